@@ -1,0 +1,31 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// A failed file operation, with the code and the message the user is shown.
+class IoError : public std::runtime_error {
+public:
+    enum Code {
+        FileNotFound = 2,
+        InvalidFilename = 3,
+        TooManyOpenFiles = 4,
+        FileAccessDenied = 5,
+        ReadBeyondEndOfFile = 100,
+        DiskFull = 101,
+        InvalidNumericInput = 106,
+    };
+
+    explicit IoError(int code);
+
+    int code() const { return m_code; }
+
+    // "File not found", "Disk full", ...; "I/O error N" for a code without a message.
+    static std::string MessageFor(int code);
+
+    // The error for an operating-system error number (errno).
+    static IoError FromErrno(int osError);
+
+private:
+    int m_code;
+};

@@ -1,0 +1,230 @@
+#include "ResultsReport.h"
+
+#include "BaseRates.h"
+#include "CriterionLines.h"
+#include "NumberFormat.h"
+
+#include <array>
+
+namespace {
+
+const std::string SeparatorRule(103, '-');
+const std::string NotesLabel = "User's Notes:";
+const std::string NotesIndent(15, ' ');
+
+std::string Rule(int length)
+{
+    return " " + std::string(length, '_');
+}
+
+// Where the method comes from, in general terms.
+constexpr std::array<const char*, 3> CitationLines = {
+    " A published method for judging how unusual low Index scores and Index score differences",
+    " are, with base rates estimated by Monte Carlo simulation from the normative",
+    " intercorrelations of the four WAIS-III Indices.",
+};
+
+constexpr std::array<const char*, IndexCount> IndexLinePatterns = {
+    "  Verbal Comprehension Index   : %6.0f        %13.2f%%    ",
+    "  Perceptual Organization Index: %6.0f        %13.2f%%   ",
+    "  Working Memory Index         : %6.0f        %13.2f%% ",
+    "  Processing Speed Index       : %6.0f        %13.2f%%",
+};
+
+constexpr std::array<const char*, IndexCount> DeviationLinePatterns = {
+    " VC minus mean                %11.2f      %26.3f%%   ",
+    " PO minus mean                %11.2f      %26.3f%%   ",
+    " WM minus mean                %11.2f      %26.3f%%   ",
+    " PS minus mean                %11.2f      %26.3f%%   ",
+};
+
+constexpr std::array<const char*, PairCount> DifferenceLinePatterns = {
+    " VC minus PO                       %5.0f     %26.3f%%  ",
+    " VC minus WM                       %5.0f     %26.3f%% ",
+    " VC versus PS                      %5.0f     %26.3f%% ",
+    " PO versus WM                      %5.0f     %26.3f%% ",
+    " PO versus PS                      %5.0f     %26.3f%% ",
+    " WM versus PS                      %5.0f     %26.3f%% ",
+};
+
+class ReportWriter {
+public:
+    ReportWriter(ReportText& report, const CaseInput& input, const AnalysisResult& result,
+                 std::string_view decimalMark)
+        : m_report(report), m_input(input), m_result(result), m_decimalMark(decimalMark)
+    {
+    }
+
+    void separatorBlock()
+    {
+        if (!m_report.holdsAnyLine())
+            return;
+        blank(3);
+        line(SeparatorRule);
+        blank();
+    }
+
+    void banner(const std::string& programTitle)
+    {
+        blank();
+        line(programTitle);
+        blank();
+        line(" THIS PROGRAM IMPLEMENTS METHODS DEVELOPED IN THE FOLLOWING PAPER:");
+        for (const char* citation : CitationLines)
+            line(citation);
+        blank();
+    }
+
+    void notes()
+    {
+        const auto& notes = m_input.notes;
+        if (notes.empty())
+            return;
+        line(" " + NotesLabel + " " + notes.front());
+        for (std::size_t i = 1; i < notes.size(); ++i)
+            line(NotesIndent + notes[i]);
+        line(" ");
+    }
+
+    void inputs()
+    {
+        const CriterionLines criterion = CriterionLinesFor(m_input.criterion);
+        line(" INPUTS:");
+        line(criterion.lowLine);
+        line(" An abnormally large DEVIATION score has been defined as a deviation exhibited by "
+             "less than ");
+        line(criterion.populationLine);
+        line(" An abnormally large PAIRWISE difference has been defined as a difference exhibited "
+             "by less than ");
+        line(criterion.populationLine);
+        blank(2);
+    }
+
+    void lowScores()
+    {
+        line(" OUTPUTS:");
+        line(Rule(90));
+        line("  Index                             Score      % obtaining lower score          ");
+        line(Rule(90));
+        blank();
+        for (int i = 0; i < IndexCount; ++i)
+            formatted(IndexLinePatterns[i], {m_result.scores[i], m_result.percentLower[i]});
+        line(Rule(89));
+        blank();
+        formatted(" NUMBER of case's Index scores classified as abnormally low = %2d",
+                  {static_cast<long double>(m_result.lowCount)});
+        line(" PERCENTAGE of normal population expected to exhibit this number or more of "
+             "abnormally low scores:");
+        if (m_result.lowCount >= 1)
+            formatted(" Percentage = %3.2f%%", {baseRate(BaseRateKind::LowScores, m_result.lowCount)});
+        else
+            line(" Percentage = 100%");
+        blank(2);
+    }
+
+    void deviations()
+    {
+        blank();
+        line(" Deviations of each Index from case's Index mean - percentage of population "
+             "estimated to");
+        line(" obtain larger deviation scores regardless of sign :");
+        blank();
+        formatted(" Case's Index score mean = %3.2f ", {m_result.caseMean});
+        line(Rule(91));
+        line("  Index                            Deviation            % obtaining larger "
+             "deviation       ");
+        line(Rule(91));
+        blank();
+        for (int i = 0; i < IndexCount; ++i) {
+            // Printed from the exact difference, not from the rounded double of the result.
+            const long double deviation =
+                static_cast<long double>(m_result.scores[i]) - m_result.caseMean;
+            formatted(DeviationLinePatterns[i], {deviation, m_result.deviationPercents[i]});
+        }
+        line(Rule(91));
+        blank();
+        formatted(" NUMBER of case's deviation scores that meet criterion for abnormality = %2d",
+                  {static_cast<long double>(m_result.deviationCount)});
+        if (m_result.deviationCount >= 1)
+            formatted(" PERCENTAGE of normal population expected to exhibit this number or more "
+                      "of abnormal deviations=%3.2f%%",
+                      {baseRate(BaseRateKind::Deviations, m_result.deviationCount)});
+        else
+            line(" PERCENTAGE of normal population expected to exhibit this number or more of "
+                 "abnormal deviations= 100%");
+    }
+
+    void differences()
+    {
+        blank();
+        line(" Pairwise differences between WAIS-III Indices - percentage of population "
+             "estimated to");
+        line(" obtain larger differences (regardless of sign) :");
+        line(Rule(91));
+        line("  Index Pair                       Difference         % obtaining larger "
+             "difference       ");
+        line(Rule(91));
+        blank();
+        for (int k = 0; k < PairCount; ++k) {
+            if (k == 3 || k == 5)
+                blank();
+            const auto [a, b] = IndexPairs[k];
+            const long double difference =
+                static_cast<long double>(m_result.scores[a]) - m_result.scores[b];
+            formatted(DifferenceLinePatterns[k], {difference, m_result.differencePercents[k]});
+        }
+        line(Rule(90));
+        blank();
+        formatted(" NUMBER of case's pairwise differences that meet criterion for abnormality = "
+                  "%2d ",
+                  {static_cast<long double>(m_result.differenceCount)});
+        if (m_result.differenceCount >= 1)
+            formatted(" PERCENTAGE of normal population expected to exhibit this number or more "
+                      "of abnormal differences=%3.2f%%",
+                      {baseRate(BaseRateKind::Differences, m_result.differenceCount)});
+        else
+            line(" PERCENTAGE of normal population expected to exhibit this number or more of "
+                 "abnormal differences= %100%");
+    }
+
+private:
+    void line(const std::string& text) { m_report.appendLine(text); }
+
+    void blank(int count = 1)
+    {
+        for (int i = 0; i < count; ++i)
+            line(std::string());
+    }
+
+    void formatted(std::string_view pattern, std::initializer_list<long double> args)
+    {
+        line(FormatPattern(pattern, args, m_decimalMark));
+    }
+
+    long double baseRate(BaseRateKind kind, int count) const
+    {
+        return BaseRatePercent(kind, m_input.criterion, count);
+    }
+
+    ReportText& m_report;
+    const CaseInput& m_input;
+    const AnalysisResult& m_result;
+    std::string_view m_decimalMark;
+};
+
+} // namespace
+
+void AppendReport(ReportText& report, const std::string& programTitle, const CaseInput& input,
+                  const AnalysisResult& result, std::string_view decimalMark)
+{
+    ReportWriter writer(report, input, result, decimalMark);
+    writer.separatorBlock();
+    writer.banner(programTitle);
+    writer.notes();
+    writer.inputs();
+    writer.lowScores();
+    if (input.basis == ComparisonToMean)
+        writer.deviations();
+    else
+        writer.differences();
+}

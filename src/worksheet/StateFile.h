@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The worksheet's memory of the last scores: the entry field texts, each followed by
+// one blank, with no line ends.
+
+inline constexpr const char* DataFileName = "wais3_index.txt";
+inline constexpr int EntryFieldCount = 8;
+inline constexpr int StoredInputCount = 4;
+
+// The file's bytes for the given score texts; the spare entry fields the worksheet
+// does not show are written as empty.
+std::string StateFileContent(const std::vector<std::string>& scoreTexts);
+
+// What the file restores: one text per stored score read before any failure, and the
+// I/O error code of the token that was not a number.
+struct RestoredScores {
+    std::vector<std::string> fieldTexts;
+    std::optional<int> errorCode;
+};
+
+// Reads StoredInputCount numbers separated by runs of characters of code 32 or lower;
+// a missing number reads as 0. Each restored text is the number in "%1.6g" form with a
+// full stop, whatever the locale.
+RestoredScores ReadStateFileContent(std::string_view bytes);

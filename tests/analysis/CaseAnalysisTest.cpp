@@ -1,0 +1,121 @@
+#include "CaseAnalysis.h"
+#include "distrib.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+CaseInput Case(std::array<double, 4> scores, int criterion)
+{
+    CaseInput input;
+    input.scores = scores;
+    input.criterion = criterion;
+    return input;
+}
+
+// Reference: the worked example of the method (criterion 5%; VC 110, PO 95, WM 100,
+// PS 80), to the decimals the report prints.
+TEST(AnalyseCase, WorkedExample)
+{
+    const AnalysisResult r = AnalyseCase(Case({110, 95, 100, 80}, 4));
+
+    const std::array<double, 4> percentLower = {74.75, 36.94, 50.00, 9.12};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(r.percentLower[i], percentLower[i], 0.005) << "Index " << i;
+    EXPECT_EQ(r.percentLower[WM], 50.0);
+
+    EXPECT_EQ(r.caseMean, 96.25);
+    const std::array<double, 4> deviations = {13.75, -1.25, 3.75, -16.25};
+    const std::array<double, 4> deviationPercents = {8.254, 86.860, 64.179, 7.245};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(r.deviations[i], deviations[i]) << "Index " << i;
+        EXPECT_NEAR(r.deviationPercents[i], deviationPercents[i], 0.0005) << "Index " << i;
+    }
+
+    const std::array<double, 6> differences = {15, 10, 30, -5, 15, 20};
+    const std::array<double, 6> differencePercents = {21.835, 42.556, 3.913,
+                                                      69.839, 26.355, 15.989};
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(r.differences[k], differences[k]) << "pair " << k;
+        EXPECT_NEAR(r.differencePercents[k], differencePercents[k], 0.0005) << "pair " << k;
+    }
+
+    EXPECT_EQ(r.lowCount, 0);
+    EXPECT_EQ(r.deviationCount, 0);
+    EXPECT_EQ(r.differenceCount, 1);
+    EXPECT_EQ(r.lowCutoff, -1.644854);
+    EXPECT_EQ(r.criticalValue, 1.959964);
+}
+
+TEST(AnalyseCase, AllScoresAtTheMeanGiveExactValuesWithoutAWarning)
+{
+    const int warningsBefore = TooManyStepsCount();
+    const AnalysisResult r = AnalyseCase(Case({100, 100, 100, 100}, 4));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(r.percentLower[i], 50.0);
+        EXPECT_EQ(r.deviations[i], 0.0);
+        EXPECT_EQ(r.deviationPercents[i], 100.0);
+    }
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(r.differencePercents[k], 100.0);
+    EXPECT_EQ(r.lowCount + r.deviationCount + r.differenceCount, 0);
+    EXPECT_EQ(TooManyStepsCount(), warningsBefore);
+}
+
+struct CountCase {
+    const char* rule;
+    std::array<double, 4> scores;
+    int criterion;
+    int lowCount;
+    int deviationCount;
+    int differenceCount;
+};
+
+class AbnormalCounts : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(AbnormalCounts, CompareStrictlyWithTheCriterion)
+{
+    const CountCase& c = GetParam();
+    const AnalysisResult r = AnalyseCase(Case(c.scores, c.criterion));
+    EXPECT_EQ(r.lowCount, c.lowCount) << c.rule;
+    EXPECT_EQ(r.deviationCount, c.deviationCount) << c.rule;
+    EXPECT_EQ(r.differenceCount, c.differenceCount) << c.rule;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AbnormalCounts,
+    ::testing::Values(
+        // 85 is exactly one SD below: equal to the cut-off, so not counted; 84 is below it.
+        CountCase{"a score exactly on the cut-off is not low", {85, 84, 100, 100}, 1, 1, 0, 0},
+        // 75 (z -1.667) is low at 5%, 76 (z -1.6) is not; VC-WM standardizes to 1.992.
+        CountCase{"only the difference beyond 1.96 counts", {75, 76, 100, 100}, 4, 1, 0, 1},
+        CountCase{"four equal low scores, no deviations", {70, 70, 70, 70}, 4, 4, 0, 0},
+        CountCase{"the lowest scores at the strictest criterion", {50, 50, 50, 54}, 6, 4, 0, 0},
+        CountCase{"one deviant Index among average ones", {130, 100, 100, 100}, 4, 0, 1, 3}));
+
+TEST(AnalyseCase, EqualScoresGiveExactPercentagesForDeviationsAndDifferences)
+{
+    // PO and PS equal the mean of 100; WM-PS and PO-PS differ by 0 or not at all.
+    const AnalysisResult r = AnalyseCase(Case({90, 100, 110, 100}, 4));
+    EXPECT_EQ(r.caseMean, 100.0);
+    EXPECT_EQ(r.deviationPercents[PO], 100.0);
+    EXPECT_EQ(r.deviationPercents[PS], 100.0);
+    EXPECT_EQ(r.differencePercents[4], 100.0); // PO versus PS
+
+    const AnalysisResult same = AnalyseCase(Case({70, 70, 70, 70}, 4));
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(same.differencePercents[k], 100.0);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(same.deviationPercents[i], 100.0);
+}
+
+TEST(AnalyseCase, MeanIsSummedInIndexOrderInDoublePrecision)
+{
+    const CaseInput input = Case({100.1, 50.3, 149.7, 54.9}, 4);
+    const double expected = (((100.1 + 50.3) + 149.7) + 54.9) / 4.0;
+    EXPECT_EQ(AnalyseCase(input).caseMean, expected);
+}
+
+} // namespace
