@@ -1,0 +1,164 @@
+#include "DecimalCommaLocale.h"
+#include "ReportTool.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace {
+
+constexpr const char* UsageLine = "Usage: brelvox-report [OPTIONS] VC PO WM PS\n";
+
+// Worked example: criterion 4 (5%) and comparison with the case's mean, the defaults.
+const std::vector<std::string> WorkedExampleScores = {"110", "95", "100", "80"};
+
+// The user's notes stand between the empty line after the citation and " INPUTS:".
+constexpr std::size_t NotesPosition = 8;
+
+TEST(ReportCommand, WorkedExamplePrintsTheReportAgainstTheCaseMean)
+{
+    const ProcessOutcome run = RunReportTool(WorkedExampleScores);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.out, ExpectedReport("worked-example-mean.txt"));
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(ReportCommand, PairwiseUnderOneSdCountsOnlyTheScoreBelowTheCutoff)
+{
+    // VC = 85 lies exactly on the cutoff of -1 SD and is not counted; PO = 84 is.
+    const ProcessOutcome run =
+        RunReportTool({"--basis", "pairwise", "--criterion", "1", "85", "84", "100", "100"});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.out, ExpectedReport("pairwise-criterion1.txt"));
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(ReportCommand, ScoresAreReadAsTheWorksheetReadsThem)
+{
+    const ProcessOutcome run = RunReportTool({" 110", "9 5", "100.000", "80"});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.out, ExpectedReport("worked-example-mean.txt"));
+}
+
+TEST(ReportCommand, RejectedScoreIsToldLineByLineAndNothingIsPrinted)
+{
+    struct Row {
+        const char* rule;
+        std::vector<std::string> scores;
+        std::string message;
+    };
+    const Row rows[] = {
+        {"a score below the range names its field and the value",
+         {"49", "100", "100", "100"},
+         "INPUT ERROR\n(  Verbal Comprehension Index score:  49.000  )\n"
+         "The valid range for WAIS-III Index scores is 50 to 150 \n"},
+        {"a negative score reaches the range check instead of being taken for an option",
+         {"100", "100", "100", "-5"},
+         "INPUT ERROR\n(  Processing Speed Index score:  -5.000  )\n"
+         "The valid range for WAIS-III Processing Speed Index scores is 54 to 150  \n"},
+        {"only the first failing field is told, here an empty one",
+         {"100", "100", "", "53.5"},
+         "INPUT ERROR\n\n(  Working Memory Index score:  )\n\n"
+         "Data have not been entered in this field.\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.rule);
+        const ProcessOutcome run = RunReportTool(row.scores);
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, row.message);
+    }
+}
+
+TEST(ReportCommand, NotesFileLinesAreEchoedUnderTheLabel)
+{
+    struct Row {
+        const char* rule;
+        std::string fileText;
+        std::vector<std::string> echo;
+    };
+    const std::string indent(15, ' ');
+    const Row rows[] = {
+        {"one line without a final line end",
+         "Seen after a fall",
+         {" User's Notes: Seen after a fall", " "}},
+        {"three CR LF lines, further lines indented, UTF-8 kept as written",
+         "Retest in Zürich\r\nSecond session\r\nHand injury\r\n",
+         {" User's Notes: Retest in Zürich", indent + "Second session", indent + "Hand injury",
+          " "}},
+    };
+    ScratchFolder folder;
+    const std::string notesPath = folder.file("notes.txt");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.rule);
+        WriteBytes(notesPath, row.fileText);
+        std::vector<std::string> expected = SplitLines(ExpectedReport("worked-example-mean.txt"));
+        expected.insert(expected.begin() + NotesPosition, row.echo.begin(), row.echo.end());
+
+        const ProcessOutcome run = RunReportTool({"--notes", notesPath, "110", "95", "100", "80"});
+        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_EQ(run.out, JoinLines(expected, "\n"));
+    }
+}
+
+TEST(ReportCommand, MissingNotesFileIsAnIoFailure)
+{
+    ScratchFolder folder;
+    const std::string notesPath = folder.file("absent.txt");
+    const ProcessOutcome run = RunReportTool({"--notes", notesPath, "110", "95", "100", "80"});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "brelvox-report: " + notesPath + ": File not found\n");
+}
+
+TEST(ReportCommand, RegionalDecimalCommaMarksEveryNumber)
+{
+    ScratchFolder folder;
+    std::string reason;
+    const auto commaSettings = DecimalCommaEnvironment(folder.path(), reason);
+    if (!commaSettings)
+        GTEST_SKIP() << reason;
+
+    ProcessOptions options;
+    options.environment = *commaSettings;
+    const ProcessOutcome run = RunReportTool(WorkedExampleScores, options);
+
+    // Every fixed text of this report is free of a digit, point, digit sequence.
+    const std::string expected = std::regex_replace(ExpectedReport("worked-example-mean.txt"),
+                                                    std::regex("([0-9])\\.([0-9])"), "$1,$2");
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_NE(run.out.find("\n Case's Index score mean = 96,25 \n"), std::string::npos);
+    EXPECT_EQ(run.out, expected);
+}
+
+TEST(ReportCommand, HelpPrintsTheUsage)
+{
+    const ProcessOutcome run = RunReportTool({"--help"});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_NE(run.out.find(UsageLine), std::string::npos);
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(ReportCommand, UsageErrorPrintsTheUsageAndNoReport)
+{
+    struct Row {
+        const char* rule;
+        std::vector<std::string> arguments;
+    };
+    const Row rows[] = {
+        {"criterion beyond 6", {"--criterion", "9", "110", "95", "100", "80"}},
+        {"unknown basis", {"--basis", "median", "110", "95", "100", "80"}},
+        {"three scores", {"110", "95", "100"}},
+        {"five scores", {"110", "95", "100", "80", "90"}},
+        {"unknown option", {"--colour", "110", "95", "100", "80"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.rule);
+        const ProcessOutcome run = RunReportTool(row.arguments);
+        EXPECT_NE(run.exitStatus, 0);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(UsageLine), std::string::npos) << run.err;
+    }
+}
+
+} // namespace
