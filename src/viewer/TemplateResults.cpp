@@ -1,0 +1,238 @@
+#include "TemplateResults.h"
+
+#include "ErrorDisplay.h"
+#include "MemoReportText.h"
+#include "MessageBox.h"
+#include "Printer.h"
+#include "SaveFileDialog.h"
+#include "TextFile.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTextDocumentFragment>
+#include <QVBoxLayout>
+
+namespace {
+
+QFont SansFont(const QString& family, int pixels)
+{
+    QFont font(family);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// Reports are laid out in columns of blanks, so the face must resolve to a fixed-pitch one
+// wherever "Courier New" itself is missing.
+QFont CourierNew()
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    return font;
+}
+
+// Whole-pixel character widths keep the report's widest line, the separator rule, on one
+// line of the memo.
+QFont MemoFont()
+{
+    QFont font = CourierNew();
+    font.setPixelSize(12);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+QFont PrinterFont()
+{
+    QFont font = CourierNew();
+    font.setPointSize(8);
+    return font;
+}
+
+QFrame* MakePanel(QWidget* parent, const char* name, const QRect& place, QFrame::Shadow bevel)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setFrameStyle(QFrame::Panel | bevel);
+    panel->setGeometry(place);
+    return panel;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int left)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    QFont font = SansFont(QStringLiteral("System"), 13);
+    font.setBold(true);
+    button->setFont(font);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    button->setPalette(palette);
+    button->setGeometry(left, 488, 161, 37);
+    return button;
+}
+
+QPlainTextEdit* MakeMemo(QWidget* parent)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(QStringLiteral("memoResults"));
+    memo->setGeometry(8, 8, 749, 452);
+    memo->setFont(MemoFont());
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setTabChangesFocus(true);
+    QPalette palette = memo->palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    // A menu command acts on the selection after the memo has lost the focus, so the user
+    // must still see what it will act on.
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    memo->setPalette(palette);
+    return memo;
+}
+
+void PrintGuarded(const QString& text)
+{
+    ErrorDisplay::Guard([&] { PrintText(text + QLatin1Char('\n'), PrinterFont()); });
+}
+
+} // namespace
+
+TfrmTemplateResults::TfrmTemplateResults(QWidget* worksheet)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_worksheet(worksheet)
+{
+    setObjectName(QStringLiteral("frmTemplateResults"));
+    setWindowTitle(QStringLiteral("Output"));
+    setFont(SansFont(QStringLiteral("MS Sans Serif"), 11));
+
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    File1 = MainMenu1->addMenu(QStringLiteral("Printer options..."));
+    mnuPrint = File1->addAction(QStringLiteral("Print All"));
+    mnuPrintSelection = File1->addAction(QStringLiteral("Print Selection"));
+
+    // Controls sit at fixed places in the area below the menu bar.
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(792, 554);
+    QFrame* panel1 = MakePanel(client, "Panel1", QRect(12, 2, 765, 468), QFrame::Raised);
+    memoResults = MakeMemo(panel1);
+    MakePanel(client, "Panel2", QRect(12, 482, 765, 49), QFrame::Sunken);
+    cmdSaveOutput = MakeButton(client, "cmdSaveOutput", QStringLiteral("Save Output"), 28);
+    cmdClearResults = MakeButton(client, "cmdClearResults", QStringLiteral("Clear Results"), 220);
+    cmdReturn = MakeButton(client, "cmdReturn", QStringLiteral("Return to Worksheet"), 411);
+    cmdExit = MakeButton(client, "cmdExit", QStringLiteral("Exit"), 603);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setMenuBar(MainMenu1);
+    layout->addWidget(client);
+    layout->activate();
+
+    connect(cmdSaveOutput, &QPushButton::clicked, this, &TfrmTemplateResults::cmdSaveOutputClick);
+    connect(cmdClearResults, &QPushButton::clicked, this,
+            &TfrmTemplateResults::cmdClearResultsClick);
+    connect(cmdReturn, &QPushButton::clicked, this, &TfrmTemplateResults::cmdReturnClick);
+    connect(cmdExit, &QPushButton::clicked, this, &TfrmTemplateResults::cmdExitClick);
+    connect(mnuPrint, &QAction::triggered, this, &TfrmTemplateResults::mnuPrintClick);
+    connect(mnuPrintSelection, &QAction::triggered, this,
+            &TfrmTemplateResults::mnuPrintSelectionClick);
+
+    m_reportText = std::make_unique<MemoReportText>(*memoResults);
+    cmdReturn->setFocus();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                 screen->availableGeometry())
+                 .topLeft());
+}
+
+TfrmTemplateResults::~TfrmTemplateResults() = default;
+
+ReportText& TfrmTemplateResults::reportText()
+{
+    return *m_reportText;
+}
+
+QByteArray TfrmTemplateResults::savedBytes() const
+{
+    return m_reportText->savedBytes();
+}
+
+void TfrmTemplateResults::cmdSaveOutputClick()
+{
+    const std::optional<QString> chosen =
+        SaveFileDialog::Run(this, m_saveFileName, QStringLiteral("*.txt"));
+    if (!chosen)
+        return;
+    m_saveFileName = QFileInfo(*chosen).absoluteFilePath();
+    const QByteArray bytes = savedBytes();
+    ErrorDisplay::Guard([&] {
+        ReplaceFileAtomically(QFile::encodeName(m_saveFileName).toStdString(),
+                              std::string_view(bytes.constData(), bytes.size()));
+    });
+}
+
+void TfrmTemplateResults::cmdClearResultsClick()
+{
+    memoResults->clear();
+}
+
+void TfrmTemplateResults::cmdReturnClick()
+{
+    hide();
+    if (m_worksheet)
+        m_worksheet->show();
+}
+
+void TfrmTemplateResults::cmdExitClick()
+{
+    if (MessageBox::Confirm(QStringLiteral("Exit from program?")))
+        QCoreApplication::exit(0);
+}
+
+void TfrmTemplateResults::mnuPrintClick()
+{
+    PrintGuarded(memoResults->toPlainText());
+}
+
+void TfrmTemplateResults::mnuPrintSelectionClick()
+{
+    const QTextCursor selection = memoResults->textCursor();
+    if (!selection.hasSelection()) {
+        MessageBox::Warning(QStringLiteral("You have not selected any text."));
+        return;
+    }
+    PrintGuarded(selection.selection().toPlainText());
+}
+
+void TfrmTemplateResults::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    raise();
+    activateWindow();
+}
+
+// The window has no close box; a close the window system asks for (Alt+F4, the window
+// menu) is refused, while the program's own closing at its end goes through.
+void TfrmTemplateResults::closeEvent(QCloseEvent* event)
+{
+    if (event->spontaneous())
+        event->ignore();
+    else
+        event->accept();
+}

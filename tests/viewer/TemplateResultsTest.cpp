@@ -1,0 +1,414 @@
+#include "TemplateResults.h"
+#include "BoxRecorder.h"
+#include "ErrorDisplay.h"
+#include "Reports.h"
+#include "SaveFileDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpontaneKeyEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+
+using MessageBox::Answer;
+using MessageBox::Kind;
+
+namespace {
+
+const std::string SeparatorRule(103, '-');
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A viewer beside a stand-in worksheet, with the user's answers to the save dialog and the
+// message boxes queued in advance. Every report goes to the viewer and to a plain list of
+// lines, whose lines, each ended by CR LF, are what Save Output must write.
+class Viewer : public testing::Test {
+protected:
+    Viewer()
+    {
+        SaveFileDialog::SetHandler([this](const QString& proposed) {
+            m_proposals.push_back(proposed);
+            std::optional<QString> choice;
+            if (!m_choices.empty()) {
+                choice = m_choices.front();
+                m_choices.pop_front();
+            }
+            return choice;
+        });
+    }
+    ~Viewer() override { SaveFileDialog::SetHandler({}); }
+
+    void compute(const CaseInput& input)
+    {
+        AppendCase(m_viewer.reportText(), input);
+        AppendCase(m_expected, input);
+    }
+
+    void typeLine(const QString& text)
+    {
+        m_viewer.memoResults->moveCursor(QTextCursor::End);
+        QTest::keyClicks(m_viewer.memoResults, text);
+        m_expected.appendLine(text.toStdString());
+    }
+
+    void save(const std::optional<QString>& choice)
+    {
+        m_choices.push_back(choice);
+        QTest::mouseClick(m_viewer.cmdSaveOutput, Qt::LeftButton);
+    }
+
+    QString pathOf(const QString& name) const { return m_folder.filePath(name); }
+
+    QTemporaryDir m_folder;
+    QWidget m_worksheet;
+    TfrmTemplateResults m_viewer{&m_worksheet};
+    BoxRecorder m_boxes;
+    LineList m_expected;
+    std::vector<QString> m_proposals;
+    std::deque<std::optional<QString>> m_choices;
+};
+
+TEST_F(Viewer, SavesOneReportByteForByteEndingInCrLf)
+{
+    compute(ExampleCase(ComparisonToMean, {"Referred by the memory clinic."}));
+    save(pathOf("case.txt"));
+
+    const QByteArray saved = ReadBytes(pathOf("case.txt"));
+    EXPECT_EQ(saved, WithCrLf(m_expected.lines()));
+    EXPECT_TRUE(saved.startsWith("\r\n")) << "the report opens with an empty line";
+    EXPECT_TRUE(saved.endsWith("\r\n"));
+    EXPECT_FALSE(saved.contains(QByteArray::fromStdString(SeparatorRule)));
+    EXPECT_TRUE(m_boxes.shown().empty());
+}
+
+TEST_F(Viewer, SavesTwoReportsWithTheSeparatorBetweenThem)
+{
+    compute(ExampleCase(ComparisonToMean));
+    compute(ExampleCase(PairwiseComparisons));
+    save(pathOf("two.txt"));
+
+    const QByteArray saved = ReadBytes(pathOf("two.txt"));
+    EXPECT_EQ(saved, WithCrLf(m_expected.lines()));
+    EXPECT_EQ(saved.count(QByteArray::fromStdString("\r\n" + SeparatorRule + "\r\n")), 1);
+}
+
+TEST_F(Viewer, TextTypedByTheUserIsPartOfTheReportText)
+{
+    typeLine("Case 12, second session");
+    EXPECT_TRUE(m_viewer.reportText().holdsAnyLine());
+    EXPECT_EQ(m_viewer.savedBytes(), "Case 12, second session") << "typed text is saved as typed";
+
+    compute(ExampleCase(ComparisonToMean));
+    typeLine("Retested after treatment");
+    compute(ExampleCase(PairwiseComparisons));
+    save(pathOf("typed.txt"));
+
+    const QByteArray saved = ReadBytes(pathOf("typed.txt"));
+    EXPECT_EQ(saved, WithCrLf(m_expected.lines()));
+    EXPECT_TRUE(saved.startsWith(
+        QByteArray::fromStdString("Case 12, second session\r\n\r\n\r\n\r\n" + SeparatorRule)))
+        << "a report after typed text is set off by the separator";
+}
+
+TEST_F(Viewer, EmptyViewerSavesAnEmptyFile)
+{
+    WriteBytes(pathOf("results.txt"), "an earlier save");
+    save(pathOf("results.txt"));
+    EXPECT_EQ(ReadBytes(pathOf("results.txt")), QByteArray());
+    EXPECT_TRUE(m_boxes.shown().empty());
+}
+
+TEST_F(Viewer, CancellingTheSaveLeavesEveryFileAlone)
+{
+    compute(ExampleCase(ComparisonToMean));
+    WriteBytes(pathOf("results.txt"), "an earlier save");
+    save(std::nullopt);
+    save(std::nullopt);
+
+    EXPECT_EQ(ReadBytes(pathOf("results.txt")), "an earlier save");
+    EXPECT_TRUE(m_boxes.shown().empty());
+    EXPECT_EQ(m_proposals, (std::vector<QString>{"results.txt", "results.txt"}))
+        << "a cancelled dialog keeps its first proposal";
+}
+
+TEST_F(Viewer, NextSaveProposesTheFileChosenLast)
+{
+    compute(ExampleCase(ComparisonToMean));
+    save(pathOf("first.txt"));
+    save(pathOf("second.txt"));
+    save(std::nullopt);
+
+    EXPECT_EQ(m_proposals,
+              (std::vector<QString>{"results.txt", pathOf("first.txt"), pathOf("second.txt")}));
+    EXPECT_EQ(ReadBytes(pathOf("second.txt")), WithCrLf(m_expected.lines()));
+}
+
+TEST_F(Viewer, FailedSaveShowsTheErrorAndKeepsTheText)
+{
+    const struct {
+        const char* rule;
+        QString path;
+        QString message;
+    } rows[] = {
+        {"a refused folder", "/sys/brelvox-results.txt", "File access denied."},
+        {"a full disk", "/dev/full", "Disk full."},
+        {"a missing folder", pathOf("no such folder/results.txt"), "Invalid filename."},
+        {"a folder in place of a file", m_folder.path(), "File access denied."},
+    };
+    compute(ExampleCase(ComparisonToMean));
+    typeLine("typed before saving");
+    const QByteArray before = m_viewer.savedBytes();
+
+    for (const auto& row : rows) {
+        BoxRecorder boxes;
+        m_proposals.clear();
+        save(row.path);
+        save(std::nullopt);
+
+        ASSERT_EQ(boxes.shown().size(), 1u) << row.rule;
+        EXPECT_EQ(boxes.shown()[0].kind, Kind::Error) << row.rule;
+        EXPECT_EQ(boxes.shown()[0].caption, ErrorDisplay::ApplicationTitle()) << row.rule;
+        EXPECT_EQ(boxes.shown()[0].text, row.message) << row.rule;
+        EXPECT_EQ(m_viewer.savedBytes(), before) << row.rule;
+        EXPECT_EQ(m_proposals.back(), QFileInfo(row.path).absoluteFilePath())
+            << row.rule << ": the chosen file is proposed again";
+    }
+    EXPECT_TRUE(QFileInfo(m_folder.path()).isDir());
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList())
+        << "no partial file is left behind";
+}
+
+TEST_F(Viewer, ClearResultsEmptiesTheTextAndTheNextReportHasNoSeparator)
+{
+    compute(ExampleCase(ComparisonToMean));
+    compute(ExampleCase(PairwiseComparisons));
+    QTest::mouseClick(m_viewer.cmdClearResults, Qt::LeftButton);
+
+    EXPECT_TRUE(m_viewer.memoResults->toPlainText().isEmpty());
+    EXPECT_FALSE(m_viewer.reportText().holdsAnyLine());
+    EXPECT_EQ(m_viewer.savedBytes(), QByteArray());
+
+    LineList fresh;
+    AppendCase(fresh, ExampleCase(PairwiseComparisons));
+    AppendCase(m_viewer.reportText(), ExampleCase(PairwiseComparisons));
+    EXPECT_EQ(m_viewer.savedBytes(), WithCrLf(fresh.lines()));
+    EXPECT_TRUE(m_boxes.shown().empty()) << "clearing asks nothing";
+}
+
+TEST_F(Viewer, PrintSelectionWithNothingSelectedOnlyWarns)
+{
+    compute(ExampleCase(ComparisonToMean));
+    m_viewer.mnuPrintSelection->trigger();
+
+    // Any attempt to print would add the missing printer's error box.
+    ASSERT_EQ(m_boxes.shown().size(), 1u);
+    EXPECT_EQ(m_boxes.shown()[0].kind, Kind::Warning);
+    EXPECT_EQ(m_boxes.shown()[0].caption, "Warning");
+    EXPECT_EQ(m_boxes.shown()[0].text, "You have not selected any text.");
+}
+
+TEST_F(Viewer, PrintingWithoutAPrinterShowsOneErrorBox)
+{
+    compute(ExampleCase(ComparisonToMean));
+    const QByteArray before = m_viewer.savedBytes();
+    m_viewer.mnuPrint->trigger();
+    m_viewer.memoResults->selectAll();
+    m_viewer.mnuPrintSelection->trigger();
+
+    ASSERT_EQ(m_boxes.shown().size(), 2u);
+    for (const MessageBox::Shown& box : m_boxes.shown()) {
+        EXPECT_EQ(box.kind, Kind::Error);
+        EXPECT_EQ(box.text, "No default printer is available.");
+    }
+    EXPECT_EQ(m_viewer.savedBytes(), before);
+}
+
+TEST_F(Viewer, ReturnHidesTheViewerAndShowsTheWorksheet)
+{
+    compute(ExampleCase(ComparisonToMean));
+    m_viewer.show();
+    const QByteArray before = m_viewer.savedBytes();
+    QTest::mouseClick(m_viewer.cmdReturn, Qt::LeftButton);
+
+    EXPECT_FALSE(m_viewer.isVisible());
+    EXPECT_TRUE(m_worksheet.isVisible());
+    EXPECT_EQ(m_viewer.savedBytes(), before);
+}
+
+TEST_F(Viewer, ExitAnsweredNoLeavesBothWindowsAsTheyWere)
+{
+    compute(ExampleCase(ComparisonToMean));
+    m_viewer.show();
+    const QByteArray before = m_viewer.savedBytes();
+    m_boxes.answerNext(Answer::No);
+    QTest::mouseClick(m_viewer.cmdExit, Qt::LeftButton);
+
+    ASSERT_EQ(m_boxes.shown().size(), 1u);
+    EXPECT_EQ(m_boxes.shown()[0].kind, Kind::Confirmation);
+    EXPECT_EQ(m_boxes.shown()[0].text, "Exit from program?");
+    EXPECT_TRUE(m_viewer.isVisible());
+    EXPECT_FALSE(m_worksheet.isVisible());
+    EXPECT_EQ(m_viewer.savedBytes(), before);
+}
+
+TEST_F(Viewer, ExitAnsweredYesEndsTheEventLoop)
+{
+    m_viewer.show();
+    m_boxes.answerNext(Answer::Yes);
+    QTimer::singleShot(0, m_viewer.cmdExit,
+                       [this] { QTest::mouseClick(m_viewer.cmdExit, Qt::LeftButton); });
+    QTimer failsafe;
+    failsafe.setSingleShot(true);
+    QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    failsafe.start(30000);
+
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(m_boxes.shown().size(), 1u);
+}
+
+TEST_F(Viewer, TitleBarCannotCloseTheWindowButTheProgramsEndCan)
+{
+    m_viewer.show();
+    QCloseEvent fromTitleBar;
+    QSpontaneKeyEvent::setSpontaneous(&fromTitleBar);
+    QApplication::instance()->notify(&m_viewer, &fromTitleBar);
+    EXPECT_FALSE(fromTitleBar.isAccepted());
+    EXPECT_TRUE(m_viewer.isVisible());
+
+    QApplication::closeAllWindows();
+    EXPECT_FALSE(m_viewer.isVisible());
+}
+
+TEST_F(Viewer, OpensHiddenAsAFixedOutputWindowWithoutTitleBarButtons)
+{
+    EXPECT_FALSE(m_viewer.isVisible());
+    EXPECT_EQ(m_viewer.windowTitle(), "Output");
+    EXPECT_TRUE(m_viewer.memoResults->toPlainText().isEmpty());
+
+    const auto* client = m_viewer.findChild<QWidget*>("client");
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(client->size(), QSize(792, 554));
+    EXPECT_EQ(client->y(), m_viewer.MainMenu1->height()) << "the client area lies below the menu";
+    EXPECT_EQ(m_viewer.minimumSize(), m_viewer.maximumSize()) << "not resizable";
+
+    const Qt::WindowFlags flags = m_viewer.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    for (const Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                        Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+        EXPECT_FALSE(flags.testFlag(button)) << "title-bar button " << button;
+
+    m_viewer.show();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((m_viewer.geometry().center() - screen.center()).manhattanLength(), 4)
+        << "centred on the screen, give or take the window frame";
+
+    ASSERT_EQ(m_viewer.MainMenu1->actions().size(), 1);
+    EXPECT_EQ(m_viewer.MainMenu1->actions()[0]->text(), "Printer options...");
+    ASSERT_EQ(m_viewer.File1->actions().size(), 2);
+    EXPECT_EQ(m_viewer.File1->actions()[0], m_viewer.mnuPrint);
+    EXPECT_EQ(m_viewer.mnuPrint->text(), "Print All");
+    EXPECT_EQ(m_viewer.File1->actions()[1], m_viewer.mnuPrintSelection);
+    EXPECT_EQ(m_viewer.mnuPrintSelection->text(), "Print Selection");
+}
+
+TEST_F(Viewer, ControlsSitAtTheirPlaces)
+{
+    const struct {
+        const char* name;
+        QRect place;
+        QString text;
+    } rows[] = {
+        {"Panel1", {12, 2, 765, 468}, {}},
+        {"memoResults", {8, 8, 749, 452}, {}}, // inside Panel1
+        {"Panel2", {12, 482, 765, 49}, {}},
+        {"cmdSaveOutput", {28, 488, 161, 37}, "Save Output"},
+        {"cmdClearResults", {220, 488, 161, 37}, "Clear Results"},
+        {"cmdReturn", {411, 488, 161, 37}, "Return to Worksheet"},
+        {"cmdExit", {603, 488, 161, 37}, "Exit"},
+    };
+    for (const auto& row : rows) {
+        const auto* control = m_viewer.findChild<QWidget*>(row.name);
+        ASSERT_NE(control, nullptr) << row.name;
+        EXPECT_EQ(control->geometry(), row.place) << row.name;
+        if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+            EXPECT_EQ(button->text(), row.text);
+            EXPECT_TRUE(button->font().bold()) << row.name;
+            EXPECT_EQ(button->font().pixelSize(), 13) << row.name;
+            EXPECT_GE(button->width(), button->sizeHint().width())
+                << row.name << ": the caption fits the button";
+        }
+    }
+    EXPECT_EQ(m_viewer.memoResults->parentWidget()->objectName(), "Panel1");
+}
+
+TEST_F(Viewer, MemoShowsFixedPitchTextThatWrapsAndKeepsItsSelectionVisible)
+{
+    QPlainTextEdit& memo = *m_viewer.memoResults;
+    EXPECT_TRUE(QFontInfo(memo.font()).fixedPitch())
+        << QFontInfo(memo.font()).family().toStdString();
+    EXPECT_EQ(QFontInfo(memo.font()).pixelSize(), 12);
+    EXPECT_EQ(memo.lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(memo.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(memo.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_FALSE(memo.isReadOnly());
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        EXPECT_EQ(memo.palette().color(QPalette::Inactive, role),
+                  memo.palette().color(QPalette::Active, role))
+            << "the selection looks the same without the focus";
+}
+
+TEST_F(Viewer, EveryReportLineFitsOnOneLineOfTheMemo)
+{
+    CaseInput flat = ExampleCase(PairwiseComparisons);
+    flat.scores = {100, 100, 100, 100}; // no abnormal difference: the widest line of all
+    m_viewer.show();
+    compute(ExampleCase(ComparisonToMean));
+    compute(flat);
+    QApplication::processEvents();
+
+    const QTextDocument& document = *m_viewer.memoResults->document();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        EXPECT_LE(block.layout()->lineCount(), 1) << block.text().toStdString();
+}
+
+TEST_F(Viewer, ShowingBringsTheWindowToTheFrontWithTheFocusOnReturn)
+{
+    m_worksheet.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_worksheet));
+    m_viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&m_viewer));
+    EXPECT_EQ(QApplication::activeWindow(), &m_viewer);
+    EXPECT_EQ(QApplication::focusWidget(), m_viewer.cmdReturn);
+}
+
+} // namespace
