@@ -1,17 +1,20 @@
 #include "CommandLine.h"
 
 #include "CaseAnalysis.h"
+#include "ChartFormat.h"
 #include "ProgramTitle.h"
 
 #include <CLI/CLI.hpp>
 
+#include <memory>
 #include <string>
 
 namespace {
 
 constexpr const char* Description =
     "Prints the report of one case's four WAIS-III Index scores, checked and composed\n"
-    "as the worksheet's Compute does.";
+    "as the worksheet's Compute does; draws the case's profile chart; or analyses a\n"
+    "CSV file of cases into one table of results.";
 
 constexpr std::array<const char*, 4> ScoreHelp = {
     "Verbal Comprehension Index score, 50 to 150",
@@ -22,12 +25,34 @@ constexpr std::array<const char*, 4> ScoreHelp = {
 
 constexpr std::array<const char*, 4> ScoreNames = {"VC", "PO", "WM", "PS"};
 
-// The fault, the usage line and where to learn more, all on standard error.
+// The tool is used in one of two ways, so the usage has a line for each.
+std::string UsageLines(const std::string& name)
+{
+    return "Usage: " + name + " [OPTIONS] VC PO WM PS\n" + "       " + name +
+           " [OPTIONS] --batch FILE\n";
+}
+
+class UsageFormatter : public CLI::Formatter {
+public:
+    std::string make_usage(const CLI::App*, std::string name) const override
+    {
+        return UsageLines(name);
+    }
+};
+
+// The fault, the usage lines and where to learn more, all on standard error.
 std::string UsageFailure(const CLI::App* app, const CLI::Error& error)
 {
-    return std::string(error.what()) + "\n" + CLI::Formatter().make_usage(app, app->get_name()) +
+    return std::string(error.what()) + "\n" + UsageLines(app->get_name()) +
            "Run with --help for more information.\n";
 }
+
+const CLI::Validator ChartFileName(
+    [](std::string& path) {
+        return ChartFormatFor(path) ? std::string()
+                                    : "the chart's file name must end in .svg, .png or .pdf";
+    },
+    "");
 
 } // namespace
 
@@ -37,6 +62,7 @@ CommandLine ParseCommandLine(int argc, const char* const argv[])
     ReportRequest& request = commandLine.request;
 
     CLI::App app(std::string(ProgramTitle) + "\n" + Description, "brelvox-report");
+    app.formatter(std::make_shared<UsageFormatter>());
     app.failure_message(UsageFailure);
 
     app.add_option("--criterion", request.criterion,
@@ -59,20 +85,63 @@ CommandLine ParseCommandLine(int argc, const char* const argv[])
                        "Write the report to FILE, replacing it, as the results\n"
                        "viewer saves it (CR LF line ends), instead of printing it")
             ->type_name("FILE");
+    std::string chartPath;
+    CLI::Option* chart = app.add_option("--chart", chartPath,
+                                        "Draw the case's profile chart into FILE (.svg, .png\n"
+                                        "or .pdf) instead of printing the report")
+                             ->type_name("FILE")
+                             ->check(ChartFileName)
+                             ->excludes(notes)
+                             ->excludes(output);
+    std::string batchPath;
+    CLI::Option* batch =
+        app.add_option("--batch", batchPath,
+                       "Analyse every case of this CSV file (columns id, VC, PO,\n"
+                       "WM, PS; optional criterion and basis) in place of VC PO WM PS")
+            ->type_name("FILE")
+            ->excludes(notes)
+            ->excludes(output)
+            ->excludes(chart);
+    std::string csvPath;
+    CLI::Option* csv = app.add_option("--csv", csvPath,
+                                      "Write the batch's table of results to FILE, replacing\n"
+                                      "it, instead of printing it")
+                           ->type_name("FILE")
+                           ->needs(batch);
+    std::string reportsPath;
+    CLI::Option* reports = app.add_option("--reports", reportsPath,
+                                          "Also write every batch case's report to FILE, as the\n"
+                                          "results viewer would save them (CR LF line ends)")
+                               ->type_name("FILE")
+                               ->needs(batch);
+    std::array<CLI::Option*, 4> scores{};
     for (std::size_t i = 0; i < ScoreNames.size(); ++i)
-        app.add_option(ScoreNames[i], request.scoreTexts[i], ScoreHelp[i])->required();
+        scores[i] = app.add_option(ScoreNames[i], request.scoreTexts[i], ScoreHelp[i])
+                        ->type_name("SCORE")
+                        ->excludes(batch);
 
     try {
         app.parse(argc, argv);
+        // The scores are required unless a batch file stands in for them.
+        for (std::size_t i = 0; i < scores.size() && batch->count() == 0; ++i)
+            if (scores[i]->count() == 0)
+                throw CLI::RequiredError(ScoreNames[i]);
     } catch (const CLI::ParseError& error) {
         commandLine.exitStatus = app.exit(error);
         return commandLine;
     }
 
     request.basis = basis == "pairwise" ? PairwiseComparisons : ComparisonToMean;
-    if (notes->count() > 0)
-        request.notesPath = notesPath;
-    if (output->count() > 0)
-        request.outputPath = outputPath;
+    const auto take = [](const CLI::Option* option, const std::string& value,
+                         std::optional<std::string>& field) {
+        if (option->count() > 0)
+            field = value;
+    };
+    take(notes, notesPath, request.notesPath);
+    take(output, outputPath, request.outputPath);
+    take(chart, chartPath, request.chartPath);
+    take(batch, batchPath, request.batchPath);
+    take(csv, csvPath, request.csvPath);
+    take(reports, reportsPath, request.reportsPath);
     return commandLine;
 }

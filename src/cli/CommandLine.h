@@ -6,13 +6,18 @@
 #include <optional>
 #include <string>
 
-// One report asked for on the command line.
+// What the command line asks for: one case's report or chart, or a batch of cases.
 struct ReportRequest {
     int criterion = 4;                     // the worksheet's start-up choice, 5%
     int basis = ComparisonToMean;          // DeviationBasis
     std::optional<std::string> notesPath;  // lines of this file are the user's notes
     std::optional<std::string> outputPath; // written as a saved results file instead of stdout
+    std::optional<std::string> chartPath;  // the profile chart is drawn here instead
     std::array<std::string, 4> scoreTexts; // VC, PO, WM, PS as typed, checked later
+
+    std::optional<std::string> batchPath;   // a CSV file of cases, in place of the scores
+    std::optional<std::string> csvPath;     // the batch's results instead of stdout
+    std::optional<std::string> reportsPath; // every batch case's report
 };
 
 struct CommandLine {

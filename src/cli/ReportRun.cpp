@@ -4,66 +4,26 @@
 #include "IoError.h"
 #include "NotesFile.h"
 #include "ProgramTitle.h"
+#include "RequestedCase.h"
 #include "ResultsReport.h"
-#include "ScoreEntry.h"
 #include "TextFile.h"
-
-#include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <iostream>
-
-namespace {
-
-std::string JoinLines(const std::vector<std::string>& lines, std::string_view lineEnd)
-{
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line;
-        text += lineEnd;
-    }
-    return text;
-}
-
-void WriteStandardOutput(std::string_view text)
-{
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
-        throw IoError::FromErrno(errno);
-}
-
-int ReportIoFailure(std::string_view where, const IoError& error)
-{
-    std::cerr << "brelvox-report: " << where << ": " << error.what() << '\n';
-    return IoFailureStatus;
-}
-
-} // namespace
+#include "ToolOutput.h"
 
 int RunReport(const ReportRequest& request)
 {
-    const ScoreValidation validation = ValidateScoreFields(request.scoreTexts);
-    if (!validation.passed()) {
-        // The warning box breaks its lines at carriage returns; a terminal wants line feeds.
-        std::string message = validation.message;
-        std::replace(message.begin(), message.end(), '\r', '\n');
-        std::cerr << message << '\n';
-        return ScoreRejectedStatus;
-    }
-
-    CaseInput input;
-    input.scores = validation.scores;
-    input.criterion = request.criterion;
-    input.basis = request.basis;
+    std::optional<CaseInput> input = RequestedCase(request);
+    if (!input)
+        return RejectedInputStatus;
     if (request.notesPath) {
         try {
-            input.notes = ReadNotesFile(*request.notesPath);
+            input->notes = ReadNotesFile(*request.notesPath);
         } catch (const IoError& error) {
             return ReportIoFailure(*request.notesPath, error);
         }
     }
 
     LineList report;
-    AppendReport(report, ProgramTitle, input, AnalyseCase(input), RegionalDecimalMark());
+    AppendReport(report, ProgramTitle, *input, AnalyseCase(*input), RegionalDecimalMark());
 
     try {
         if (request.outputPath)

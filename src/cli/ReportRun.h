@@ -1,10 +1,7 @@
 #pragma once
 
 #include "CommandLine.h"
-
-// Exit statuses of a report run besides success.
-inline constexpr int IoFailureStatus = 1;
-inline constexpr int ScoreRejectedStatus = 2;
+#include "ExitStatus.h"
 
 // Checks the scores as the worksheet's Compute does, composes the report and prints it or
 // writes it to the output file. Problems are told on standard error; returns the exit

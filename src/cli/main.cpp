@@ -1,3 +1,5 @@
+#include "BatchRun.h"
+#include "ChartRun.h"
 #include "CommandLine.h"
 #include "ReportRun.h"
 
@@ -6,5 +8,10 @@ int main(int argc, char* argv[])
     const CommandLine commandLine = ParseCommandLine(argc, argv);
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
-    return RunReport(commandLine.request);
+    const ReportRequest& request = commandLine.request;
+    if (request.batchPath)
+        return RunBatch(request);
+    if (request.chartPath)
+        return RunChart(request);
+    return RunReport(request);
 }

@@ -1,0 +1,50 @@
+#include "CsvWriting.h"
+
+#include <array>
+#include <charconv>
+
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// Quotes also keep blanks at either end from readers that trim unquoted fields.
+bool NeedsQuotes(std::string_view field)
+{
+    if (field.empty())
+        return false;
+    return field.find_first_of(",\"\r\n") != std::string_view::npos || IsBlank(field.front()) ||
+           IsBlank(field.back());
+}
+
+} // namespace
+
+std::string CsvNumber(double value)
+{
+    std::array<char, 32> digits{};
+    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    (void)error; // 32 characters hold any double
+    return std::string(digits.data(), end);
+}
+
+void AppendCsvRecord(std::string& csv, const std::vector<std::string>& fields)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            csv += ',';
+        if (!NeedsQuotes(fields[i])) {
+            csv += fields[i];
+            continue;
+        }
+        csv += '"';
+        for (const char c : fields[i]) {
+            if (c == '"')
+                csv += '"';
+            csv += c;
+        }
+        csv += '"';
+    }
+    csv += "\r\n";
+}

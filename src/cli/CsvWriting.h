@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Writing CSV that spreadsheets, R and Python read back exactly.
+
+// A number with a full stop, in the fewest digits that read back as the same double,
+// whatever the locale.
+std::string CsvNumber(double value);
+
+// Appends one record: fields separated by commas and ended by CR LF. A field holding a
+// comma, a double quote, a line end or a leading or trailing blank is put in quotes, its
+// quotes written twice.
+void AppendCsvRecord(std::string& csv, const std::vector<std::string>& fields);
