@@ -24,9 +24,11 @@
 
 namespace {
 
+// Where the named face is missing, Liberation Sans stands in, as on the worksheet.
 QFont SansFont(const QString& family, int pixels)
 {
-    QFont font(family);
+    QFont font;
+    font.setFamilies({family, QStringLiteral("Liberation Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     return font;

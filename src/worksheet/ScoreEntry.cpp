@@ -2,6 +2,8 @@
 
 #include "NumberFormat.h"
 
+#include <cmath>
+
 namespace {
 
 std::string RangeMessage(std::string_view caption, double value, const char* validRange)
@@ -29,8 +31,13 @@ bool NumericKeyFilter(char32_t key)
 double IntPower(int base, int count)
 {
     double power = 1.0;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         power *= base;
+        // Past the largest double the power stays infinite: stopping there keeps a pasted
+        // field of thousands of fraction digits from costing time quadratic in its length.
+        if (std::isinf(power) && base > 0)
+            break;
+    }
     return power;
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 namespace {
 
 const std::string VcCaption = "Verbal Comprehension Index score:";
@@ -49,6 +52,17 @@ TEST(ReadScoreField, AccumulatesFractionDigitsAtTheirExactPlaceValue)
     EXPECT_EQ(ReadScoreField("102.525", VcCaption).value, expected);
     EXPECT_EQ(ReadScoreField("100.00000000000000000001", VcCaption).value,
               100.0 + 1 / IntPower(10, 20));
+}
+
+TEST(ReadScoreField, ReadsAPastedFieldOfThousandsOfFractionDigits)
+{
+    // Each digit's power of ten used to be multiplied out in full, so such a paste took
+    // seconds; past the largest double the power is infinite and the digit adds nothing.
+    EXPECT_EQ(IntPower(10, 400), std::numeric_limits<double>::infinity());
+    const std::string pasted = "100." + std::string(200000, '0') + "7";
+    const ScoreReading reading = ReadScoreField(pasted, VcCaption);
+    EXPECT_FALSE(reading.inputError);
+    EXPECT_EQ(reading.value, 100.0);
 }
 
 TEST(ReadScoreField, MessagesNameTheFieldAndEchoTheText)

@@ -1,0 +1,16 @@
+#include "StateFilePath.h"
+
+#include "StateFile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+std::string ProgramFolder()
+{
+    return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+}
+
+std::string StateFilePath()
+{
+    return ProgramFolder() + "/" + DataFileName;
+}

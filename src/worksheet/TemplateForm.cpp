@@ -1,0 +1,315 @@
+#include "TemplateForm.h"
+
+#include "Beep.h"
+#include "CaseAnalysis.h"
+#include "ErrorDisplay.h"
+#include "IoError.h"
+#include "MessageBox.h"
+#include "ProgramTitle.h"
+#include "RadioGroup.h"
+#include "ResultsReport.h"
+#include "ScoreEntry.h"
+#include "StateFile.h"
+#include "TemplateResults.h"
+#include "TextFile.h"
+#include "WorksheetDescription.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int MaxNotesLength = 250;
+// Above this many characters the description needs a scroll bar.
+constexpr int DescriptionFitLength = 550;
+
+// Whether a key press types a character. Delete carries one on some keyboards but
+// removes text like the arrow keys move the cursor.
+bool TypesCharacter(const QKeyEvent& event)
+{
+    return !event.text().isEmpty() && event.key() != Qt::Key_Delete;
+}
+
+// Copy, cut and paste from the keyboard count as typed control characters and are
+// refused like them, also through the keys that carry no character at all.
+bool IsClipboardShortcut(const QKeyEvent& event)
+{
+    return event.matches(QKeySequence::Copy) || event.matches(QKeySequence::Cut) ||
+           event.matches(QKeySequence::Paste);
+}
+
+// Whether the focus moved between the worksheet's controls, not to another window or to
+// a popup menu and back; only such moves enter or leave the notes memo.
+bool MovesWithinWindow(const QFocusEvent& event)
+{
+    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+TfrmTemplate::TfrmTemplate(std::string stateFilePath)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint),
+      m_stateFilePath(std::move(stateFilePath))
+{
+    createControls();
+    move(screen()->availableGeometry().center() - rect().center());
+
+    connect(DescripFld, &QPlainTextEdit::textChanged, this, &TfrmTemplate::DescripFldChange);
+    connect(memoComments, &QPlainTextEdit::textChanged, this, &TfrmTemplate::limitNotesLength);
+    connect(cmdCompute, &QPushButton::clicked, this, &TfrmTemplate::cmdComputeClick);
+    connect(btnclearData, &QPushButton::clicked, this, &TfrmTemplate::btnclearDataClick);
+    connect(ExitBtn, &QPushButton::clicked, this, &TfrmTemplate::ExitBtnClick);
+    memoComments->installEventFilter(this);
+    for (QLineEdit* field : scoreFields())
+        field->installEventFilter(this);
+
+    ErrorDisplay::Guard([this] { FormCreate(); });
+}
+
+void TfrmTemplate::setResultsViewer(TfrmTemplateResults* viewer)
+{
+    m_viewer = viewer;
+}
+
+void TfrmTemplate::FormCreate()
+{
+    setWindowTitle(QString::fromUtf8(ProgramTitle));
+    DescripFld->setPlainText(QString::fromUtf8(WorksheetDescription));
+    const std::array<QLabel*, 4> labels = scoreLabels();
+    for (std::size_t k = 0; k < labels.size(); ++k)
+        labels[k]->setText(QString::fromUtf8(ScoreFieldCaptions[k]));
+    LoadPreviousData();
+}
+
+void TfrmTemplate::FormShow()
+{
+    if (txtInput1->text().isEmpty()) {
+        txtInput1->setFocus();
+        return;
+    }
+    raise();
+    activateWindow();
+    // The focus goes to the field after the restored ones when there is one; this
+    // worksheet has no spare fields, so it stays on the last restored score.
+    scoreFields()[StoredInputCount - 1]->setFocus();
+}
+
+void TfrmTemplate::ExitBtnClick()
+{
+    if (MessageBox::Confirm(QStringLiteral("Exit from program?")))
+        QCoreApplication::exit();
+}
+
+void TfrmTemplate::DescripFldChange()
+{
+    const bool overflows = DescripFld->toPlainText().size() > DescriptionFitLength;
+    DescripFld->setVerticalScrollBarPolicy(overflows ? Qt::ScrollBarAlwaysOn
+                                                     : Qt::ScrollBarAlwaysOff);
+}
+
+void TfrmTemplate::memoCommentsEnter()
+{
+    if (notesAsDisplayed().size() > 1)
+        setNotesHeight(ExpandedNotesHeight);
+}
+
+void TfrmTemplate::memoCommentsKeyUp(int key)
+{
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (enter || notesAsDisplayed().size() > 1)
+        setNotesHeight(ExpandedNotesHeight);
+}
+
+void TfrmTemplate::memoCommentsExit()
+{
+    setNotesHeight(CollapsedNotesHeight);
+}
+
+bool TfrmTemplate::txtInputKeyPress(const QKeyEvent& event)
+{
+    const bool refused =
+        IsClipboardShortcut(event) ||
+        (TypesCharacter(event) && !NumericKeyFilter(event.text().front().unicode()));
+    if (!refused)
+        return true;
+    Beep::Sound();
+    MessageBox::Warning(QString::fromUtf8(RejectedKeyMessage));
+    return false;
+}
+
+void TfrmTemplate::txtInputKeyUp(QLineEdit& field)
+{
+    if (field.text().size() <= MaxScoreLength)
+        return;
+    Beep::Sound();
+    MessageBox::Warning(QString::fromUtf8(OverlongInputMessage));
+    field.setText(field.text().left(MaxScoreLength));
+    field.selectAll();
+}
+
+void TfrmTemplate::cmdComputeClick()
+{
+    const std::array<QLineEdit*, 4> fields = scoreFields();
+    std::array<std::string, 4> texts;
+    for (std::size_t k = 0; k < fields.size(); ++k)
+        texts[k] = fields[k]->text().toStdString();
+    const ScoreValidation validation = ValidateScoreFields(texts);
+    if (!validation.passed()) {
+        MessageBox::Warning(QString::fromStdString(validation.message));
+        fields[static_cast<std::size_t>(validation.failedField)]->setFocus();
+        return;
+    }
+
+    ErrorDisplay::Guard([&] {
+        SaveCurrentData();
+        CaseInput input;
+        input.scores = validation.scores;
+        input.criterion = RadioGroup1->itemIndex();
+        input.basis = RadioGroup3->itemIndex();
+        input.notes = notesAsDisplayed();
+        const AnalysisResult result = AnalyseCase(input);
+
+        m_viewer->show();
+        hide();
+        m_viewer->setWindowTitle(QStringLiteral("Results viewer: ") +
+                                 QString::fromUtf8(ProgramTitle));
+        AppendReport(m_viewer->reportText(), ProgramTitle, input, result,
+                     QLocale::system().decimalPoint().toStdString());
+    });
+}
+
+void TfrmTemplate::btnclearDataClick()
+{
+    for (QLineEdit* field : scoreFields())
+        field->clear();
+    memoComments->clear();
+    DeleteFileIfPresent(m_stateFilePath);
+    txtInput1->setFocus();
+}
+
+// Restores the scores of the last Compute. Fields read before a bad number keep their
+// values; the failure is raised once they are in place.
+void TfrmTemplate::LoadPreviousData()
+{
+    if (!FileExists(m_stateFilePath))
+        return;
+    const RestoredScores restored = ReadStateFileContent(ReadWholeFile(m_stateFilePath));
+    const std::array<QLineEdit*, 4> fields = scoreFields();
+    for (std::size_t k = 0; k < restored.fieldTexts.size(); ++k)
+        fields[k]->setText(QString::fromStdString(restored.fieldTexts[k]));
+    if (restored.errorCode)
+        throw IoError(*restored.errorCode);
+}
+
+// Blanks inside a score can only have been pasted; they do not change the number it
+// reads as, but the reader would split the score at them, so they are left out.
+void TfrmTemplate::SaveCurrentData()
+{
+    std::vector<std::string> texts;
+    for (const QLineEdit* field : scoreFields())
+        texts.push_back(field->text().remove(QLatin1Char(' ')).toStdString());
+    ReplaceFileAtomically(m_stateFilePath, StateFileContent(texts));
+}
+
+std::vector<std::string> TfrmTemplate::notesAsDisplayed() const
+{
+    QTextDocument* document = memoComments->document();
+    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(document->documentLayout());
+    std::vector<std::string> lines;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        // Blocks out of view are laid out only on demand.
+        layout->ensureBlockLayout(block);
+        const QTextLayout* blockLayout = block.layout();
+        const QString text = block.text();
+        if (blockLayout->lineCount() == 0)
+            lines.push_back(text.toStdString());
+        for (int i = 0; i < blockLayout->lineCount(); ++i) {
+            const QTextLine line = blockLayout->lineAt(i);
+            lines.push_back(text.mid(line.textStart(), line.textLength()).toStdString());
+        }
+    }
+    if (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    return lines;
+}
+
+void TfrmTemplate::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+// Closing the worksheet ends the program without the exit question.
+void TfrmTemplate::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    QCoreApplication::exit();
+}
+
+bool TfrmTemplate::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto type = event->type();
+    if (watched == memoComments) {
+        if (type == QEvent::FocusIn && MovesWithinWindow(*static_cast<QFocusEvent*>(event)))
+            memoCommentsEnter();
+        else if (type == QEvent::FocusOut && MovesWithinWindow(*static_cast<QFocusEvent*>(event)))
+            memoCommentsExit();
+        else if (type == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            memoCommentsKeyUp(static_cast<QKeyEvent*>(event)->key());
+        return false;
+    }
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (field == nullptr)
+        return false;
+    if (type == QEvent::KeyPress)
+        return !txtInputKeyPress(*static_cast<QKeyEvent*>(event));
+    if (type == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+        txtInputKeyUp(*field);
+    return false;
+}
+
+// A typed or pasted piece that would take the notes past their limit is cut short.
+void TfrmTemplate::limitNotesLength()
+{
+    const int excess = memoComments->document()->characterCount() - 1 - MaxNotesLength;
+    if (excess <= 0)
+        return;
+    QTextCursor cursor = memoComments->textCursor();
+    const int end = cursor.position();
+    cursor.setPosition(end);
+    cursor.setPosition(end - std::min(end, excess), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}
+
+void TfrmTemplate::setNotesHeight(int height)
+{
+    memoComments->resize(memoComments->width(), height);
+    // Expanded, the memo reaches over the first score row.
+    memoComments->raise();
+}
+
+std::array<QLineEdit*, 4> TfrmTemplate::scoreFields() const
+{
+    return {txtInput1, txtInput2, txtInput3, txtInput4};
+}
+
+std::array<QLabel*, 4> TfrmTemplate::scoreLabels() const
+{
+    return {Label1, Label2, Label3, Label4};
+}

@@ -1,0 +1,170 @@
+// The worksheet's fixed layout: every control at its pixel place, with its font.
+#include "TemplateForm.h"
+
+#include "RadioGroup.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int NotesMemoLeft = 112;
+constexpr int NotesMemoTop = 110;
+constexpr int NotesMemoWidth = 666;
+
+// The window font. Where no "System" face exists, Liberation Sans, narrower than the
+// usual default sans, keeps the captions clear of their neighbours at their fixed places.
+QFont WindowFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("System"), QStringLiteral("Liberation Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(13);
+    return font;
+}
+
+QFont BoldWindowFont()
+{
+    QFont font = WindowFont();
+    font.setBold(true);
+    return font;
+}
+
+// The notes are typed in columns; any fallback must keep a fixed pitch.
+QFont NotesFont()
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPixelSize(12);
+    return font;
+}
+
+QFrame* NewPanel(QWidget* parent, QFrame::Shadow shadow, const QRect& geometry)
+{
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | shadow);
+    panel->setGeometry(geometry);
+    return panel;
+}
+
+QPushButton* NewButton(const QString& caption, QWidget* parent, const QRect& geometry)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setFont(BoldWindowFont());
+    button->setGeometry(geometry);
+    return button;
+}
+
+} // namespace
+
+void TfrmTemplate::createControls()
+{
+    setFont(WindowFont());
+    setFixedSize(792, 573);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+
+    DescripFld = new QPlainTextEdit(this);
+    DescripFld->setGeometry(12, 7, 768, 94);
+    DescripFld->setReadOnly(true);
+    DescripFld->setFocusPolicy(Qt::ClickFocus);
+    DescripFld->setTabChangesFocus(true);
+    QPalette descriptionColours = DescripFld->palette();
+    descriptionColours.setColor(QPalette::Base, descriptionColours.color(QPalette::Button));
+    DescripFld->setPalette(descriptionColours);
+
+    Panel3 = NewPanel(this, QFrame::Raised, QRect(12, 106, 768, 33));
+    lblComments = new QLabel(QStringLiteral("User's Notes:"), Panel3);
+    lblComments->setFont(BoldWindowFont());
+    lblComments->move(6, 8);
+    lblComments->adjustSize();
+
+    memoComments = new QPlainTextEdit(this);
+    memoComments->setGeometry(NotesMemoLeft, NotesMemoTop, NotesMemoWidth, CollapsedNotesHeight);
+    memoComments->setFont(NotesFont());
+    memoComments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memoComments->setTabChangesFocus(true);
+
+    Panel1 = NewPanel(this, QFrame::Raised, QRect(12, 143, 768, 346));
+    createScoreRows();
+
+    pan1 = NewPanel(this, QFrame::Sunken, QRect(12, 500, 768, 49));
+    cmdCompute = NewButton(QStringLiteral("Compute"), this, QRect(28, 506, 165, 37));
+    btnclearData = NewButton(QStringLiteral("Clear Data "), this, QRect(220, 506, 161, 37));
+    ExitBtn = NewButton(QStringLiteral("Exit"), this, QRect(603, 506, 161, 37));
+
+    setKeyboardOrder();
+    nameControls();
+}
+
+// Names for accessibility tools and test reports.
+void TfrmTemplate::nameControls()
+{
+    const std::pair<QWidget*, const char*> controls[] = {
+        {DescripFld, "DescripFld"},   {Panel3, "Panel3"},
+        {lblComments, "lblComments"}, {memoComments, "memoComments"},
+        {Panel1, "Panel1"},           {RadioGroup3, "RadioGroup3"},
+        {Label1, "Label1"},           {txtInput1, "txtInput1"},
+        {Label2, "Label2"},           {txtInput2, "txtInput2"},
+        {Label3, "Label3"},           {txtInput3, "txtInput3"},
+        {Label4, "Label4"},           {txtInput4, "txtInput4"},
+        {RadioGroup1, "RadioGroup1"}, {pan1, "pan1"},
+        {cmdCompute, "cmdCompute"},   {btnclearData, "btnclearData"},
+        {ExitBtn, "ExitBtn"},
+    };
+    setObjectName(QStringLiteral("frmTemplate"));
+    for (const auto& [control, name] : controls)
+        control->setObjectName(QLatin1String(name));
+}
+
+void TfrmTemplate::createScoreRows()
+{
+    RadioGroup3 = new RadioGroup(QStringLiteral("Base analysis of differences on..."),
+                                 {QStringLiteral("Pairwise comparisons of Indices"),
+                                  QStringLiteral("Comparison to individuals' mean Index score")},
+                                 Panel1);
+    RadioGroup3->setGeometry(16, 8, 329, 97);
+    RadioGroup3->setItemIndex(1);
+
+    const std::array<int, 4> labelWidths = {353, 369, 361, 321};
+    std::array<QLabel*, 4> labels{};
+    std::array<QLineEdit*, 4> fields{};
+    for (int row = 0; row < 4; ++row) {
+        labels[row] = new QLabel(Panel1);
+        labels[row]->setGeometry(360, 12 + 40 * row, labelWidths[row], 16);
+        fields[row] = new QLineEdit(Panel1);
+        fields[row]->setGeometry(696, 8 + 40 * row, 56, 24);
+        fields[row]->setFont(BoldWindowFont());
+    }
+    Label1 = labels[0], Label2 = labels[1], Label3 = labels[2], Label4 = labels[3];
+    txtInput1 = fields[0], txtInput2 = fields[1], txtInput3 = fields[2], txtInput4 = fields[3];
+
+    RadioGroup1 = new RadioGroup(
+        QStringLiteral("An abnormally low score (and abnormally large score difference) is "
+                       "defined as being exhibited by less than..."),
+        {QStringLiteral("25% of normal population"),
+         QStringLiteral("15.87% of normal population (corresponds to one SD)"),
+         QStringLiteral("15% of normal population"), QStringLiteral("10% of normal population"),
+         QStringLiteral("5% of normal population"), QStringLiteral("2% of normal population"),
+         QStringLiteral("1% of normal population")},
+        Panel1);
+    RadioGroup1->setGeometry(16, 160, 737, 177);
+    RadioGroup1->setItemIndex(4);
+}
+
+void TfrmTemplate::setKeyboardOrder()
+{
+    const std::array<QLineEdit*, 4> fields = scoreFields();
+    std::vector<QWidget*> order(fields.begin(), fields.end());
+    for (const RadioGroup* group : {RadioGroup1, RadioGroup3})
+        order.insert(order.end(), group->items().begin(), group->items().end());
+    order.insert(order.end(), {memoComments, cmdCompute, btnclearData, ExitBtn});
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    setTabOrder(ExitBtn, txtInput1);
+}

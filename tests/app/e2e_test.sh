@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# Runs the desktop program in a private X server as a user would: types four scores,
+# picks a criterion and a basis, writes notes, presses Compute, saves the report through
+# the save dialog and exits. The state file and the saved report must match what the
+# program's rules and the command-line tool give for the same case.
+#
+# Usage: e2e_test.sh BRELVOX BRELVOX_REPORT
+set -euo pipefail
+
+program=$1
+report_tool=$2
+
+work=$(mktemp -d)
+x_server=
+brelvox_pid=
+cleanup() {
+    [ -n "$brelvox_pid" ] && kill "$brelvox_pid" 2>/dev/null || true
+    [ -n "$x_server" ] && kill "$x_server" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# The state file lies beside the executable, so the program runs from a folder of its own.
+mkdir -p "$work/bin" "$work/home"
+cp "$program" "$work/bin/brelvox"
+
+# Xvfb picks a free display itself and reports its number.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+x_server=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(cat "$work/display")"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/home"
+export QT_QPA_PLATFORM=xcb
+unset QT_QPA_PLATFORMTHEME
+
+find_window() { # name pattern
+    timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+}
+
+# Keys typed before the program has taken the keyboard would be lost.
+wait_for_focus() { # window
+    for _ in $(seq 200); do
+        [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "window $1 never got the keyboard"
+}
+
+"$work/bin/brelvox" 2>"$work/brelvox.log" &
+brelvox_pid=$!
+worksheet=$(find_window '^Brelvox\.EXE: Analysis of WAIS-III Index Scores$') ||
+    fail "the worksheet did not open"
+wait_for_focus "$worksheet"
+
+# The cursor waits in the Verbal Comprehension field; the rest is reached with Tab and the
+# arrow keys: the criterion down to 2%, the basis up to pairwise, then two lines of notes.
+xdotool type --delay 30 '95'
+xdotool key Tab
+xdotool type --delay 30 '102.5'
+xdotool key Tab
+xdotool type --delay 30 '87'
+xdotool key Tab
+xdotool type --delay 30 '110'
+xdotool key Tab Down Tab Up Tab
+xdotool type --delay 30 'Seen twice'
+xdotool key Return
+xdotool type --delay 30 'Second visit'
+xdotool key Tab space
+
+viewer=$(find_window '^Results viewer: Brelvox\.EXE: Analysis of WAIS-III Index Scores$') ||
+    fail "Compute did not show the results viewer: $(cat "$work/brelvox.log")"
+
+printf '95 102.5 87 110     ' >"$work/expected_state"
+cmp "$work/expected_state" "$work/bin/wais3_index.txt" || fail "the state file differs"
+
+# The viewer's buttons sit at fixed places in the 554 pixels below its menu bar.
+eval "$(xdotool getwindowgeometry --shell "$viewer")"
+client_top=$((HEIGHT - 554))
+xdotool mousemove --window "$viewer" $((28 + 80)) $((client_top + 488 + 18)) click 1
+dialog=$(find_window '^Save As$') || fail "Save Output did not open the save dialog"
+wait_for_focus "$dialog"
+xdotool key ctrl+a
+xdotool type --delay 10 "$work/saved.txt"
+xdotool key Return
+for _ in $(seq 100); do
+    [ -s "$work/saved.txt" ] && break
+    sleep 0.1
+done
+[ -s "$work/saved.txt" ] || fail "the report was not saved"
+
+printf 'Seen twice\nSecond visit\n' >"$work/notes.txt"
+"$report_tool" --criterion 5 --basis pairwise --notes "$work/notes.txt" \
+    --output "$work/expected.txt" 95 102.5 87 110
+cmp "$work/expected.txt" "$work/saved.txt" ||
+    fail "the saved report differs: $(diff "$work/expected.txt" "$work/saved.txt" | head -20)"
+
+# Exit asks first; Return answers Yes and the program ends.
+xdotool mousemove --window "$viewer" $((603 + 80)) $((client_top + 488 + 18)) click 1
+confirm=$(find_window '^Confirm$') || fail "Exit did not ask for confirmation"
+wait_for_focus "$confirm"
+xdotool key Return
+status=0
+timeout 20 tail --pid="$brelvox_pid" -f /dev/null || fail "the program did not end after Yes"
+wait "$brelvox_pid" || status=$?
+brelvox_pid=
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+echo "PASS"

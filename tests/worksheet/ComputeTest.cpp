@@ -1,0 +1,103 @@
+// Compute's sequence once the scores pass: state file, analysis, viewer, report.
+#include "WorksheetFixture.h"
+
+#include "RadioGroup.h"
+
+#include <QPlainTextEdit>
+
+namespace {
+
+// Keeps what the state file held when the viewer appeared.
+class ShowWatcher : public QObject {
+public:
+    explicit ShowWatcher(std::function<void()> onShow) : m_onShow(std::move(onShow)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            m_onShow();
+        return false;
+    }
+
+private:
+    std::function<void()> m_onShow;
+};
+
+} // namespace
+
+TEST_F(WorksheetTest, ComputeSavesTheScoresBeforeTheReportIsShown)
+{
+    open();
+    std::string fileAtShow = "(viewer never shown)";
+    ShowWatcher watcher([&] { fileAtShow = stateFileBytes(); });
+    viewer->installEventFilter(&watcher);
+    setScores({"95", "102.5", "87", "110"});
+    worksheet->RadioGroup1->setItemIndex(2);
+    worksheet->RadioGroup3->setItemIndex(0);
+
+    QTest::mouseClick(worksheet->cmdCompute, Qt::LeftButton);
+
+    EXPECT_EQ(fileAtShow, std::string("95 102.5 87 110     ", 20));
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_FALSE(worksheet->isVisible());
+    EXPECT_EQ(viewer->windowTitle(),
+              QStringLiteral("Results viewer: Brelvox.EXE: Analysis of WAIS-III Index Scores"));
+    EXPECT_EQ(viewer->savedBytes(), expectedReports({caseOf({95, 102.5, 87, 110}, 2, 0)}));
+}
+
+// Back from the viewer the cursor waits in the Processing Speed field, and the next
+// report follows the first behind the separator.
+TEST_F(WorksheetTest, SecondComputeAppendsBehindTheSeparator)
+{
+    open();
+    setScores({"95", "102.5", "87", "110"});
+    worksheet->cmdComputeClick();
+    viewer->cmdReturnClick();
+    EXPECT_TRUE(worksheet->isVisible());
+    EXPECT_EQ(worksheet->focusWidget(), worksheet->txtInput4);
+
+    worksheet->txtInput4->setText(QStringLiteral("60"));
+    worksheet->cmdComputeClick();
+
+    EXPECT_EQ(stateFileBytes(), "95 102.5 87 60     ");
+    EXPECT_EQ(viewer->savedBytes(), expectedReports({caseOf({95, 102.5, 87, 110}, 4, 1),
+                                                     caseOf({95, 102.5, 87, 60}, 4, 1)}));
+}
+
+TEST_F(WorksheetTest, FailedStateWriteEndsComputeWithoutAReport)
+{
+    statePath = "/sys/wais3_index.txt"; // refused even to root
+    open();
+    setScores({"95", "102.5", "87", "110"});
+
+    worksheet->cmdComputeClick();
+
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_TRUE(log[0].endsWith(QStringLiteral("|File access denied."))) << log[0].toStdString();
+    EXPECT_TRUE(worksheet->isVisible());
+    EXPECT_FALSE(viewer->isVisible());
+    EXPECT_TRUE(viewer->savedBytes().isEmpty());
+}
+
+// A note longer than the memo is wide reaches the report as the two lines it shows.
+TEST_F(WorksheetTest, NotesReachTheReportAsDisplayed)
+{
+    open();
+    const QString longLine =
+        QString(60, QLatin1Char('a')) + QLatin1Char(' ') + QString(60, QLatin1Char('b'));
+    worksheet->memoComments->setPlainText(QStringLiteral("First line\nSecond line\n") + longLine +
+                                          QLatin1Char('\n'));
+    const std::vector<std::string> notes = worksheet->notesAsDisplayed();
+    ASSERT_EQ(notes.size(), 4u);
+    EXPECT_EQ(notes[0], "First line");
+    EXPECT_EQ(notes[1], "Second line");
+    EXPECT_EQ(notes[2] + notes[3], longLine.toStdString());
+    EXPECT_EQ(notes[3], std::string(60, 'b'));
+
+    setScores({"95", "102.5", "87", "110"});
+    worksheet->cmdComputeClick();
+
+    EXPECT_EQ(viewer->savedBytes(), expectedReports({caseOf({95, 102.5, 87, 110}, 4, 1, notes)}));
+}
