@@ -1,4 +1,5 @@
 #include "MessageBox.h"
+#include "QuitAfterFirstPaint.h"
 #include "StateFilePath.h"
 #include "TemplateForm.h"
 #include "TemplateResults.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
     TfrmTemplateResults frmTemplateResults(&frmTemplate);
     frmTemplate.setResultsViewer(&frmTemplateResults);
 
+    QuitAfterFirstPaint::InstallIfRequested(frmTemplate);
     frmTemplate.show();
     // Without a window manager nothing else hands the new window the keyboard.
     frmTemplate.activateWindow();

@@ -1,6 +1,7 @@
 #include "TemplateResults.h"
 
 #include "ErrorDisplay.h"
+#include "Fonts.h"
 #include "MemoReportText.h"
 #include "MessageBox.h"
 #include "Printer.h"
@@ -24,31 +25,11 @@
 
 namespace {
 
-// Where the named face is missing, Liberation Sans stands in, as on the worksheet.
-QFont SansFont(const QString& family, int pixels)
-{
-    QFont font;
-    font.setFamilies({family, QStringLiteral("Liberation Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    return font;
-}
-
-// Reports are laid out in columns of blanks, so the face must resolve to a fixed-pitch one
-// wherever "Courier New" itself is missing.
-QFont CourierNew()
-{
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    return font;
-}
-
 // Whole-pixel character widths keep the report's widest line, the separator rule, on one
 // line of the memo.
 QFont MemoFont()
 {
-    QFont font = CourierNew();
+    QFont font = CourierNewFont();
     font.setPixelSize(12);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
@@ -56,7 +37,7 @@ QFont MemoFont()
 
 QFont PrinterFont()
 {
-    QFont font = CourierNew();
+    QFont font = CourierNewFont();
     font.setPointSize(8);
     return font;
 }

@@ -1,6 +1,7 @@
 // The worksheet's fixed layout: every control at its pixel place, with its font.
 #include "TemplateForm.h"
 
+#include "Fonts.h"
 #include "RadioGroup.h"
 
 #include <QFrame>
@@ -16,15 +17,9 @@ constexpr int NotesMemoLeft = 112;
 constexpr int NotesMemoTop = 110;
 constexpr int NotesMemoWidth = 666;
 
-// The window font. Where no "System" face exists, Liberation Sans, narrower than the
-// usual default sans, keeps the captions clear of their neighbours at their fixed places.
 QFont WindowFont()
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("System"), QStringLiteral("Liberation Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(13);
-    return font;
+    return SansFont(QStringLiteral("System"), 13);
 }
 
 QFont BoldWindowFont()
@@ -34,12 +29,9 @@ QFont BoldWindowFont()
     return font;
 }
 
-// The notes are typed in columns; any fallback must keep a fixed pitch.
 QFont NotesFont()
 {
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
+    QFont font = CourierNewFont();
     font.setPixelSize(12);
     return font;
 }

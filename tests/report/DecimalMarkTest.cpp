@@ -26,8 +26,11 @@ TEST_F(DecimalMarkEnvironment, IsAFullStopWithoutRegionalSettings)
 TEST_F(DecimalMarkEnvironment, FollowsTheRegionalSettingsWhereTheyAreInstalled)
 {
     setenv("LC_ALL", "de_DE.UTF-8", 1);
-    if (newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr)) == nullptr)
+    const locale_t german =
+        newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
+    if (german == static_cast<locale_t>(nullptr))
         GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
+    freelocale(german);
     EXPECT_EQ(RegionalDecimalMark(), ",");
 }
 

@@ -1,6 +1,7 @@
 #include "TemplateResults.h"
 #include "BoxRecorder.h"
 #include "ErrorDisplay.h"
+#include "PermissionBitsApply.h"
 #include "Reports.h"
 #include "SaveFileDialog.h"
 
@@ -25,8 +26,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <deque>
+#include <functional>
 #include <optional>
+#include <sys/resource.h>
 
 using MessageBox::Answer;
 using MessageBox::Kind;
@@ -206,6 +210,85 @@ TEST_F(Viewer, FailedSaveShowsTheErrorAndKeepsTheText)
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
               QStringList())
         << "no partial file is left behind";
+}
+
+// Keeps every file this process writes below `bytes` while it lives, as a disk that fills up
+// half way through a write would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        // The write past the limit is to fail with an error, not to end the process.
+        m_savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        m_held = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedSignal);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+    bool holds() const { return m_held; }
+
+private:
+    rlimit m_saved{};
+    void (*m_savedSignal)(int) = nullptr;
+    bool m_held = false;
+};
+
+// Saving over an earlier save that fails half way leaves the earlier file as it was.
+TEST_F(Viewer, FailedSaveLeavesTheEarlierFileUntouched)
+{
+    const QString earlierPath = pathOf("results.txt");
+    const auto readOnlyFolder = [this](const std::function<void()>& save) {
+        QFile::setPermissions(m_folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+        PermissionBitsApply bits;
+        ASSERT_TRUE(bits.holds());
+        save();
+    };
+    const auto diskFillsUp = [](const std::function<void()>& save) {
+        FileSizeLimit limit(1000);
+        ASSERT_TRUE(limit.holds());
+        save();
+    };
+    const struct {
+        const char* rule;
+        std::function<void(const std::function<void()>&)> during;
+        QString message;
+    } rows[] = {
+        {"the folder has become read-only", readOnlyFolder, "File access denied."},
+        {"the disk fills up while the file is written", diskFillsUp, "Disk full."},
+    };
+    compute(ExampleCase(ComparisonToMean));
+    compute(ExampleCase(PairwiseComparisons));
+    const QByteArray before = m_viewer.savedBytes();
+    ASSERT_GT(before.size(), 1000) << "the report text must not fit below the limit";
+
+    for (const auto& row : rows) {
+        WriteBytes(earlierPath, "an earlier save");
+        BoxRecorder boxes;
+        row.during([&] { save(earlierPath); });
+        QFile::setPermissions(m_folder.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        ASSERT_EQ(boxes.shown().size(), 1u) << row.rule;
+        EXPECT_EQ(boxes.shown()[0].kind, Kind::Error) << row.rule;
+        EXPECT_EQ(boxes.shown()[0].text, row.message) << row.rule;
+        EXPECT_EQ(ReadBytes(earlierPath), "an earlier save") << row.rule;
+        EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                  QStringList{"results.txt"})
+            << row.rule << ": no partial file is left beside it";
+        EXPECT_EQ(m_viewer.savedBytes(), before) << row.rule;
+    }
+
+    save(earlierPath);
+    EXPECT_EQ(ReadBytes(earlierPath), WithCrLf(m_expected.lines()))
+        << "the same save goes through once the folder takes files again";
 }
 
 TEST_F(Viewer, ClearResultsEmptiesTheTextAndTheNextReportHasNoSeparator)

@@ -1,9 +1,15 @@
 // Compute's sequence once the scores pass: state file, analysis, viewer, report.
 #include "WorksheetFixture.h"
 
+#include "ErrorDisplay.h"
+#include "PermissionBitsApply.h"
 #include "RadioGroup.h"
 
 #include <QPlainTextEdit>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -79,6 +85,36 @@ TEST_F(WorksheetTest, FailedStateWriteEndsComputeWithoutAReport)
     EXPECT_TRUE(worksheet->isVisible());
     EXPECT_FALSE(viewer->isVisible());
     EXPECT_TRUE(viewer->savedBytes().isEmpty());
+}
+
+// A folder that has stopped taking files: Compute ends with the error, the scores of the
+// last Compute stay in the file, the viewer holds only the earlier report, and the
+// worksheet keeps what the user typed.
+TEST_F(WorksheetTest, ReadOnlyFolderKeepsThePreviousFileAndAddsNoReport)
+{
+    open();
+    setScores({"95", "102.5", "87", "110"});
+    worksheet->cmdComputeClick();
+    viewer->cmdReturnClick();
+    setScores({"100", "101", "102", "103"});
+    const fs::path folder = fs::path(statePath).parent_path();
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        PermissionBitsApply bits;
+        ASSERT_TRUE(bits.holds());
+        worksheet->cmdComputeClick();
+    }
+    fs::permissions(folder, fs::perms::owner_all);
+
+    EXPECT_EQ(log, (std::vector<QString>{ErrorDisplay::ApplicationTitle() +
+                                         QStringLiteral("|File access denied.")}));
+    EXPECT_EQ(stateFileBytes(), "95 102.5 87 110     ");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+        << "no partial file is left beside it";
+    EXPECT_TRUE(worksheet->isVisible());
+    EXPECT_FALSE(viewer->isVisible());
+    EXPECT_EQ(viewer->savedBytes(), expectedReports({caseOf({95, 102.5, 87, 110}, 4, 1)}));
+    EXPECT_EQ(fieldTexts(), (std::array<QString, 4>{"100", "101", "102", "103"}));
 }
 
 // A note longer than the memo is wide reaches the report as the two lines it shows.

@@ -171,3 +171,65 @@ TEST_F(WorksheetTest, ComputeStopsAtTheFirstBadFieldAndFocusesIt)
         EXPECT_FALSE(viewer->isVisible());
     }
 }
+
+// Whatever a paste puts into a score field, Compute either takes it as a number or names the
+// field and shows what it holds; a refused paste stays in the field for the user to mend,
+// and nothing is saved or reported.
+TEST_F(WorksheetTest, AnyPastedTextIsTakenOrRefusedByCompute)
+{
+    const QString caption =
+        QStringLiteral("Warning|INPUT ERROR\r(  Verbal Comprehension Index score:  ");
+    const QString notNumeric = QStringLiteral("  )\r\rEnter numeric data only.");
+    struct Row {
+        const char* rule;
+        QString pasted;
+        bool taken;
+        QString rangeMessage; // for a number out of range; otherwise the text is not numeric
+    };
+    const std::vector<Row> rows = {
+        {"full-width digits are not numeric", QStringLiteral("１００"), false, {}},
+        {"an accented letter", QStringLiteral("95é"), false, {}},
+        {"a character beyond the basic plane", QStringLiteral("95😀"), false, {}},
+        {"the minus sign of a word processor", QStringLiteral("−95"), false, {}},
+        {"a tab from a spreadsheet cell", QStringLiteral("\t95"), false, {}},
+        {"a line break from several lines", QStringLiteral("95\n100"), false, {}},
+        {"a null character", QString(QChar(0)) + QStringLiteral("95"), false, {}},
+        {"a text longer than the field holds", QString(40000, QLatin1Char('x')), false, {}},
+        {"400 digits are too large a score", QString(400, QLatin1Char('9')), false,
+         QStringLiteral("INF  )\rThe valid range for WAIS-III Index scores is 50 to 150 ")},
+        {"a score with 30,000 decimals is taken",
+         QStringLiteral("100.") + QString(30000, QLatin1Char('0')) + QStringLiteral("7"),
+         true,
+         {}},
+    };
+    open();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.rule);
+        setScores({"", "100", "100", "100"});
+        QApplication::clipboard()->setText(row.pasted);
+        worksheet->txtInput1->paste();
+        const QString held = worksheet->txtInput1->text();
+        const std::string fileBefore = stateFileBytes();
+        const QByteArray reportsBefore = viewer->savedBytes();
+        log.clear();
+
+        worksheet->cmdComputeClick();
+
+        if (row.taken) {
+            EXPECT_TRUE(log.empty());
+            EXPECT_TRUE(viewer->isVisible());
+            EXPECT_EQ(stateFileBytes(), held.toStdString() + " 100 100 100     ");
+            EXPECT_EQ(viewer->savedBytes(), expectedReports({caseOf({100, 100, 100, 100}, 4, 1)}));
+            viewer->cmdReturnClick();
+            continue;
+        }
+        const QString message =
+            caption + (row.rangeMessage.isEmpty() ? held + notNumeric : row.rangeMessage);
+        EXPECT_EQ(log, (std::vector<QString>{message}));
+        EXPECT_EQ(worksheet->focusWidget(), worksheet->txtInput1);
+        EXPECT_EQ(worksheet->txtInput1->text(), held);
+        EXPECT_EQ(stateFileBytes(), fileBefore);
+        EXPECT_EQ(viewer->savedBytes(), reportsBefore);
+        EXPECT_FALSE(viewer->isVisible());
+    }
+}

@@ -1,11 +1,16 @@
 // The state file as the worksheet restores and clears it.
 #include "WorksheetFixture.h"
 
+#include "ErrorDisplay.h"
+#include "PermissionBitsApply.h"
 #include "RadioGroup.h"
 
 #include <QPlainTextEdit>
 
+#include <filesystem>
 #include <unistd.h>
+
+namespace fs = std::filesystem;
 
 TEST_F(WorksheetTest, StartRestoresTheScoresOfTheFile)
 {
@@ -33,6 +38,22 @@ TEST_F(WorksheetTest, StartRestoresTheScoresOfTheFile)
          "95 102.5 abc 110",
          {"95", "102.5", "", ""},
          {"Invalid numeric input."}},
+        {"exponent form beyond plain notation comes back in exponent form",
+         "1e300 2.5E-7 -1.5e+3 1234567",
+         {"1e+300", "2.5e-07", "-1500", "1.23457e+06"},
+         {}},
+        {"binary garbage is not a number",
+         std::string("\x7f\xff\x80\xc3(\0\x01zz", 9),
+         {"", "", "", ""},
+         {"Invalid numeric input."}},
+        {"10 MB of digits make a number too large to hold",
+         std::string(10 << 20, '7'),
+         {"", "", "", ""},
+         {"Invalid numeric input."}},
+        {"10 MB of leading zeros still read as the score",
+         std::string(10 << 20, '0') + "95 102.5 87 110",
+         {"95", "102.5", "87", "110"},
+         {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.rule);
@@ -61,6 +82,49 @@ TEST_F(WorksheetTest, UnreadableFileIsReportedAndTheStartGoesOn)
     EXPECT_EQ(fieldTexts(), (std::array<QString, 4>{}));
     EXPECT_TRUE(worksheet->isVisible());
     EXPECT_EQ(worksheet->focusWidget(), worksheet->txtInput1);
+}
+
+// A file the program may not read is left as it is: once it can be read again, the next
+// start restores its scores.
+TEST_F(WorksheetTest, UnreadableFileIsKeptForALaterStart)
+{
+    writeStateFile("95 102.5 87 110     ");
+    fs::permissions(statePath, fs::perms::owner_write);
+    {
+        PermissionBitsApply bits;
+        ASSERT_TRUE(bits.holds());
+        open();
+    }
+    fs::permissions(statePath, fs::perms::owner_read | fs::perms::owner_write);
+
+    EXPECT_EQ(log, (std::vector<QString>{ErrorDisplay::ApplicationTitle() +
+                                         QStringLiteral("|File access denied.")}));
+    EXPECT_EQ(fieldTexts(), (std::array<QString, 4>{}));
+    EXPECT_TRUE(worksheet->isVisible());
+    EXPECT_EQ(stateFileBytes(), "95 102.5 87 110     ");
+
+    log.clear();
+    open();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(fieldTexts(), (std::array<QString, 4>{"95", "102.5", "87", "110"}));
+}
+
+// A number that only a hand-written file can hold is shown as the file gives it, and
+// Compute then names the field it is in; the file stays as it was.
+TEST_F(WorksheetTest, ComputeRejectsAnExponentRestoredFromTheFile)
+{
+    writeStateFile("1e300 102.5 87 110");
+    open();
+    EXPECT_EQ(worksheet->txtInput1->text(), QStringLiteral("1e+300"));
+
+    worksheet->cmdComputeClick();
+
+    EXPECT_EQ(log, (std::vector<QString>{QStringLiteral(
+                       "Warning|INPUT ERROR\r(  Verbal Comprehension Index score:  1e+300  )\r\r"
+                       "Enter numeric data only.")}));
+    EXPECT_EQ(worksheet->focusWidget(), worksheet->txtInput1);
+    EXPECT_EQ(stateFileBytes(), "1e300 102.5 87 110");
+    EXPECT_FALSE(viewer->isVisible());
 }
 
 // The focus waits in the Processing Speed field once there are scores, and in the

@@ -1,0 +1,173 @@
+// A long session in the results viewer: its report text after 1, 100 and 1,000 Computes,
+// the time to append one report more and the time to save the whole text. Appending must
+// cost the same however long the session has grown, and saving the same per report.
+//
+// Each timed append lands on a session of exactly that many reports, grown report by report
+// as Compute grows it, in a viewer that is shown: the time runs from the call of
+// AppendReport until the events it leaves behind (layout, repaint) are handled, which is
+// when the user sees the new report. Figures are the median CPU time of the repetitions.
+
+#include "BenchCases.h"
+
+#include "NumberFormat.h"
+#include "ProgramTitle.h"
+#include "ResultsReport.h"
+#include "TemplateResults.h"
+#include "TextFile.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <ctime>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr int Repetitions = 5;
+// The first save at a new size also pays for fresh memory from the system, whose cost
+// varies more than the save itself.
+constexpr int SavesPerSize = 3;
+constexpr double AppendRatioTarget = 1.5;
+
+double CpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+std::string Fixed(double value, int precision)
+{
+    return FormatFixed(value, 0, precision, ".");
+}
+
+// The analyses are done beforehand: only the report's way into the viewer is timed.
+struct Request {
+    CaseInput input;
+    AnalysisResult result;
+};
+
+std::vector<Request> MakeRequests()
+{
+    std::vector<Request> requests;
+    for (const CaseInput& input : BenchCases())
+        requests.push_back({input, AnalyseCase(input)});
+    return requests;
+}
+
+class Session {
+public:
+    explicit Session(const std::vector<Request>& requests) : m_requests(requests)
+    {
+        m_viewer.show();
+        QApplication::processEvents();
+    }
+
+    void compute()
+    {
+        const Request& request = m_requests[m_computes++ % m_requests.size()];
+        AppendReport(m_viewer.reportText(), ProgramTitle, request.input, request.result, ".");
+        QApplication::processEvents();
+    }
+
+    int lineCount() const { return m_viewer.memoResults->document()->blockCount() - 1; }
+    TfrmTemplateResults& viewer() { return m_viewer; }
+
+private:
+    const std::vector<Request>& m_requests;
+    QWidget m_worksheet;
+    TfrmTemplateResults m_viewer{&m_worksheet};
+    std::size_t m_computes = 0;
+};
+
+struct Figures {
+    int reports = 0;
+    int lines = 0;
+    std::vector<double> appendSeconds;
+    std::vector<double> saveSeconds;
+};
+
+// One session grown to each size in turn, saved and then appended to once at each.
+void MeasureOneSession(const std::vector<Request>& requests, std::vector<Figures>& sizes,
+                       const std::string& savePath)
+{
+    Session session(requests);
+    int reports = 0;
+    for (Figures& size : sizes) {
+        for (; reports < size.reports; ++reports)
+            session.compute();
+        size.lines = session.lineCount();
+
+        for (int save = 0; save < SavesPerSize; ++save) {
+            const double start = CpuSeconds();
+            const QByteArray bytes = session.viewer().savedBytes();
+            ReplaceFileAtomically(savePath, std::string_view(bytes.constData(), bytes.size()));
+            size.saveSeconds.push_back(CpuSeconds() - start);
+        }
+
+        const double start = CpuSeconds();
+        session.compute();
+        size.appendSeconds.push_back(CpuSeconds() - start);
+        ++reports;
+    }
+}
+
+// The offscreen platform cannot raise a window and says so at every show of the viewer.
+void QuietRaiseWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QStringLiteral("does not support raise()")))
+        return;
+    std::cerr << qFormatLogMessage(type, context, message).toStdString() << '\n';
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietRaiseWarning);
+    QApplication application(argc, argv);
+    QTemporaryDir folder;
+    const std::string savePath = QFile::encodeName(folder.filePath("results.txt")).toStdString();
+    const std::vector<Request> requests = MakeRequests();
+
+    std::vector<Figures> sizes(3);
+    sizes[0].reports = 1;
+    sizes[1].reports = 100;
+    sizes[2].reports = 1000;
+    for (int repetition = 0; repetition < Repetitions; ++repetition)
+        MeasureOneSession(requests, sizes, savePath);
+
+    const double first = Median(sizes.front().appendSeconds);
+    std::cout << "Viewer session (CPU time, median of " << Repetitions
+              << " sessions, offscreen platform)\n";
+    for (const Figures& size : sizes) {
+        const double append = Median(size.appendSeconds);
+        const double save = Median(size.saveSeconds);
+        const double ratio = append / first;
+        std::cout << "  " << size.reports << (size.reports == 1 ? " report" : " reports") << " ("
+                  << size.lines << " lines): append one report " << Fixed(append * 1e6, 0)
+                  << " us, ratio to the first " << Fixed(ratio, 2);
+        if (&size == &sizes.back())
+            std::cout << " (target at most " << Fixed(AppendRatioTarget, 1) << ": "
+                      << (ratio <= AppendRatioTarget ? "met" : "MISSED") << ")";
+        std::cout << "; save " << Fixed(save * 1e3, 2) << " ms, "
+                  << Fixed(save / size.reports * 1e6, 1) << " us per report\n";
+    }
+    return 0;
+}
