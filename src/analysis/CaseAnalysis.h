@@ -10,10 +10,10 @@
 enum DeviationBasis { PairwiseComparisons = 0, ComparisonToMean = 1 };
 
 struct CaseInput {
-    std::array<double, IndexCount> scores{};  // VC, PO, WM, PS as entered
-    int criterion = 4;                         // abnormality criterion 0..6
-    int basis = ComparisonToMean;              // DeviationBasis
-    std::vector<std::string> notes;            // the user's notes, one entry per displayed line
+    std::array<double, IndexCount> scores{}; // VC, PO, WM, PS as entered
+    int criterion = 4;                       // abnormality criterion 0..6
+    int basis = ComparisonToMean;            // DeviationBasis
+    std::vector<std::string> notes;          // the user's notes, one entry per displayed line
 };
 
 struct AnalysisResult {

@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr std::array<const char*, 7> CriterionPercentTexts = {"25%",  "15.87%", "15%", "10%",
-                                                              "5%",   "2%",     "1%"};
+constexpr std::array<const char*, 7> CriterionPercentTexts = {"25%", "15.87%", "15%", "10%",
+                                                              "5%",  "2%",     "1%"};
 
 } // namespace
 

@@ -116,7 +116,8 @@ public:
         line(" PERCENTAGE of normal population expected to exhibit this number or more of "
              "abnormally low scores:");
         if (m_result.lowCount >= 1)
-            formatted(" Percentage = %3.2f%%", {baseRate(BaseRateKind::LowScores, m_result.lowCount)});
+            formatted(" Percentage = %3.2f%%",
+                      {baseRate(BaseRateKind::LowScores, m_result.lowCount)});
         else
             line(" Percentage = 100%");
         blank(2);

@@ -44,8 +44,8 @@ struct RangeCheck {
     std::string message;
 };
 
-RangeCheck CheckIndexRange(std::string_view labelCaption, double value);            // 50..150
-RangeCheck CheckProcessingSpeedRange(std::string_view labelCaption, double value);  // 54..150
+RangeCheck CheckIndexRange(std::string_view labelCaption, double value);           // 50..150
+RangeCheck CheckProcessingSpeedRange(std::string_view labelCaption, double value); // 54..150
 
 // Reads and checks the four fields in order VC, PO, WM, PS and stops at the first
 // failure, naming the field (0..3) and its warning.

@@ -1,5 +1,5 @@
-#include "IoError.h"
 #include "TextFile.h"
+#include "IoError.h"
 
 #include <gtest/gtest.h>
 

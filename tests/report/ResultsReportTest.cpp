@@ -190,7 +190,8 @@ TEST(AppendReport, DeviationsArePrintedFromTheExactDifference)
 TEST(AppendReport, NumbersUseTheRegionalDecimalMark)
 {
     const auto lines = Report(Case({110, 95, 100, 80}, 4, ComparisonToMean), ",");
-    EXPECT_TRUE(Contains(lines, "  Verbal Comprehension Index   :    110                74,75%    "));
+    EXPECT_TRUE(
+        Contains(lines, "  Verbal Comprehension Index   :    110                74,75%    "));
     EXPECT_TRUE(Contains(lines, " Case's Index score mean = 96,25 "));
     // The criterion texts are fixed sentences, not numbers.
     EXPECT_TRUE(Contains(lines, " 5% of the population, regardless of sign."));

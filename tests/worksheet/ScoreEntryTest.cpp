@@ -87,9 +87,9 @@ class RangeChecks : public ::testing::TestWithParam<RangeCase> {};
 TEST_P(RangeChecks, BoundsAreInclusive)
 {
     const RangeCase& c = GetParam();
-    const RangeCheck check = c.field < 3 ? CheckIndexRange(ScoreFieldCaptions[c.field], c.value)
-                                         : CheckProcessingSpeedRange(ScoreFieldCaptions[c.field],
-                                                                     c.value);
+    const RangeCheck check = c.field < 3
+                                 ? CheckIndexRange(ScoreFieldCaptions[c.field], c.value)
+                                 : CheckProcessingSpeedRange(ScoreFieldCaptions[c.field], c.value);
     EXPECT_EQ(check.passed, c.passed) << c.rule;
 }
 
