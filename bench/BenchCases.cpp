@@ -1,8 +1,8 @@
 #include "BenchCases.h"
 
-#include "IndexTables.h"
-#include "ProgramTitle.h"
-#include "ResultsReport.h"
+#include "analysis/IndexSpreads.h"
+#include "report/ProgramTitle.h"
+#include "report/ResultsReport.h"
 
 #include <cmath>
 #include <random>
@@ -25,8 +25,8 @@ std::vector<CaseInput> MakeCases()
             c.scores[index] =
                 whole(generator) + (withTenths(generator) ? tenths(generator) / 10.0 : 0);
         }
-        c.criterion = criterion(generator);
-        c.basis = basis(generator);
+        c.criterion = AbnormalityCriterion(criterion(generator));
+        c.basis = static_cast<DeviationBasis>(basis(generator));
         c.notes = {"Seen at the memory clinic after a fall; tested over two sessions.",
                    "Fatigue noted towards the end of the second session."};
     }

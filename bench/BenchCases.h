@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CaseAnalysis.h"
-#include "ReportText.h"
+#include "analysis/CaseAnalysis.h"
+#include "report/ReportText.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // The yardstick for the program's start-up: a Qt Widgets program that shows one empty window
 // of the worksheet's size and, like the program, ends once it has been painted.
 
-#include "QuitAfterFirstPaint.h"
+#include "app/QuitAfterFirstPaint.h"
 
 #include <QApplication>
 #include <QWidget>

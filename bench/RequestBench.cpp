@@ -2,7 +2,7 @@
 
 #include "BenchCases.h"
 
-#include "distrib.h"
+#include "analysis/distrib.h"
 
 #include <benchmark/benchmark.h>
 

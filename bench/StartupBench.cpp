@@ -6,7 +6,7 @@
 //
 //   startup_bench PROGRAM MINIMAL_PROGRAM [RUNS]
 
-#include "NumberFormat.h"
+#include "report/NumberFormat.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -9,11 +9,9 @@
 
 #include "BenchCases.h"
 
-#include "NumberFormat.h"
-#include "ProgramTitle.h"
-#include "ResultsReport.h"
-#include "TemplateResults.h"
-#include "TextFile.h"
+#include "files/TextFile.h"
+#include "report/NumberFormat.h"
+#include "viewer/TemplateResults.h"
 
 #include <QApplication>
 #include <QFile>
@@ -80,7 +78,7 @@ public:
     void compute()
     {
         const Request& request = m_requests[m_computes++ % m_requests.size()];
-        AppendReport(m_viewer.reportText(), ProgramTitle, request.input, request.result, ".");
+        m_viewer.showReport(request.input, request.result);
         QApplication::processEvents();
     }
 
@@ -89,8 +87,7 @@ public:
 
 private:
     const std::vector<Request>& m_requests;
-    QWidget m_worksheet;
-    TfrmTemplateResults m_viewer{&m_worksheet};
+    TfrmTemplateResults m_viewer;
     std::size_t m_computes = 0;
 };
 

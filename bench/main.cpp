@@ -3,7 +3,7 @@
 
 #include "MedianReporter.h"
 
-#include "NumberFormat.h"
+#include "report/NumberFormat.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,12 +2,13 @@
 // inside their ranges and notes of any bytes: the analysis and its report keep every count
 // within its bounds and every percentage within 0..100, and never run out of steps.
 
-#include "CaseAnalysis.h"
 #include "FuzzCheck.h"
-#include "ProgramTitle.h"
-#include "ReportText.h"
-#include "ResultsReport.h"
-#include "distrib.h"
+
+#include "analysis/CaseAnalysis.h"
+#include "analysis/distrib.h"
+#include "report/ProgramTitle.h"
+#include "report/ReportText.h"
+#include "report/ResultsReport.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -49,8 +50,8 @@ double ConsumeScore(FuzzedDataProvider& input, double lowest, double highest)
 CaseInput ConsumeCase(FuzzedDataProvider& input)
 {
     CaseInput c;
-    c.criterion = input.ConsumeIntegralInRange(0, 6);
-    c.basis = input.ConsumeIntegralInRange(0, 1);
+    c.criterion = AbnormalityCriterion(input.ConsumeIntegralInRange(0, CriterionCount - 1));
+    c.basis = static_cast<DeviationBasis>(input.ConsumeIntegralInRange(0, 1));
     for (int index = 0; index < IndexCount; ++index)
         c.scores[index] = ConsumeScore(input, index == PS ? 54.0 : 50.0, 150.0);
     const int noteLines = input.ConsumeIntegralInRange(0, 4);

@@ -6,7 +6,8 @@
 // exponent and a sign, so that every finite long double, infinity included, can occur.
 
 #include "FuzzCheck.h"
-#include "NumberFormat.h"
+
+#include "report/NumberFormat.h"
 
 #include <charconv>
 #include <cmath>

@@ -2,7 +2,8 @@
 // validation holds only scores inside their ranges, and a failure names its field.
 
 #include "FuzzCheck.h"
-#include "ScoreEntry.h"
+
+#include "entry/ScoreEntry.h"
 
 #include <array>
 #include <charconv>
@@ -96,7 +97,7 @@ bool Contains(std::string_view text, std::string_view part)
 
 void CheckField(int field, const std::string& text)
 {
-    const std::string caption = ScoreFieldCaptions[field];
+    const std::string caption = ScoreFieldCaption(field);
     const ScoreReading reading = ReadScoreField(text, caption);
     const Expected expected = ExpectedReading(text);
 
@@ -131,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const double score = validation.scores[field];
             Require(score >= LowestScore(field) && score <= 150.0,
                     "a passed validation holds only scores inside their ranges");
-            Require(score == ReadScoreField(fields[field], ScoreFieldCaptions[field]).value,
+            Require(score == ReadScoreField(fields[field], ScoreFieldCaption(field)).value,
                     "a passed validation keeps each score as read");
         }
         return 0;
@@ -139,10 +140,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(validation.failedField >= 0 && validation.failedField < 4,
             "a failure names one of the four fields");
     Require(!validation.message.empty(), "a failure carries its message");
-    Require(Contains(validation.message, ScoreFieldCaptions[validation.failedField]),
+    Require(Contains(validation.message, ScoreFieldCaption(validation.failedField)),
             "the failure message names the failing field by its caption");
     for (int field = 0; field < validation.failedField; ++field) {
-        const ScoreReading reading = ReadScoreField(fields[field], ScoreFieldCaptions[field]);
+        const ScoreReading reading = ReadScoreField(fields[field], ScoreFieldCaption(field));
         Require(!reading.inputError && reading.value >= LowestScore(field) &&
                     reading.value <= 150.0,
                 "the fields before the failing one are valid");

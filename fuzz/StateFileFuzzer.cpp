@@ -2,8 +2,9 @@
 // "Invalid numeric input", and what it restores is written and read back unchanged.
 
 #include "FuzzCheck.h"
-#include "IoError.h"
-#include "StateFile.h"
+
+#include "entry/StateFile.h"
+#include "files/IoError.h"
 
 #include <charconv>
 #include <cmath>

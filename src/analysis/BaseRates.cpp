@@ -4,7 +4,7 @@
 
 namespace {
 
-using BaseRateTable = std::array<std::array<double, 6>, 7>;
+using BaseRateTable = std::array<std::array<double, 6>, CriterionCount>;
 
 // Rows: criterion 0..6 (25%, 15.87%, 15%, 10%, 5%, 2%, 1%); columns: count 1..6.
 // Low scores and deviations have only four Indices, so their counts 5 and 6 are never read.
@@ -53,7 +53,7 @@ const BaseRateTable& TableFor(BaseRateKind kind)
 
 } // namespace
 
-double BaseRatePercent(BaseRateKind kind, int criterion, int count)
+double BaseRatePercent(BaseRateKind kind, AbnormalityCriterion criterion, int count)
 {
-    return TableFor(kind)[criterion][count - 1];
+    return TableFor(kind)[criterion.itemIndex()][count - 1];
 }

@@ -1,5 +1,6 @@
 #include "CaseAnalysis.h"
 
+#include "IndexSpreads.h"
 #include "distrib.h"
 
 #include <cmath>
@@ -25,8 +26,8 @@ AnalysisResult AnalyseCase(const CaseInput& input)
         result.zScores[i] = (scores[i] - 100.0) / 15.0;
     const auto& z = result.zScores;
 
-    result.lowCutoff = CriterionTable[input.criterion].lowCutoff;
-    result.criticalValue = CriterionTable[input.criterion].criticalValue;
+    result.lowCutoff = input.criterion.definition().lowCutoff;
+    result.criticalValue = input.criterion.definition().criticalValue;
 
     std::array<double, PairCount> differenceSD{};
     for (int k = 0; k < PairCount; ++k)
@@ -50,15 +51,17 @@ AnalysisResult AnalyseCase(const CaseInput& input)
         result.deviationPercents[i] = TwoTailedPercent(z[i] - result.meanZ, DeviationSD[i]);
 
     for (int i = 0; i < IndexCount; ++i) {
-        if (z[i] < result.lowCutoff)
-            ++result.lowCount;
-        if (std::fabs(z[i] - result.meanZ) / DeviationSD[i] > result.criticalValue)
-            ++result.deviationCount;
+        result.abnormallyLow[i] = z[i] < result.lowCutoff;
+        result.abnormalDeviations[i] =
+            std::fabs(z[i] - result.meanZ) / DeviationSD[i] > result.criticalValue;
+        result.lowCount += result.abnormallyLow[i];
+        result.deviationCount += result.abnormalDeviations[i];
     }
     for (int k = 0; k < PairCount; ++k) {
         const auto [a, b] = IndexPairs[k];
-        if (std::fabs(z[a] - z[b]) / differenceSD[k] > result.criticalValue)
-            ++result.differenceCount;
+        result.abnormalDifferences[k] =
+            std::fabs(z[a] - z[b]) / differenceSD[k] > result.criticalValue;
+        result.differenceCount += result.abnormalDifferences[k];
     }
 
     result.scores = scores;

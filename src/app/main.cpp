@@ -1,9 +1,10 @@
-#include "MessageBox.h"
 #include "QuitAfterFirstPaint.h"
-#include "StateFilePath.h"
-#include "TemplateForm.h"
-#include "TemplateResults.h"
-#include "distrib.h"
+
+#include "analysis/distrib.h"
+#include "platform/MessageBox.h"
+#include "viewer/TemplateResults.h"
+#include "worksheet/StateFilePath.h"
+#include "worksheet/TemplateForm.h"
 
 #include <QApplication>
 
@@ -14,8 +15,10 @@ int main(int argc, char* argv[])
         [](const std::string& message) { MessageBox::Warning(QString::fromStdString(message)); });
 
     TfrmTemplate frmTemplate(StateFilePath());
-    TfrmTemplateResults frmTemplateResults(&frmTemplate);
+    TfrmTemplateResults frmTemplateResults;
     frmTemplate.setResultsViewer(&frmTemplateResults);
+    QObject::connect(&frmTemplateResults, &TfrmTemplateResults::returnToWorksheet, &frmTemplate,
+                     &QWidget::show);
 
     QuitAfterFirstPaint::InstallIfRequested(frmTemplate);
     frmTemplate.show();

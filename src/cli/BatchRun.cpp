@@ -1,25 +1,23 @@
 #include "BatchRun.h"
 
-#include "BatchCaseCheck.h"
-#include "BatchResultsTable.h"
-#include "BatchTable.h"
-#include "CsvRecords.h"
-#include "CsvWriting.h"
-#include "DecimalMark.h"
 #include "ExitStatus.h"
-#include "NumberFormat.h"
-#include "ProgramTitle.h"
-#include "ResultsReport.h"
-#include "SavedReportText.h"
-#include "TextFile.h"
 #include "ToolOutput.h"
+
+#include "batch/BatchCaseCheck.h"
+#include "batch/BatchResultsTable.h"
+#include "batch/BatchTable.h"
+#include "batch/CsvRecords.h"
+#include "batch/CsvWriting.h"
+#include "files/TextFile.h"
+#include "report/DecimalMark.h"
+#include "report/NumberFormat.h"
+#include "report/ProgramTitle.h"
+#include "report/ResultsReport.h"
+#include "report/SavedReport.h"
 
 #include <optional>
 
 namespace {
-
-// A report with its separator block takes about 2,800 bytes.
-constexpr std::size_t ReportBytesEstimate = 3000;
 
 std::optional<BatchTable> ReadBatchFile(const std::string& path)
 {
@@ -46,9 +44,7 @@ int RunBatch(const ReportRequest& request)
     const std::string decimalMark = RegionalDecimalMark();
     std::string csv;
     AppendCsvRecord(csv, ResultColumnNames(table->extraNames));
-    SavedReportText reports;
-    if (request.reportsPath)
-        reports.reserve(table->cases.size() * ReportBytesEstimate);
+    PlainReportText reports;
     long long failed = 0;
     for (const BatchCase& batchCase : table->cases) {
         const CheckedCase checked = CheckBatchCase(batchCase, defaults);
@@ -67,7 +63,7 @@ int RunBatch(const ReportRequest& request)
             WriteStandardOutput(csv);
         if (request.reportsPath) {
             target = *request.reportsPath;
-            ReplaceFileAtomically(target, reports.bytes());
+            ReplaceFileAtomically(target, SavedReportBytes(reports.text()));
         }
     } catch (const IoError& error) {
         return ReportIoFailure(target, error);

@@ -1,12 +1,13 @@
 #include "ChartRun.h"
 
-#include "ChartRendering.h"
-#include "DecimalMark.h"
 #include "ExitStatus.h"
-#include "IoError.h"
 #include "RequestedCase.h"
-#include "TextFile.h"
 #include "ToolOutput.h"
+
+#include "chartpainter/ChartRendering.h"
+#include "files/IoError.h"
+#include "files/TextFile.h"
+#include "report/DecimalMark.h"
 
 #include <QGuiApplication>
 

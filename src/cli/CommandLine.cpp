@@ -1,8 +1,8 @@
 #include "CommandLine.h"
 
-#include "CaseAnalysis.h"
-#include "ChartFormat.h"
-#include "ProgramTitle.h"
+#include "analysis/CaseAnalysis.h"
+#include "chartpainter/ChartFormat.h"
+#include "report/ProgramTitle.h"
 
 #include <CLI/CLI.hpp>
 
@@ -16,14 +16,25 @@ constexpr const char* Description =
     "as the worksheet's Compute does; draws the case's profile chart; or analyses a\n"
     "CSV file of cases into one table of results.";
 
-constexpr std::array<const char*, 4> ScoreHelp = {
-    "Verbal Comprehension Index score, 50 to 150",
-    "Perceptual Organization Index score, 50 to 150",
-    "Working Memory Index score, 50 to 150",
-    "Processing Speed Index score, 54 to 150",
-};
+constexpr std::array<const char*, IndexCount> ValidRanges = {"50 to 150", "50 to 150", "50 to 150",
+                                                             "54 to 150"};
 
-constexpr std::array<const char*, 4> ScoreNames = {"VC", "PO", "WM", "PS"};
+// "Abnormal: shown by less than 0: 25%, 1: 15.87%, ... or 6: 1% of the population".
+std::string CriterionHelp()
+{
+    const AbnormalityCriterion standard;
+    std::string help = "Abnormal: shown by less than ";
+    for (int i = 0; i < CriterionCount; ++i) {
+        help += std::to_string(i) + ": " + CriterionTable[i].populationShare;
+        if (i == standard.itemIndex())
+            help += " (default)";
+        help += i == 2                    ? ",\n"
+                : i == CriterionCount - 2 ? " or "
+                : i < CriterionCount - 1  ? ", "
+                                          : "";
+    }
+    return help + " of the population";
+}
 
 // The tool is used in one of two ways, so the usage has a line for each.
 std::string UsageLines(const std::string& name)
@@ -65,16 +76,15 @@ CommandLine ParseCommandLine(int argc, const char* const argv[])
     app.formatter(std::make_shared<UsageFormatter>());
     app.failure_message(UsageFailure);
 
-    app.add_option("--criterion", request.criterion,
-                   "Abnormal: shown by less than 0: 25%, 1: 15.87%, 2: 15%,\n"
-                   "3: 10%, 4: 5% (default), 5: 2% or 6: 1% of the population")
-        ->type_name("0..6")
-        ->check(CLI::Range(0, 6).description(""));
-    std::string basis = "mean";
+    int criterion = request.criterion.itemIndex();
+    app.add_option("--criterion", criterion, CriterionHelp())
+        ->type_name("0.." + std::to_string(CriterionCount - 1))
+        ->check(CLI::Range(0, CriterionCount - 1).description(""));
+    std::string basis = BasisKeywords[ItemIndex(request.basis)];
     app.add_option("--basis", basis,
                    "Compare the Indices pairwise or with the case's\nmean Index score (default)")
         ->type_name("pairwise|mean")
-        ->check(CLI::IsMember({"pairwise", "mean"}).description(""));
+        ->check(CLI::IsMember({BasisKeywords[0], BasisKeywords[1]}).description(""));
     std::string notesPath;
     CLI::Option* notes =
         app.add_option("--notes", notesPath, "UTF-8 text file whose lines are the user's notes")
@@ -114,24 +124,28 @@ CommandLine ParseCommandLine(int argc, const char* const argv[])
                                           "results viewer would save them (CR LF line ends)")
                                ->type_name("FILE")
                                ->needs(batch);
-    std::array<CLI::Option*, 4> scores{};
-    for (std::size_t i = 0; i < ScoreNames.size(); ++i)
-        scores[i] = app.add_option(ScoreNames[i], request.scoreTexts[i], ScoreHelp[i])
-                        ->type_name("SCORE")
-                        ->excludes(batch);
+    std::array<CLI::Option*, IndexCount> scores{};
+    for (int i = 0; i < IndexCount; ++i)
+        scores[i] =
+            app.add_option(IndexNames[i].abbreviation, request.scoreTexts[i],
+                           std::string(IndexNames[i].name) + " Index score, " + ValidRanges[i])
+                ->type_name("SCORE")
+                ->excludes(batch);
 
     try {
         app.parse(argc, argv);
         // The scores are required unless a batch file stands in for them.
-        for (std::size_t i = 0; i < scores.size() && batch->count() == 0; ++i)
+        for (int i = 0; i < IndexCount && batch->count() == 0; ++i)
             if (scores[i]->count() == 0)
-                throw CLI::RequiredError(ScoreNames[i]);
+                throw CLI::RequiredError(IndexNames[i].abbreviation);
     } catch (const CLI::ParseError& error) {
         commandLine.exitStatus = app.exit(error);
         return commandLine;
     }
 
-    request.basis = basis == "pairwise" ? PairwiseComparisons : ComparisonToMean;
+    request.criterion = AbnormalityCriterion(criterion);
+    request.basis = basis == BasisKeywords[0] ? DeviationBasis::PairwiseComparisons
+                                              : DeviationBasis::ComparisonToMean;
     const auto take = [](const CLI::Option* option, const std::string& value,
                          std::optional<std::string>& field) {
         if (option->count() > 0)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CaseAnalysis.h"
+#include "analysis/CaseAnalysis.h"
 
 #include <array>
 #include <optional>
@@ -8,8 +8,8 @@
 
 // What the command line asks for: one case's report or chart, or a batch of cases.
 struct ReportRequest {
-    int criterion = 4;                     // the worksheet's start-up choice, 5%
-    int basis = ComparisonToMean;          // DeviationBasis
+    AbnormalityCriterion criterion;
+    DeviationBasis basis = DefaultBasis;
     std::optional<std::string> notesPath;  // lines of this file are the user's notes
     std::optional<std::string> outputPath; // written as a saved results file instead of stdout
     std::optional<std::string> chartPath;  // the profile chart is drawn here instead

@@ -1,13 +1,15 @@
 #include "ReportRun.h"
 
-#include "DecimalMark.h"
-#include "IoError.h"
-#include "NotesFile.h"
-#include "ProgramTitle.h"
 #include "RequestedCase.h"
-#include "ResultsReport.h"
-#include "TextFile.h"
 #include "ToolOutput.h"
+
+#include "entry/NotesFile.h"
+#include "files/IoError.h"
+#include "files/TextFile.h"
+#include "report/DecimalMark.h"
+#include "report/ProgramTitle.h"
+#include "report/ResultsReport.h"
+#include "report/SavedReport.h"
 
 int RunReport(const ReportRequest& request)
 {
@@ -22,14 +24,14 @@ int RunReport(const ReportRequest& request)
         }
     }
 
-    LineList report;
+    PlainReportText report;
     AppendReport(report, ProgramTitle, *input, AnalyseCase(*input), RegionalDecimalMark());
 
     try {
         if (request.outputPath)
-            ReplaceFileAtomically(*request.outputPath, JoinLines(report.lines(), "\r\n"));
+            ReplaceFileAtomically(*request.outputPath, SavedReportBytes(report.text()));
         else
-            WriteStandardOutput(JoinLines(report.lines(), "\n"));
+            WriteStandardOutput(report.text());
     } catch (const IoError& error) {
         return ReportIoFailure(request.outputPath.value_or("standard output"), error);
     }

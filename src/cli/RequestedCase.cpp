@@ -1,6 +1,6 @@
 #include "RequestedCase.h"
 
-#include "ScoreEntry.h"
+#include "entry/ScoreEntry.h"
 
 #include <algorithm>
 #include <iostream>

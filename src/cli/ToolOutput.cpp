@@ -6,16 +6,6 @@
 #include <cstdio>
 #include <iostream>
 
-std::string JoinLines(const std::vector<std::string>& lines, std::string_view lineEnd)
-{
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line;
-        text += lineEnd;
-    }
-    return text;
-}
-
 void WriteStandardOutput(std::string_view text)
 {
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "IoError.h"
+#include "files/IoError.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-// Every line followed by `lineEnd`.
-std::string JoinLines(const std::vector<std::string>& lines, std::string_view lineEnd);
 
 // Writes to standard output; raises IoError when it cannot.
 void WriteStandardOutput(std::string_view text);

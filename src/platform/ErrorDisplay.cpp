@@ -1,8 +1,9 @@
 #include "ErrorDisplay.h"
 
-#include "IoError.h"
 #include "MessageBox.h"
 #include "Printer.h"
+
+#include "files/IoError.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -69,10 +69,28 @@ private:
     qreal m_top = 0;
 };
 
+Printer::Handler& InstalledHandler()
+{
+    static Printer::Handler handler;
+    return handler;
+}
+
 } // namespace
+
+namespace Printer {
+
+void SetHandler(Handler handler)
+{
+    InstalledHandler() = std::move(handler);
+}
 
 void PrintText(const QString& text, const QFont& font)
 {
+    if (const Handler& handler = InstalledHandler()) {
+        handler(Job{text, font});
+        return;
+    }
+
     const QPrinterInfo target = QPrinterInfo::defaultPrinter();
     if (target.isNull())
         throw PrintError("No default printer is available");
@@ -93,3 +111,5 @@ void PrintText(const QString& text, const QFont& font)
     if (!painter.end() || printer.printerState() == QPrinter::Error)
         throw PrintError("The printer \"" + name + "\" could not finish the print job");
 }
+
+} // namespace Printer

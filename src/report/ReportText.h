@@ -1,10 +1,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // The text a report is appended to: the results viewer's text in the desktop program,
-// a plain list of lines elsewhere. Lines are UTF-8 and carry no line end.
+// plain text or a list of lines elsewhere. Lines are UTF-8 and carry no line end.
 class ReportText {
 public:
     virtual ~ReportText() = default;
@@ -12,6 +13,7 @@ public:
     virtual void appendLine(const std::string& line) = 0;
 };
 
+// The lines one by one, for tests and tools that look at single lines.
 class LineList : public ReportText {
 public:
     bool holdsAnyLine() const override { return !m_lines.empty(); }
@@ -20,4 +22,24 @@ public:
 
 private:
     std::vector<std::string> m_lines;
+};
+
+// The text as the viewer holds it: every line followed by a line feed. Text taken out
+// still counts as held, so that the next report is set off from the earlier ones as it
+// would be in the viewer, though they were written away in between.
+class PlainReportText : public ReportText {
+public:
+    bool holdsAnyLine() const override { return m_heldAnyLine; }
+    void appendLine(const std::string& line) override
+    {
+        m_text += line;
+        m_text += '\n';
+        m_heldAnyLine = true;
+    }
+    const std::string& text() const { return m_text; }
+    std::string takeText() { return std::exchange(m_text, std::string()); }
+
+private:
+    std::string m_text;
+    bool m_heldAnyLine = false;
 };

@@ -1,8 +1,8 @@
 #include "ResultsReport.h"
 
-#include "BaseRates.h"
-#include "CriterionLines.h"
 #include "NumberFormat.h"
+
+#include "analysis/BaseRates.h"
 
 #include <array>
 
@@ -24,28 +24,32 @@ constexpr std::array<const char*, 3> CitationLines = {
     " intercorrelations of the four WAIS-III Indices.",
 };
 
-constexpr std::array<const char*, IndexCount> IndexLinePatterns = {
-    "  Verbal Comprehension Index   : %6.0f        %13.2f%%    ",
-    "  Perceptual Organization Index: %6.0f        %13.2f%%   ",
-    "  Working Memory Index         : %6.0f        %13.2f%% ",
-    "  Processing Speed Index       : %6.0f        %13.2f%%",
-};
+// The Index's name padded to one column, then the score and its percentile; the lines end
+// in 4, 3, 1 and 0 blanks.
+std::string IndexLinePattern(int index)
+{
+    constexpr std::array<int, IndexCount> TrailingBlanks = {4, 3, 1, 0};
+    std::string named = std::string(IndexNames[index].name) + " Index";
+    named.resize(29, ' ');
+    return "  " + named + ": %6.0f        %13.2f%%" + std::string(TrailingBlanks[index], ' ');
+}
 
-constexpr std::array<const char*, IndexCount> DeviationLinePatterns = {
-    " VC minus mean                %11.2f      %26.3f%%   ",
-    " PO minus mean                %11.2f      %26.3f%%   ",
-    " WM minus mean                %11.2f      %26.3f%%   ",
-    " PS minus mean                %11.2f      %26.3f%%   ",
-};
+std::string DeviationLinePattern(int index)
+{
+    return " " + std::string(IndexNames[index].abbreviation) +
+           " minus mean                %11.2f      %26.3f%%   ";
+}
 
-constexpr std::array<const char*, PairCount> DifferenceLinePatterns = {
-    " VC minus PO                       %5.0f     %26.3f%%  ",
-    " VC minus WM                       %5.0f     %26.3f%% ",
-    " VC versus PS                      %5.0f     %26.3f%% ",
-    " PO versus WM                      %5.0f     %26.3f%% ",
-    " PO versus PS                      %5.0f     %26.3f%% ",
-    " WM versus PS                      %5.0f     %26.3f%% ",
-};
+// The first two pairs read "minus", the others "versus"; only the first line ends in two
+// blanks.
+std::string DifferenceLinePattern(int pair)
+{
+    const auto [a, b] = IndexPairs[pair];
+    return " " + std::string(IndexNames[a].abbreviation) + (pair < 2 ? " minus " : " versus ") +
+           IndexNames[b].abbreviation +
+           (pair < 2 ? "                       " : "                      ") +
+           "%5.0f     %26.3f%%" + (pair == 0 ? "  " : " ");
+}
 
 class ReportWriter {
 public:
@@ -88,15 +92,17 @@ public:
 
     void inputs()
     {
-        const CriterionLines criterion = CriterionLinesFor(m_input.criterion);
+        const std::string share = m_input.criterion.definition().populationShare;
+        const std::string populationLine = " " + share + " of the population, regardless of sign.";
         line(" INPUTS:");
-        line(criterion.lowLine);
+        line(" An abnormally LOW score has been defined as a score exhibited by less than " +
+             share + " of the population.");
         line(" An abnormally large DEVIATION score has been defined as a deviation exhibited by "
              "less than ");
-        line(criterion.populationLine);
+        line(populationLine);
         line(" An abnormally large PAIRWISE difference has been defined as a difference exhibited "
              "by less than ");
-        line(criterion.populationLine);
+        line(populationLine);
         blank(2);
     }
 
@@ -108,7 +114,7 @@ public:
         line(Rule(90));
         blank();
         for (int i = 0; i < IndexCount; ++i)
-            formatted(IndexLinePatterns[i], {m_result.scores[i], m_result.percentLower[i]});
+            formatted(IndexLinePattern(i), {m_result.scores[i], m_result.percentLower[i]});
         line(Rule(89));
         blank();
         formatted(" NUMBER of case's Index scores classified as abnormally low = %2d",
@@ -140,7 +146,7 @@ public:
             // Printed from the exact difference, not from the rounded double of the result.
             const long double deviation =
                 static_cast<long double>(m_result.scores[i]) - m_result.caseMean;
-            formatted(DeviationLinePatterns[i], {deviation, m_result.deviationPercents[i]});
+            formatted(DeviationLinePattern(i), {deviation, m_result.deviationPercents[i]});
         }
         line(Rule(91));
         blank();
@@ -172,7 +178,7 @@ public:
             const auto [a, b] = IndexPairs[k];
             const long double difference =
                 static_cast<long double>(m_result.scores[a]) - m_result.scores[b];
-            formatted(DifferenceLinePatterns[k], {difference, m_result.differencePercents[k]});
+            formatted(DifferenceLinePattern(k), {difference, m_result.differencePercents[k]});
         }
         line(Rule(90));
         blank();
@@ -197,7 +203,7 @@ private:
             line(std::string());
     }
 
-    void formatted(std::string_view pattern, std::initializer_list<long double> args)
+    void formatted(const std::string& pattern, std::initializer_list<long double> args)
     {
         line(FormatPattern(pattern, args, m_decimalMark));
     }
@@ -224,7 +230,7 @@ void AppendReport(ReportText& report, const std::string& programTitle, const Cas
     writer.notes();
     writer.inputs();
     writer.lowScores();
-    if (input.basis == ComparisonToMean)
+    if (input.basis == DeviationBasis::ComparisonToMean)
         writer.deviations();
     else
         writer.differences();

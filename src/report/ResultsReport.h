@@ -1,7 +1,8 @@
 #pragma once
 
-#include "CaseAnalysis.h"
 #include "ReportText.h"
+
+#include "analysis/CaseAnalysis.h"
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #include "MemoReportText.h"
 
+#include "report/SavedReport.h"
+
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -31,17 +33,6 @@ void MemoReportText::appendLine(const std::string& line)
 QByteArray MemoReportText::savedBytes() const
 {
     const QByteArray text = m_memo.toPlainText().toUtf8();
-    // QString::replace moves the rest of the text again for every thousand line breaks,
-    // which made a long session's save grow with the square of its length; copying the
-    // lines one by one keeps it linear.
-    QByteArray bytes;
-    bytes.reserve(text.size() + text.count('\n'));
-    qsizetype lineStart = 0;
-    for (qsizetype lineEnd; (lineEnd = text.indexOf('\n', lineStart)) >= 0;
-         lineStart = lineEnd + 1) {
-        bytes.append(text.constData() + lineStart, lineEnd - lineStart);
-        bytes.append("\r\n", 2);
-    }
-    bytes.append(text.constData() + lineStart, text.size() - lineStart);
-    return bytes;
+    return QByteArray::fromStdString(SavedReportBytes(
+        std::string_view(text.constData(), static_cast<std::size_t>(text.size()))));
 }

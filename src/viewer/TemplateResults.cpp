@@ -1,12 +1,16 @@
 #include "TemplateResults.h"
 
-#include "ErrorDisplay.h"
-#include "Fonts.h"
 #include "MemoReportText.h"
-#include "MessageBox.h"
-#include "Printer.h"
-#include "SaveFileDialog.h"
-#include "TextFile.h"
+
+#include "files/TextFile.h"
+#include "platform/ErrorDisplay.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBox.h"
+#include "platform/Printer.h"
+#include "platform/SaveFileDialog.h"
+#include "report/DecimalMark.h"
+#include "report/ProgramTitle.h"
+#include "report/ResultsReport.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -87,14 +91,13 @@ QPlainTextEdit* MakeMemo(QWidget* parent)
 
 void PrintGuarded(const QString& text)
 {
-    ErrorDisplay::Guard([&] { PrintText(text + QLatin1Char('\n'), PrinterFont()); });
+    ErrorDisplay::Guard([&] { Printer::PrintText(text + QLatin1Char('\n'), PrinterFont()); });
 }
 
 } // namespace
 
-TfrmTemplateResults::TfrmTemplateResults(QWidget* worksheet)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_worksheet(worksheet)
+TfrmTemplateResults::TfrmTemplateResults()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmTemplateResults"));
     setWindowTitle(QStringLiteral("Output"));
@@ -146,9 +149,11 @@ TfrmTemplateResults::TfrmTemplateResults(QWidget* worksheet)
 
 TfrmTemplateResults::~TfrmTemplateResults() = default;
 
-ReportText& TfrmTemplateResults::reportText()
+void TfrmTemplateResults::showReport(const CaseInput& input, const AnalysisResult& result)
 {
-    return *m_reportText;
+    show();
+    setWindowTitle(QStringLiteral("Results viewer: ") + QString::fromUtf8(ProgramTitle));
+    AppendReport(*m_reportText, ProgramTitle, input, result, RegionalDecimalMark());
 }
 
 QByteArray TfrmTemplateResults::savedBytes() const
@@ -178,8 +183,7 @@ void TfrmTemplateResults::cmdClearResultsClick()
 void TfrmTemplateResults::cmdReturnClick()
 {
     hide();
-    if (m_worksheet)
-        m_worksheet->show();
+    emit returnToWorksheet();
 }
 
 void TfrmTemplateResults::cmdExitClick()

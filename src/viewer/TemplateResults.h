@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportText.h"
+#include "analysis/CaseAnalysis.h"
 
 #include <QWidget>
 
@@ -19,12 +19,12 @@ class TfrmTemplateResults : public QWidget {
     Q_OBJECT
 
 public:
-    // `worksheet` is the window that Return to Worksheet shows again.
-    explicit TfrmTemplateResults(QWidget* worksheet);
+    TfrmTemplateResults();
     ~TfrmTemplateResults() override;
 
-    // The report text that reports are appended to.
-    ReportText& reportText();
+    // The end of a Compute: shows the viewer, captions it "Results viewer: " and the program
+    // title, and appends the case's report with the regional decimal mark.
+    void showReport(const CaseInput& input, const AnalysisResult& result);
 
     // The report text exactly as Save Output writes it: every line break as CR LF.
     QByteArray savedBytes() const;
@@ -46,12 +46,15 @@ public:
     void mnuPrintClick();
     void mnuPrintSelectionClick();
 
+signals:
+    // Return to Worksheet: the viewer has hidden itself, and the worksheet is to show again.
+    void returnToWorksheet();
+
 protected:
     void showEvent(QShowEvent* event) override; // FormShow
     void closeEvent(QCloseEvent* event) override;
 
 private:
     std::unique_ptr<MemoReportText> m_reportText;
-    QWidget* m_worksheet;
     QString m_saveFileName = QStringLiteral("results.txt");
 };

@@ -1,6 +1,6 @@
 #include "StateFilePath.h"
 
-#include "StateFile.h"
+#include "entry/StateFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

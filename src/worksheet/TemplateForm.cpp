@@ -1,18 +1,18 @@
 #include "TemplateForm.h"
 
-#include "Beep.h"
-#include "CaseAnalysis.h"
-#include "ErrorDisplay.h"
-#include "IoError.h"
-#include "MessageBox.h"
-#include "ProgramTitle.h"
 #include "RadioGroup.h"
-#include "ResultsReport.h"
-#include "ScoreEntry.h"
-#include "StateFile.h"
-#include "TemplateResults.h"
-#include "TextFile.h"
 #include "WorksheetDescription.h"
+
+#include "analysis/CaseAnalysis.h"
+#include "entry/ScoreEntry.h"
+#include "entry/StateFile.h"
+#include "files/IoError.h"
+#include "files/TextFile.h"
+#include "platform/Beep.h"
+#include "platform/ErrorDisplay.h"
+#include "platform/MessageBox.h"
+#include "report/ProgramTitle.h"
+#include "viewer/TemplateResults.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -20,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -92,7 +91,7 @@ void TfrmTemplate::FormCreate()
     DescripFld->setPlainText(QString::fromUtf8(WorksheetDescription));
     const std::array<QLabel*, 4> labels = scoreLabels();
     for (std::size_t k = 0; k < labels.size(); ++k)
-        labels[k]->setText(QString::fromUtf8(ScoreFieldCaptions[k]));
+        labels[k]->setText(QString::fromStdString(ScoreFieldCaption(static_cast<int>(k))));
     LoadPreviousData();
 }
 
@@ -179,17 +178,15 @@ void TfrmTemplate::cmdComputeClick()
         SaveCurrentData();
         CaseInput input;
         input.scores = validation.scores;
-        input.criterion = RadioGroup1->itemIndex();
-        input.basis = RadioGroup3->itemIndex();
+        input.criterion = AbnormalityCriterion(RadioGroup1->itemIndex());
+        input.basis = static_cast<DeviationBasis>(RadioGroup3->itemIndex());
         input.notes = notesAsDisplayed();
         const AnalysisResult result = AnalyseCase(input);
 
-        m_viewer->show();
+        // The viewer shows itself, takes its caption and appends the report; the worksheet
+        // steps aside.
+        m_viewer->showReport(input, result);
         hide();
-        m_viewer->setWindowTitle(QStringLiteral("Results viewer: ") +
-                                 QString::fromUtf8(ProgramTitle));
-        AppendReport(m_viewer->reportText(), ProgramTitle, input, result,
-                     QLocale::system().decimalPoint().toStdString());
     });
 }
 

@@ -1,8 +1,10 @@
 // The worksheet's fixed layout: every control at its pixel place, with its font.
+#include "RadioGroup.h"
 #include "TemplateForm.h"
 
-#include "Fonts.h"
-#include "RadioGroup.h"
+#include "analysis/AbnormalityCriterion.h"
+#include "analysis/DeviationBasis.h"
+#include "platform/Fonts.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -116,12 +118,13 @@ void TfrmTemplate::nameControls()
 
 void TfrmTemplate::createScoreRows()
 {
-    RadioGroup3 = new RadioGroup(QStringLiteral("Base analysis of differences on..."),
-                                 {QStringLiteral("Pairwise comparisons of Indices"),
-                                  QStringLiteral("Comparison to individuals' mean Index score")},
-                                 Panel1);
+    QStringList basisItems;
+    for (const char* item : BasisItemTexts)
+        basisItems.push_back(QString::fromUtf8(item));
+    RadioGroup3 =
+        new RadioGroup(QStringLiteral("Base analysis of differences on..."), basisItems, Panel1);
     RadioGroup3->setGeometry(16, 8, 329, 97);
-    RadioGroup3->setItemIndex(1);
+    RadioGroup3->setItemIndex(ItemIndex(DefaultBasis));
 
     const std::array<int, 4> labelWidths = {353, 369, 361, 321};
     std::array<QLabel*, 4> labels{};
@@ -136,17 +139,15 @@ void TfrmTemplate::createScoreRows()
     Label1 = labels[0], Label2 = labels[1], Label3 = labels[2], Label4 = labels[3];
     txtInput1 = fields[0], txtInput2 = fields[1], txtInput3 = fields[2], txtInput4 = fields[3];
 
+    QStringList criterionItems;
+    for (const CriterionDefinition& criterion : CriterionTable)
+        criterionItems.push_back(QString::fromUtf8(criterion.itemText));
     RadioGroup1 = new RadioGroup(
         QStringLiteral("An abnormally low score (and abnormally large score difference) is "
                        "defined as being exhibited by less than..."),
-        {QStringLiteral("25% of normal population"),
-         QStringLiteral("15.87% of normal population (corresponds to one SD)"),
-         QStringLiteral("15% of normal population"), QStringLiteral("10% of normal population"),
-         QStringLiteral("5% of normal population"), QStringLiteral("2% of normal population"),
-         QStringLiteral("1% of normal population")},
-        Panel1);
+        criterionItems, Panel1);
     RadioGroup1->setGeometry(16, 160, 737, 177);
-    RadioGroup1->setItemIndex(4);
+    RadioGroup1->setItemIndex(AbnormalityCriterion().itemIndex());
 }
 
 void TfrmTemplate::setKeyboardOrder()

@@ -1,4 +1,4 @@
-#include "BaseRates.h"
+#include "analysis/BaseRates.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,8 @@ class BaseRateCells : public ::testing::TestWithParam<Cell> {};
 TEST_P(BaseRateCells, HoldTheTabledValueExactly)
 {
     const Cell& c = GetParam();
-    EXPECT_EQ(BaseRatePercent(c.kind, c.criterion, c.count), c.expected) << c.rule;
+    EXPECT_EQ(BaseRatePercent(c.kind, AbnormalityCriterion(c.criterion), c.count), c.expected)
+        << c.rule;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -43,14 +44,17 @@ TEST(BaseRates, NeverRiseWithMoreResultsOrAStricterCriterion)
                   {BaseRateKind::Deviations, 4},
                   {BaseRateKind::Differences, 6}};
     for (const auto& table : tables) {
-        for (int criterion = 0; criterion < 7; ++criterion) {
+        for (int criterion = 0; criterion < CriterionCount; ++criterion) {
             for (int count = 1; count <= table.maxCount; ++count) {
-                const double cell = BaseRatePercent(table.kind, criterion, count);
+                const auto rate = [&](int row, int k) {
+                    return BaseRatePercent(table.kind, AbnormalityCriterion(row), k);
+                };
+                const double cell = rate(criterion, count);
                 if (count > 1) {
-                    EXPECT_LE(cell, BaseRatePercent(table.kind, criterion, count - 1));
+                    EXPECT_LE(cell, rate(criterion, count - 1));
                 }
                 if (criterion > 0) {
-                    EXPECT_LE(cell, BaseRatePercent(table.kind, criterion - 1, count));
+                    EXPECT_LE(cell, rate(criterion - 1, count));
                 }
             }
         }

@@ -1,18 +1,18 @@
-#include "CaseAnalysis.h"
-#include "distrib.h"
+#include "analysis/CaseAnalysis.h"
+
+#include "analysis/distrib.h"
+#include "support/Cases.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
 CaseInput Case(std::array<double, 4> scores, int criterion)
 {
-    CaseInput input;
-    input.scores = scores;
-    input.criterion = criterion;
-    return input;
+    return CaseOf(scores, criterion, DefaultBasis);
 }
 
 // Reference: the worked example of the method (criterion 5%; VC 110, PO 95, WM 100,
@@ -82,6 +82,27 @@ TEST_P(AbnormalCounts, CompareStrictlyWithTheCriterion)
     EXPECT_EQ(r.lowCount, c.lowCount) << c.rule;
     EXPECT_EQ(r.deviationCount, c.deviationCount) << c.rule;
     EXPECT_EQ(r.differenceCount, c.differenceCount) << c.rule;
+    const auto marked = [](const auto& flags) {
+        return static_cast<int>(std::count(flags.begin(), flags.end(), true));
+    };
+    EXPECT_EQ(marked(r.abnormallyLow), c.lowCount) << c.rule << ": each counted result is marked";
+    EXPECT_EQ(marked(r.abnormalDeviations), c.deviationCount) << c.rule;
+    EXPECT_EQ(marked(r.abnormalDifferences), c.differenceCount) << c.rule;
+}
+
+// The marks name the very results that were counted, so that nothing needs to judge again.
+TEST(AnalyseCase, MarksWhichResultsAreAbnormal)
+{
+    const AnalysisResult low = AnalyseCase(Case({75, 76, 100, 100}, 4));
+    EXPECT_EQ(low.abnormallyLow, (std::array<bool, 4>{true, false, false, false}));
+    EXPECT_EQ(low.abnormalDifferences,
+              (std::array<bool, 6>{false, true, false, false, false, false}))
+        << "VC minus WM, and not VC minus PS (1.719) nor PO minus WM (1.860)";
+
+    const AnalysisResult deviant = AnalyseCase(Case({130, 100, 100, 100}, 4));
+    EXPECT_EQ(deviant.abnormalDeviations, (std::array<bool, 4>{true, false, false, false}));
+    EXPECT_EQ(deviant.abnormalDifferences,
+              (std::array<bool, 6>{true, true, true, false, false, false}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,4 +1,4 @@
-#include "distrib.h"
+#include "analysis/distrib.h"
 
 #include <gtest/gtest.h>
 

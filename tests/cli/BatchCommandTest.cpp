@@ -1,6 +1,7 @@
-#include "CsvRecords.h"
 #include "DecimalCommaLocale.h"
 #include "ReportTool.h"
+
+#include "batch/CsvRecords.h"
 
 #include <gtest/gtest.h>
 

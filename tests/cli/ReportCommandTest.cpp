@@ -1,6 +1,8 @@
 #include "DecimalCommaLocale.h"
 #include "ReportTool.h"
 
+#include "support/GoldenReports.h"
+
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -19,7 +21,7 @@ TEST(ReportCommand, WorkedExamplePrintsTheReportAgainstTheCaseMean)
 {
     const ProcessOutcome run = RunReportTool(WorkedExampleScores);
     EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(run.out, ExpectedReport("worked-example-mean.txt"));
+    EXPECT_EQ(run.out, GoldenReportText("worked_example_mean.txt"));
     EXPECT_EQ(run.err, "");
 }
 
@@ -29,7 +31,7 @@ TEST(ReportCommand, PairwiseUnderOneSdCountsOnlyTheScoreBelowTheCutoff)
     const ProcessOutcome run =
         RunReportTool({"--basis", "pairwise", "--criterion", "1", "85", "84", "100", "100"});
     EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(run.out, ExpectedReport("pairwise-criterion1.txt"));
+    EXPECT_EQ(run.out, GoldenReportText("pairwise_criterion1.txt"));
     EXPECT_EQ(run.err, "");
 }
 
@@ -37,7 +39,7 @@ TEST(ReportCommand, ScoresAreReadAsTheWorksheetReadsThem)
 {
     const ProcessOutcome run = RunReportTool({" 110", "9 5", "100.000", "80"});
     EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(run.out, ExpectedReport("worked-example-mean.txt"));
+    EXPECT_EQ(run.out, GoldenReportText("worked_example_mean.txt"));
 }
 
 TEST(ReportCommand, RejectedScoreIsToldLineByLineAndNothingIsPrinted)
@@ -92,7 +94,7 @@ TEST(ReportCommand, NotesFileLinesAreEchoedUnderTheLabel)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.rule);
         WriteBytes(notesPath, row.fileText);
-        std::vector<std::string> expected = SplitLines(ExpectedReport("worked-example-mean.txt"));
+        std::vector<std::string> expected = SplitLines(GoldenReportText("worked_example_mean.txt"));
         expected.insert(expected.begin() + NotesPosition, row.echo.begin(), row.echo.end());
 
         const ProcessOutcome run = RunReportTool({"--notes", notesPath, "110", "95", "100", "80"});
@@ -124,7 +126,7 @@ TEST(ReportCommand, RegionalDecimalCommaMarksEveryNumber)
     const ProcessOutcome run = RunReportTool(WorkedExampleScores, options);
 
     // Every fixed text of this report is free of a digit, point, digit sequence.
-    const std::string expected = std::regex_replace(ExpectedReport("worked-example-mean.txt"),
+    const std::string expected = std::regex_replace(GoldenReportText("worked_example_mean.txt"),
                                                     std::regex("([0-9])\\.([0-9])"), "$1,$2");
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_NE(run.out.find("\n Case's Index score mean = 96,25 \n"), std::string::npos);

@@ -14,11 +14,6 @@ ProcessOutcome RunReportTool(const std::vector<std::string>& arguments,
     return RunProcess(BRELVOX_REPORT_PATH, arguments, options);
 }
 
-std::string ExpectedReport(const std::string& name)
-{
-    return ReadBytes(std::string(CLI_TEST_DATA_DIR) + "/" + name);
-}
-
 std::vector<std::string> SplitLines(const std::string& text)
 {
     std::vector<std::string> lines;

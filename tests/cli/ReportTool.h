@@ -9,9 +9,6 @@
 ProcessOutcome RunReportTool(const std::vector<std::string>& arguments,
                              const ProcessOptions& options = {});
 
-// An expected report from tests/cli/data, with LF line ends.
-std::string ExpectedReport(const std::string& name);
-
 // The lines of a text whose every line ends in LF.
 std::vector<std::string> SplitLines(const std::string& text);
 std::string JoinLines(const std::vector<std::string>& lines, const std::string& lineEnd);

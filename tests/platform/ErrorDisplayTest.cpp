@@ -1,7 +1,8 @@
-#include "ErrorDisplay.h"
-#include "BoxRecorder.h"
-#include "IoError.h"
-#include "Printer.h"
+#include "platform/ErrorDisplay.h"
+
+#include "files/IoError.h"
+#include "platform/Printer.h"
+#include "support/BoxRecorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
-#include "MessageBox.h"
-#include "BoxRecorder.h"
-#include "ErrorDisplay.h"
+#include "platform/MessageBox.h"
+
+#include "platform/ErrorDisplay.h"
+#include "support/BoxRecorder.h"
+#include "support/ModalWait.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,7 +10,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -22,15 +23,7 @@ namespace {
 // Runs `open`, which shows a real box, and hands the box to `answer` once it is on screen.
 void WithRealBox(const std::function<void()>& open, const std::function<void(QMessageBox&)>& answer)
 {
-    bool answered = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        answered = true;
-        answer(*box);
-    });
-    open();
-    EXPECT_TRUE(answered);
+    WithModal<QMessageBox>(open, answer, "message box");
 }
 
 TEST(MessageBoxHandler, ReceivesEachBoxAsTheProgramPassedIt)

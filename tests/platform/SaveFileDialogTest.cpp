@@ -1,4 +1,6 @@
-#include "SaveFileDialog.h"
+#include "platform/SaveFileDialog.h"
+
+#include "support/ModalWait.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,7 +11,6 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,10 @@ namespace {
 std::optional<QString> RunRealDialog(const QString& proposedName,
                                      const std::function<void(QFileDialog&)>& act)
 {
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        act(*dialog);
-    });
-    return SaveFileDialog::Run(nullptr, proposedName, "*.txt");
+    std::optional<QString> chosen;
+    WithModal<QFileDialog>([&] { chosen = SaveFileDialog::Run(nullptr, proposedName, "*.txt"); },
+                           act, "save dialog");
+    return chosen;
 }
 
 void ChooseFile(QFileDialog& dialog, const QString& path)
@@ -37,15 +36,13 @@ void ChooseFile(QFileDialog& dialog, const QString& path)
     QTest::keyClick(name, Qt::Key_Return);
 }
 
-// Answers the dialog's own question whether to replace an existing file.
-void AnswerOverwriteQuestion(QMessageBox::StandardButton answer, bool& asked)
+// Chooses an existing file and answers the dialog's own question whether to replace it.
+void ChooseExistingFile(QFileDialog& dialog, const QString& path,
+                        QMessageBox::StandardButton answer)
 {
-    QTimer::singleShot(0, [answer, &asked] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        asked = true;
-        box->button(answer)->click();
-    });
+    WithModal<QMessageBox>([&] { ChooseFile(dialog, path); },
+                           [answer](QMessageBox& box) { box.button(answer)->click(); },
+                           "question whether to replace the file");
 }
 
 class RealSaveDialog : public testing::Test {
@@ -93,22 +90,16 @@ TEST_F(RealSaveDialog, ReplacesAnExistingFileOnlyAfterTheUserAgrees)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
 
-    bool asked = false;
     const std::optional<QString> declined = RunRealDialog(existing, [&](QFileDialog& dialog) {
-        AnswerOverwriteQuestion(QMessageBox::No, asked);
-        ChooseFile(dialog, existing);
+        ChooseExistingFile(dialog, existing, QMessageBox::No);
         EXPECT_TRUE(dialog.isVisible()) << "the dialog stays open after No";
         dialog.reject();
     });
-    EXPECT_TRUE(asked);
     EXPECT_FALSE(declined.has_value());
 
-    asked = false;
     const std::optional<QString> agreed = RunRealDialog(existing, [&](QFileDialog& dialog) {
-        AnswerOverwriteQuestion(QMessageBox::Yes, asked);
-        ChooseFile(dialog, existing);
+        ChooseExistingFile(dialog, existing, QMessageBox::Yes);
     });
-    EXPECT_TRUE(asked);
     EXPECT_EQ(agreed, existing);
 }
 

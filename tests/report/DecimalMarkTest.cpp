@@ -1,4 +1,4 @@
-#include "DecimalMark.h"
+#include "report/DecimalMark.h"
 
 #include <gtest/gtest.h>
 

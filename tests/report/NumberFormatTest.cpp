@@ -1,4 +1,4 @@
-#include "NumberFormat.h"
+#include "report/NumberFormat.h"
 
 #include <gtest/gtest.h>
 

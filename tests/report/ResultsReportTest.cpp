@@ -1,4 +1,7 @@
-#include "ResultsReport.h"
+#include "report/ResultsReport.h"
+
+#include "support/Cases.h"
+#include "support/GoldenReports.h"
 
 #include <gtest/gtest.h>
 
@@ -12,24 +15,10 @@ namespace {
 
 const std::string Title = "Brelvox.EXE: Analysis of WAIS-III Index Scores";
 
-std::vector<std::string> ReadLines(const std::string& name)
-{
-    std::ifstream file(std::string(REPORT_TEST_DATA) + "/" + name);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-CaseInput Case(std::array<double, 4> scores, int criterion, int basis,
+CaseInput Case(std::array<double, 4> scores, int criterion, DeviationBasis basis,
                std::vector<std::string> notes = {})
 {
-    CaseInput input;
-    input.scores = scores;
-    input.criterion = criterion;
-    input.basis = basis;
-    input.notes = std::move(notes);
-    return input;
+    return CaseOf(scores, criterion, basis, std::move(notes));
 }
 
 std::vector<std::string> Report(const CaseInput& input, const std::string& decimalMark = ".")
@@ -57,19 +46,19 @@ bool Contains(const std::vector<std::string>& lines, const std::string& line)
 // line by line with every blank counted.
 TEST(AppendReport, WorkedExampleAgainstMeanIsPrintedLineForLine)
 {
-    EXPECT_EQ(Report(Case({110, 95, 100, 80}, 4, ComparisonToMean)),
-              ReadLines("worked_example_mean.txt"));
+    EXPECT_EQ(Report(Case({110, 95, 100, 80}, 4, DeviationBasis::ComparisonToMean)),
+              GoldenReportLines("worked_example_mean.txt"));
 }
 
 TEST(AppendReport, WorkedExamplePairwiseIsPrintedLineForLine)
 {
-    EXPECT_EQ(Report(Case({110, 95, 100, 80}, 4, PairwiseComparisons)),
-              ReadLines("worked_example_pairwise.txt"));
+    EXPECT_EQ(Report(Case({110, 95, 100, 80}, 4, DeviationBasis::PairwiseComparisons)),
+              GoldenReportLines("worked_example_pairwise.txt"));
 }
 
 TEST(AppendReport, ASecondReportFollowsTheSeparatorBlock)
 {
-    const CaseInput input = Case({110, 95, 100, 80}, 4, ComparisonToMean);
+    const CaseInput input = Case({110, 95, 100, 80}, 4, DeviationBasis::ComparisonToMean);
     const AnalysisResult result = AnalyseCase(input);
     LineList text;
     AppendReport(text, Title, input, result, ".");
@@ -88,7 +77,7 @@ TEST(AppendReport, TextTypedBeforeTheFirstReportAlsoGetsTheSeparator)
 {
     LineList text;
     text.appendLine("typed by the user");
-    const CaseInput input = Case({100, 100, 100, 100}, 4, ComparisonToMean);
+    const CaseInput input = Case({100, 100, 100, 100}, 4, DeviationBasis::ComparisonToMean);
     AppendReport(text, Title, input, AnalyseCase(input), ".");
     EXPECT_EQ(text.lines()[4], std::string(103, '-'));
 }
@@ -106,7 +95,8 @@ TEST(AppendReport, NotesEchoFollowsTheCitation)
          {" User's Notes: first", indent + "second", indent + "third", " "}},
     };
     for (const auto& c : cases) {
-        const auto lines = Report(Case({100, 100, 100, 100}, 4, ComparisonToMean, c.notes));
+        const auto lines =
+            Report(Case({100, 100, 100, 100}, 4, DeviationBasis::ComparisonToMean, c.notes));
         const std::size_t inputs = IndexOf(lines, " INPUTS:");
         ASSERT_GE(inputs, 8u + c.echo.size());
         const std::vector<std::string> echo(lines.begin() + 8, lines.begin() + inputs);
@@ -117,11 +107,12 @@ TEST(AppendReport, NotesEchoFollowsTheCitation)
 
 TEST(AppendReport, CountOfZeroPrintsTheFixedLinesVerbatim)
 {
-    const auto mean = Report(Case({100, 100, 100, 100}, 4, ComparisonToMean));
+    const auto mean = Report(Case({100, 100, 100, 100}, 4, DeviationBasis::ComparisonToMean));
     EXPECT_TRUE(Contains(mean, " Percentage = 100%"));
     EXPECT_TRUE(Contains(mean, " PERCENTAGE of normal population expected to exhibit this number "
                                "or more of abnormal deviations= 100%"));
-    const auto pairwise = Report(Case({100, 100, 100, 100}, 4, PairwiseComparisons));
+    const auto pairwise =
+        Report(Case({100, 100, 100, 100}, 4, DeviationBasis::PairwiseComparisons));
     EXPECT_TRUE(Contains(pairwise, " PERCENTAGE of normal population expected to exhibit this "
                                    "number or more of abnormal differences= %100%"));
     EXPECT_TRUE(Contains(pairwise, " NUMBER of case's pairwise differences that meet criterion "
@@ -131,18 +122,19 @@ TEST(AppendReport, CountOfZeroPrintsTheFixedLinesVerbatim)
 TEST(AppendReport, NonzeroCountsPrintTheirBaseRates)
 {
     // Four equal scores of 70 are all low at 25%; a base rate below 10 takes no padding.
-    const auto low = Report(Case({70, 70, 70, 70}, 0, ComparisonToMean));
+    const auto low = Report(Case({70, 70, 70, 70}, 0, DeviationBasis::ComparisonToMean));
     EXPECT_TRUE(Contains(low, " NUMBER of case's Index scores classified as abnormally low =  4"));
     EXPECT_TRUE(Contains(low, " Percentage = 6.92%"));
 
-    const auto deviation = Report(Case({130, 100, 100, 100}, 4, ComparisonToMean));
+    const auto deviation = Report(Case({130, 100, 100, 100}, 4, DeviationBasis::ComparisonToMean));
     EXPECT_TRUE(Contains(deviation, " PERCENTAGE of normal population expected to exhibit this "
                                     "number or more of abnormal deviations=16.74%"));
 }
 
 TEST(AppendReport, CriterionOnePrintsTheOneSdTextsForEitherBasis)
 {
-    for (int basis : {PairwiseComparisons, ComparisonToMean}) {
+    for (DeviationBasis basis :
+         {DeviationBasis::PairwiseComparisons, DeviationBasis::ComparisonToMean}) {
         const auto lines = Report(Case({85, 84, 100, 100}, 1, basis));
         EXPECT_TRUE(Contains(lines, " An abnormally LOW score has been defined as a score "
                                     "exhibited by less than 15.87% of the population."));
@@ -157,8 +149,8 @@ TEST(AppendReport, CriterionOnePrintsTheOneSdTextsForEitherBasis)
 
 TEST(AppendReport, EachBasisPrintsOnlyItsOwnSection)
 {
-    const auto mean = Report(Case({110, 95, 100, 80}, 4, ComparisonToMean));
-    const auto pairwise = Report(Case({110, 95, 100, 80}, 4, PairwiseComparisons));
+    const auto mean = Report(Case({110, 95, 100, 80}, 4, DeviationBasis::ComparisonToMean));
+    const auto pairwise = Report(Case({110, 95, 100, 80}, 4, DeviationBasis::PairwiseComparisons));
     EXPECT_FALSE(Contains(mean, " obtain larger differences (regardless of sign) :"));
     EXPECT_FALSE(Contains(pairwise, " obtain larger deviation scores regardless of sign :"));
     EXPECT_EQ(mean.back().rfind(" PERCENTAGE", 0), 0u);
@@ -168,7 +160,7 @@ TEST(AppendReport, EachBasisPrintsOnlyItsOwnSection)
 TEST(AppendReport, WorkedLayoutsCountEveryBlank)
 {
     // VC 85 with 15.8655% lower: the six-character score field, the 13-character percentage.
-    const auto lines = Report(Case({85, 100, 102.5, 102}, 4, ComparisonToMean));
+    const auto lines = Report(Case({85, 100, 102.5, 102}, 4, DeviationBasis::ComparisonToMean));
     const std::string vcLine = lines[IndexOf(lines, " OUTPUTS:") + 5];
     EXPECT_EQ(vcLine, "  Verbal Comprehension Index   :     85                15.87%    ");
     EXPECT_EQ(vcLine.size(), 65u);
@@ -182,19 +174,46 @@ TEST(AppendReport, WorkedLayoutsCountEveryBlank)
 TEST(AppendReport, DeviationsArePrintedFromTheExactDifference)
 {
     // 51.108 - 119.893 is -68.785 exactly; the rounded double difference would print -68.78.
-    const auto lines = Report(Case({148.283, 51.108, 147.503, 132.678}, 4, ComparisonToMean));
+    const auto lines =
+        Report(Case({148.283, 51.108, 147.503, 132.678}, 4, DeviationBasis::ComparisonToMean));
     const std::string poLine = lines[IndexOf(lines, " Case's Index score mean = 119.89 ") + 6];
     EXPECT_EQ(poLine.substr(0, 41), " PO minus mean                     -68.79");
 }
 
 TEST(AppendReport, NumbersUseTheRegionalDecimalMark)
 {
-    const auto lines = Report(Case({110, 95, 100, 80}, 4, ComparisonToMean), ",");
+    const auto lines = Report(Case({110, 95, 100, 80}, 4, DeviationBasis::ComparisonToMean), ",");
     EXPECT_TRUE(
         Contains(lines, "  Verbal Comprehension Index   :    110                74,75%    "));
     EXPECT_TRUE(Contains(lines, " Case's Index score mean = 96,25 "));
     // The criterion texts are fixed sentences, not numbers.
     EXPECT_TRUE(Contains(lines, " 5% of the population, regardless of sign."));
+}
+
+} // namespace
+
+namespace {
+
+// Each criterion's two sentences, as the method words them.
+TEST(AppendReport, EveryCriterionPrintsItsOwnDefinition)
+{
+    const struct {
+        int criterion;
+        const char* share;
+    } rows[] = {{0, "25%"}, {1, "15.87%"}, {2, "15%"}, {3, "10%"}, {4, "5%"}, {5, "2%"}, {6, "1%"}};
+    for (const auto& row : rows) {
+        const auto lines =
+            Report(Case({100, 100, 100, 100}, row.criterion, DeviationBasis::ComparisonToMean));
+        const std::string share = row.share;
+        EXPECT_TRUE(Contains(lines, " An abnormally LOW score has been defined as a score "
+                                    "exhibited by less than " +
+                                        share + " of the population."))
+            << share;
+        EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                             " " + share + " of the population, regardless of sign."),
+                  2)
+            << share;
+    }
 }
 
 } // namespace

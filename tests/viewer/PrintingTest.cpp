@@ -1,7 +1,8 @@
-#include "BoxRecorder.h"
 #include "PrivateCups.h"
 #include "Reports.h"
-#include "TemplateResults.h"
+
+#include "support/BoxRecorder.h"
+#include "viewer/TemplateResults.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,7 +18,9 @@
 #include <memory>
 #include <sstream>
 
-// Prints through a print server of the test's own and reads the printed pages back.
+// Prints through a print server of the test's own and reads the printed pages back: the
+// text device's lines and pages as they come out of a real print system. What the viewer
+// hands the printer is tested without one, in the viewer's own tests.
 
 namespace {
 
@@ -41,16 +44,6 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-// Blank lines at the top and foot of a page leave no trace in the printed text.
-std::vector<std::string> WithoutOuterBlankLines(std::vector<std::string> lines)
-{
-    while (!lines.empty() && lines.back().empty())
-        lines.pop_back();
-    while (!lines.empty() && lines.front().empty())
-        lines.erase(lines.begin());
-    return lines;
-}
-
 std::vector<std::string> WithoutBlankLines(const std::vector<std::string>& lines)
 {
     std::vector<std::string> kept;
@@ -71,7 +64,7 @@ protected:
         g_cups->forgetOutput();
     }
 
-    void compute(const CaseInput& input) { AppendCase(m_viewer.reportText(), input); }
+    void compute(const CaseInput& input) { m_viewer.showReport(input, AnalyseCase(input)); }
 
     std::string memoText() const { return m_viewer.memoResults->toPlainText().toStdString(); }
 
@@ -98,27 +91,15 @@ protected:
         return pages;
     }
 
-    QWidget m_worksheet;
-    TfrmTemplateResults m_viewer{&m_worksheet};
+    TfrmTemplateResults m_viewer;
     BoxRecorder m_boxes;
 };
 
-TEST_F(Printing, PrintAllPrintsEachLineOfTheReport)
-{
-    compute(ExampleCase(ComparisonToMean, {"Referred after a fall.", "Right-handed."}));
-    m_viewer.mnuPrint->trigger();
-
-    EXPECT_TRUE(m_boxes.shown().empty());
-    const auto pages = printedPages();
-    ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(WithoutOuterBlankLines(pages[0]), WithoutOuterBlankLines(Lines(memoText())));
-}
-
 TEST_F(Printing, PrintAllGoesOnToANewPageWhenOneIsFull)
 {
-    compute(ExampleCase(ComparisonToMean));
+    compute(ExampleCase(DeviationBasis::ComparisonToMean));
     QTest::keyClicks(m_viewer.memoResults, "Seen again six months later.");
-    compute(ExampleCase(PairwiseComparisons));
+    compute(ExampleCase(DeviationBasis::PairwiseComparisons));
     m_viewer.mnuPrint->trigger();
 
     EXPECT_TRUE(m_boxes.shown().empty());
@@ -127,51 +108,6 @@ TEST_F(Printing, PrintAllGoesOnToANewPageWhenOneIsFull)
     std::vector<std::string> printedLines = pages[0];
     printedLines.insert(printedLines.end(), pages[1].begin(), pages[1].end());
     EXPECT_EQ(WithoutBlankLines(printedLines), WithoutBlankLines(Lines(memoText())));
-}
-
-TEST_F(Printing, PrintSelectionPrintsOnlyTheSelectedLines)
-{
-    compute(ExampleCase(ComparisonToMean));
-    QTextDocument& document = *m_viewer.memoResults->document();
-    QTextCursor selection = document.find("Brelvox.EXE: Analysis");
-    selection.setPosition(selection.selectionStart());
-    selection.setPosition(document.find("  Processing Speed Index").position(),
-                          QTextCursor::KeepAnchor);
-    selection.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    m_viewer.memoResults->setTextCursor(selection);
-    m_viewer.mnuPrintSelection->trigger();
-
-    EXPECT_TRUE(m_boxes.shown().empty());
-    const auto pages = printedPages();
-    ASSERT_EQ(pages.size(), 1u);
-    const std::vector<std::string> selectedLines =
-        Lines(selection.selection().toPlainText().toStdString());
-    ASSERT_EQ(selectedLines.back().substr(0, 24), "  Processing Speed Index");
-    EXPECT_EQ(WithoutOuterBlankLines(pages[0]), selectedLines);
-}
-
-TEST_F(Printing, PrintAllOfAnEmptyViewerStillPrintsOneBlankPage)
-{
-    m_viewer.mnuPrint->trigger();
-
-    EXPECT_TRUE(m_boxes.shown().empty());
-    const auto pages = printedPages();
-    ASSERT_EQ(pages.size(), 1u);
-    EXPECT_TRUE(WithoutBlankLines(pages[0]).empty());
-}
-
-TEST_F(Printing, PrintSelectionWithNothingSelectedStartsNoJob)
-{
-    compute(ExampleCase(ComparisonToMean));
-    m_viewer.mnuPrint->trigger();
-    printedPages();
-    const int jobsBefore = g_cups->jobCount();
-    ASSERT_GE(jobsBefore, 1) << "the queue's jobs can be counted";
-    m_viewer.mnuPrintSelection->trigger();
-
-    ASSERT_EQ(m_boxes.shown().size(), 1u);
-    EXPECT_EQ(m_boxes.shown()[0].text, "You have not selected any text.");
-    EXPECT_EQ(g_cups->jobCount(), jobsBefore);
 }
 
 } // namespace

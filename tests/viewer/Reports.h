@@ -1,8 +1,11 @@
 #pragma once
 
-#include "CaseAnalysis.h"
-#include "ReportText.h"
-#include "ResultsReport.h"
+#include "analysis/CaseAnalysis.h"
+#include "report/DecimalMark.h"
+#include "report/ProgramTitle.h"
+#include "report/ReportText.h"
+#include "report/ResultsReport.h"
+#include "support/Cases.h"
 
 #include <QByteArray>
 
@@ -11,20 +14,15 @@
 
 // Real reports for the viewer tests, composed the way Compute composes them.
 
-inline CaseInput ExampleCase(int basis, std::vector<std::string> notes = {})
+inline CaseInput ExampleCase(DeviationBasis basis, std::vector<std::string> notes = {})
 {
-    CaseInput input;
-    input.scores = {85, 112, 97.5, 70};
-    input.criterion = 4;
-    input.basis = basis;
-    input.notes = std::move(notes);
-    return input;
+    return CaseOf({85, 112, 97.5, 70}, 4, basis, std::move(notes));
 }
 
+// Appends the report the viewer appends for `input`.
 inline void AppendCase(ReportText& text, const CaseInput& input)
 {
-    AppendReport(text, "Brelvox.EXE: Analysis of WAIS-III Index Scores", input, AnalyseCase(input),
-                 ".");
+    AppendReport(text, ProgramTitle, input, AnalyseCase(input), RegionalDecimalMark());
 }
 
 // The bytes of a saved file holding exactly these lines.

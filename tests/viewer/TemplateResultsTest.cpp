@@ -1,9 +1,12 @@
-#include "TemplateResults.h"
-#include "BoxRecorder.h"
-#include "ErrorDisplay.h"
-#include "PermissionBitsApply.h"
+#include "viewer/TemplateResults.h"
+
 #include "Reports.h"
-#include "SaveFileDialog.h"
+
+#include "platform/ErrorDisplay.h"
+#include "platform/SaveFileDialog.h"
+#include "support/BoxRecorder.h"
+#include "support/PermissionBitsApply.h"
+#include "support/PrintRecorder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +24,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QTimer>
 
@@ -59,6 +65,8 @@ class Viewer : public testing::Test {
 protected:
     Viewer()
     {
+        QObject::connect(&m_viewer, &TfrmTemplateResults::returnToWorksheet, &m_worksheet,
+                         &QWidget::show);
         SaveFileDialog::SetHandler([this](const QString& proposed) {
             m_proposals.push_back(proposed);
             std::optional<QString> choice;
@@ -73,7 +81,7 @@ protected:
 
     void compute(const CaseInput& input)
     {
-        AppendCase(m_viewer.reportText(), input);
+        m_viewer.showReport(input, AnalyseCase(input));
         AppendCase(m_expected, input);
     }
 
@@ -94,7 +102,7 @@ protected:
 
     QTemporaryDir m_folder;
     QWidget m_worksheet;
-    TfrmTemplateResults m_viewer{&m_worksheet};
+    TfrmTemplateResults m_viewer;
     BoxRecorder m_boxes;
     LineList m_expected;
     std::vector<QString> m_proposals;
@@ -103,7 +111,7 @@ protected:
 
 TEST_F(Viewer, SavesOneReportByteForByteEndingInCrLf)
 {
-    compute(ExampleCase(ComparisonToMean, {"Referred by the memory clinic."}));
+    compute(ExampleCase(DeviationBasis::ComparisonToMean, {"Referred by the memory clinic."}));
     save(pathOf("case.txt"));
 
     const QByteArray saved = ReadBytes(pathOf("case.txt"));
@@ -116,8 +124,8 @@ TEST_F(Viewer, SavesOneReportByteForByteEndingInCrLf)
 
 TEST_F(Viewer, SavesTwoReportsWithTheSeparatorBetweenThem)
 {
-    compute(ExampleCase(ComparisonToMean));
-    compute(ExampleCase(PairwiseComparisons));
+    compute(ExampleCase(DeviationBasis::ComparisonToMean));
+    compute(ExampleCase(DeviationBasis::PairwiseComparisons));
     save(pathOf("two.txt"));
 
     const QByteArray saved = ReadBytes(pathOf("two.txt"));
@@ -128,12 +136,11 @@ TEST_F(Viewer, SavesTwoReportsWithTheSeparatorBetweenThem)
 TEST_F(Viewer, TextTypedByTheUserIsPartOfTheReportText)
 {
     typeLine("Case 12, second session");
-    EXPECT_TRUE(m_viewer.reportText().holdsAnyLine());
     EXPECT_EQ(m_viewer.savedBytes(), "Case 12, second session") << "typed text is saved as typed";
 
-    compute(ExampleCase(ComparisonToMean));
+    compute(ExampleCase(DeviationBasis::ComparisonToMean));
     typeLine("Retested after treatment");
-    compute(ExampleCase(PairwiseComparisons));
+    compute(ExampleCase(DeviationBasis::PairwiseComparisons));
     save(pathOf("typed.txt"));
 
     const QByteArray saved = ReadBytes(pathOf("typed.txt"));
@@ -153,7 +160,7 @@ TEST_F(Viewer, EmptyViewerSavesAnEmptyFile)
 
 TEST_F(Viewer, CancellingTheSaveLeavesEveryFileAlone)
 {
-    compute(ExampleCase(ComparisonToMean));
+    compute(ExampleCase(DeviationBasis::ComparisonToMean));
     WriteBytes(pathOf("results.txt"), "an earlier save");
     save(std::nullopt);
     save(std::nullopt);
@@ -166,7 +173,7 @@ TEST_F(Viewer, CancellingTheSaveLeavesEveryFileAlone)
 
 TEST_F(Viewer, NextSaveProposesTheFileChosenLast)
 {
-    compute(ExampleCase(ComparisonToMean));
+    compute(ExampleCase(DeviationBasis::ComparisonToMean));
     save(pathOf("first.txt"));
     save(pathOf("second.txt"));
     save(std::nullopt);
@@ -188,7 +195,7 @@ TEST_F(Viewer, FailedSaveShowsTheErrorAndKeepsTheText)
         {"a missing folder", pathOf("no such folder/results.txt"), "Invalid filename."},
         {"a folder in place of a file", m_folder.path(), "File access denied."},
     };
-    compute(ExampleCase(ComparisonToMean));
+    compute(ExampleCase(DeviationBasis::ComparisonToMean));
     typeLine("typed before saving");
     const QByteArray before = m_viewer.savedBytes();
 
@@ -264,8 +271,8 @@ TEST_F(Viewer, FailedSaveLeavesTheEarlierFileUntouched)
         {"the folder has become read-only", readOnlyFolder, "File access denied."},
         {"the disk fills up while the file is written", diskFillsUp, "Disk full."},
     };
-    compute(ExampleCase(ComparisonToMean));
-    compute(ExampleCase(PairwiseComparisons));
+    compute(ExampleCase(DeviationBasis::ComparisonToMean));
+    compute(ExampleCase(DeviationBasis::PairwiseComparisons));
     const QByteArray before = m_viewer.savedBytes();
     ASSERT_GT(before.size(), 1000) << "the report text must not fit below the limit";
 
@@ -293,36 +300,94 @@ TEST_F(Viewer, FailedSaveLeavesTheEarlierFileUntouched)
 
 TEST_F(Viewer, ClearResultsEmptiesTheTextAndTheNextReportHasNoSeparator)
 {
-    compute(ExampleCase(ComparisonToMean));
-    compute(ExampleCase(PairwiseComparisons));
+    compute(ExampleCase(DeviationBasis::ComparisonToMean));
+    compute(ExampleCase(DeviationBasis::PairwiseComparisons));
     QTest::mouseClick(m_viewer.cmdClearResults, Qt::LeftButton);
 
     EXPECT_TRUE(m_viewer.memoResults->toPlainText().isEmpty());
-    EXPECT_FALSE(m_viewer.reportText().holdsAnyLine());
     EXPECT_EQ(m_viewer.savedBytes(), QByteArray());
 
     LineList fresh;
-    AppendCase(fresh, ExampleCase(PairwiseComparisons));
-    AppendCase(m_viewer.reportText(), ExampleCase(PairwiseComparisons));
+    AppendCase(fresh, ExampleCase(DeviationBasis::PairwiseComparisons));
+    m_viewer.showReport(ExampleCase(DeviationBasis::PairwiseComparisons),
+                        AnalyseCase(ExampleCase(DeviationBasis::PairwiseComparisons)));
     EXPECT_EQ(m_viewer.savedBytes(), WithCrLf(fresh.lines()));
     EXPECT_TRUE(m_boxes.shown().empty()) << "clearing asks nothing";
 }
 
-TEST_F(Viewer, PrintSelectionWithNothingSelectedOnlyWarns)
+TEST_F(Viewer, PrintAllHandsTheWholeTextAndOneLineBreakToThePrinterInCourierNew8)
 {
-    compute(ExampleCase(ComparisonToMean));
+    PrintRecorder printer;
+    compute(ExampleCase(DeviationBasis::ComparisonToMean, {"Referred after a fall."}));
+    typeLine("Seen again six months later.");
+    const QString whole = m_viewer.memoResults->toPlainText();
+    m_viewer.mnuPrint->trigger();
+    m_viewer.cmdClearResults->click();
+    m_viewer.mnuPrint->trigger();
+
+    EXPECT_TRUE(m_boxes.shown().empty());
+    ASSERT_EQ(printer.jobs().size(), 2u);
+    EXPECT_EQ(printer.jobs()[0].text, whole + QLatin1Char('\n'));
+    EXPECT_TRUE(whole.endsWith("Seen again six months later.")) << "typed text is printed too";
+    EXPECT_EQ(printer.jobs()[1].text, "\n") << "an empty viewer still prints one line break";
+    for (const Printer::Job& job : printer.jobs()) {
+        EXPECT_TRUE(QFontInfo(job.font).fixedPitch());
+        EXPECT_EQ(job.font.family(), "Courier New");
+        EXPECT_EQ(job.font.pointSize(), 8);
+    }
+}
+
+TEST_F(Viewer, PrintSelectionHandsOnlyTheSelectedText)
+{
+    PrintRecorder printer;
+    compute(ExampleCase(DeviationBasis::ComparisonToMean));
+    QTextDocument& document = *m_viewer.memoResults->document();
+    QTextCursor selection = document.find("Brelvox.EXE: Analysis");
+    selection.setPosition(selection.selectionStart());
+    selection.setPosition(document.find("  Processing Speed Index").position(),
+                          QTextCursor::KeepAnchor);
+    selection.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    m_viewer.memoResults->setTextCursor(selection);
     m_viewer.mnuPrintSelection->trigger();
 
-    // Any attempt to print would add the missing printer's error box.
+    EXPECT_TRUE(m_boxes.shown().empty());
+    ASSERT_EQ(printer.jobs().size(), 1u);
+    const QString printed = printer.jobs()[0].text;
+    EXPECT_EQ(printed, selection.selection().toPlainText() + QLatin1Char('\n'));
+    EXPECT_TRUE(printed.startsWith("Brelvox.EXE: Analysis of WAIS-III Index Scores\n"));
+    EXPECT_TRUE(printed.endsWith("%\n")) << "the Processing Speed line and one line break";
+}
+
+TEST_F(Viewer, PrintSelectionWithNothingSelectedOnlyWarns)
+{
+    PrintRecorder printer;
+    compute(ExampleCase(DeviationBasis::ComparisonToMean));
+    m_viewer.mnuPrintSelection->trigger();
+
     ASSERT_EQ(m_boxes.shown().size(), 1u);
     EXPECT_EQ(m_boxes.shown()[0].kind, Kind::Warning);
     EXPECT_EQ(m_boxes.shown()[0].caption, "Warning");
     EXPECT_EQ(m_boxes.shown()[0].text, "You have not selected any text.");
+    EXPECT_TRUE(printer.jobs().empty()) << "no print job is started";
+}
+
+TEST_F(Viewer, APrinterThatFailsShowsItsErrorAndKeepsTheText)
+{
+    PrintRecorder printer;
+    printer.failWith("The printer \"Office\" could not be opened");
+    compute(ExampleCase(DeviationBasis::ComparisonToMean));
+    const QByteArray before = m_viewer.savedBytes();
+    m_viewer.mnuPrint->trigger();
+
+    ASSERT_EQ(m_boxes.shown().size(), 1u);
+    EXPECT_EQ(m_boxes.shown()[0].kind, Kind::Error);
+    EXPECT_EQ(m_boxes.shown()[0].text, "The printer \"Office\" could not be opened.");
+    EXPECT_EQ(m_viewer.savedBytes(), before);
 }
 
 TEST_F(Viewer, PrintingWithoutAPrinterShowsOneErrorBox)
 {
-    compute(ExampleCase(ComparisonToMean));
+    compute(ExampleCase(DeviationBasis::ComparisonToMean));
     const QByteArray before = m_viewer.savedBytes();
     m_viewer.mnuPrint->trigger();
     m_viewer.memoResults->selectAll();
@@ -338,7 +403,7 @@ TEST_F(Viewer, PrintingWithoutAPrinterShowsOneErrorBox)
 
 TEST_F(Viewer, ReturnHidesTheViewerAndShowsTheWorksheet)
 {
-    compute(ExampleCase(ComparisonToMean));
+    compute(ExampleCase(DeviationBasis::ComparisonToMean));
     m_viewer.show();
     const QByteArray before = m_viewer.savedBytes();
     QTest::mouseClick(m_viewer.cmdReturn, Qt::LeftButton);
@@ -350,7 +415,7 @@ TEST_F(Viewer, ReturnHidesTheViewerAndShowsTheWorksheet)
 
 TEST_F(Viewer, ExitAnsweredNoLeavesBothWindowsAsTheyWere)
 {
-    compute(ExampleCase(ComparisonToMean));
+    compute(ExampleCase(DeviationBasis::ComparisonToMean));
     m_viewer.show();
     const QByteArray before = m_viewer.savedBytes();
     m_boxes.answerNext(Answer::No);
@@ -472,10 +537,10 @@ TEST_F(Viewer, MemoShowsFixedPitchTextThatWrapsAndKeepsItsSelectionVisible)
 
 TEST_F(Viewer, EveryReportLineFitsOnOneLineOfTheMemo)
 {
-    CaseInput flat = ExampleCase(PairwiseComparisons);
+    CaseInput flat = ExampleCase(DeviationBasis::PairwiseComparisons);
     flat.scores = {100, 100, 100, 100}; // no abnormal difference: the widest line of all
     m_viewer.show();
-    compute(ExampleCase(ComparisonToMean));
+    compute(ExampleCase(DeviationBasis::ComparisonToMean));
     compute(flat);
     QApplication::processEvents();
 

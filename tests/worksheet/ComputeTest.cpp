@@ -1,9 +1,9 @@
 // Compute's sequence once the scores pass: state file, analysis, viewer, report.
 #include "WorksheetFixture.h"
 
-#include "ErrorDisplay.h"
-#include "PermissionBitsApply.h"
-#include "RadioGroup.h"
+#include "platform/ErrorDisplay.h"
+#include "support/PermissionBitsApply.h"
+#include "worksheet/RadioGroup.h"
 
 #include <QPlainTextEdit>
 
@@ -50,7 +50,8 @@ TEST_F(WorksheetTest, ComputeSavesTheScoresBeforeTheReportIsShown)
     EXPECT_FALSE(worksheet->isVisible());
     EXPECT_EQ(viewer->windowTitle(),
               QStringLiteral("Results viewer: Brelvox.EXE: Analysis of WAIS-III Index Scores"));
-    EXPECT_EQ(viewer->savedBytes(), expectedReports({caseOf({95, 102.5, 87, 110}, 2, 0)}));
+    EXPECT_EQ(viewer->savedBytes(), expectedReports({CaseOf({95, 102.5, 87, 110}, 2,
+                                                            DeviationBasis::PairwiseComparisons)}));
 }
 
 // Back from the viewer the cursor waits in the Processing Speed field, and the next
@@ -68,8 +69,9 @@ TEST_F(WorksheetTest, SecondComputeAppendsBehindTheSeparator)
     worksheet->cmdComputeClick();
 
     EXPECT_EQ(stateFileBytes(), "95 102.5 87 60     ");
-    EXPECT_EQ(viewer->savedBytes(), expectedReports({caseOf({95, 102.5, 87, 110}, 4, 1),
-                                                     caseOf({95, 102.5, 87, 60}, 4, 1)}));
+    EXPECT_EQ(viewer->savedBytes(),
+              expectedReports({CaseOf({95, 102.5, 87, 110}, 4, DeviationBasis::ComparisonToMean),
+                               CaseOf({95, 102.5, 87, 60}, 4, DeviationBasis::ComparisonToMean)}));
 }
 
 TEST_F(WorksheetTest, FailedStateWriteEndsComputeWithoutAReport)
@@ -113,7 +115,8 @@ TEST_F(WorksheetTest, ReadOnlyFolderKeepsThePreviousFileAndAddsNoReport)
         << "no partial file is left beside it";
     EXPECT_TRUE(worksheet->isVisible());
     EXPECT_FALSE(viewer->isVisible());
-    EXPECT_EQ(viewer->savedBytes(), expectedReports({caseOf({95, 102.5, 87, 110}, 4, 1)}));
+    EXPECT_EQ(viewer->savedBytes(),
+              expectedReports({CaseOf({95, 102.5, 87, 110}, 4, DeviationBasis::ComparisonToMean)}));
     EXPECT_EQ(fieldTexts(), (std::array<QString, 4>{"100", "101", "102", "103"}));
 }
 
@@ -135,5 +138,7 @@ TEST_F(WorksheetTest, NotesReachTheReportAsDisplayed)
     setScores({"95", "102.5", "87", "110"});
     worksheet->cmdComputeClick();
 
-    EXPECT_EQ(viewer->savedBytes(), expectedReports({caseOf({95, 102.5, 87, 110}, 4, 1, notes)}));
+    EXPECT_EQ(viewer->savedBytes(),
+              expectedReports(
+                  {CaseOf({95, 102.5, 87, 110}, 4, DeviationBasis::ComparisonToMean, notes)}));
 }

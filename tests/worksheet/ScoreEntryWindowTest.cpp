@@ -1,7 +1,7 @@
 // Typing into the score fields and Compute's checks, as the user meets them.
 #include "WorksheetFixture.h"
 
-#include "ScoreEntry.h"
+#include "entry/ScoreEntry.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -121,7 +121,8 @@ TEST_F(WorksheetTest, PastedTextIsNeitherFilteredNorShortened)
 
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(stateFileBytes(), "100.0001 100 100 100     ");
-    EXPECT_EQ(viewer->savedBytes(), expectedReports({caseOf({100.0001, 100, 100, 100}, 4, 1)}));
+    EXPECT_EQ(viewer->savedBytes(), expectedReports({CaseOf({100.0001, 100, 100, 100}, 4,
+                                                            DeviationBasis::ComparisonToMean)}));
 }
 
 TEST_F(WorksheetTest, ComputeStopsAtTheFirstBadFieldAndFocusesIt)
@@ -219,7 +220,9 @@ TEST_F(WorksheetTest, AnyPastedTextIsTakenOrRefusedByCompute)
             EXPECT_TRUE(log.empty());
             EXPECT_TRUE(viewer->isVisible());
             EXPECT_EQ(stateFileBytes(), held.toStdString() + " 100 100 100     ");
-            EXPECT_EQ(viewer->savedBytes(), expectedReports({caseOf({100, 100, 100, 100}, 4, 1)}));
+            EXPECT_EQ(viewer->savedBytes(),
+                      expectedReports(
+                          {CaseOf({100, 100, 100, 100}, 4, DeviationBasis::ComparisonToMean)}));
             viewer->cmdReturnClick();
             continue;
         }

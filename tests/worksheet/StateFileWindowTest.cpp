@@ -1,9 +1,9 @@
 // The state file as the worksheet restores and clears it.
 #include "WorksheetFixture.h"
 
-#include "ErrorDisplay.h"
-#include "PermissionBitsApply.h"
-#include "RadioGroup.h"
+#include "platform/ErrorDisplay.h"
+#include "support/PermissionBitsApply.h"
+#include "worksheet/RadioGroup.h"
 
 #include <QPlainTextEdit>
 

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "Beep.h"
-#include "CaseAnalysis.h"
-#include "MessageBox.h"
-#include "ProgramTitle.h"
-#include "ResultsReport.h"
-#include "TemplateForm.h"
-#include "TemplateResults.h"
+#include "analysis/CaseAnalysis.h"
+#include "report/DecimalMark.h"
+#include "report/ProgramTitle.h"
+#include "report/ResultsReport.h"
+#include "support/BoxRecorder.h"
+#include "support/Cases.h"
+#include "viewer/TemplateResults.h"
+#include "worksheet/TemplateForm.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,7 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -31,32 +30,21 @@ inline void PrintTo(const QString& text, std::ostream* out)
     *out << '"' << text.toStdString() << '"';
 }
 
-// A worksheet and its viewer over a state file in a fresh folder. Every beep and message
-// box lands in `log` ("beep", or the box's caption and text), and boxes are answered
-// from `answers`, OK when it runs dry.
+// A worksheet and its viewer over a state file in a fresh folder, wired as the program
+// wires them. Every beep and message box lands in `log` ("beep", or the box's caption and
+// text), and boxes are answered as queued in `boxes`, OK (or No) when it runs dry.
 class WorksheetTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_folder.isValid());
         statePath = (m_folder.path() + QStringLiteral("/wais3_index.txt")).toStdString();
-        MessageBox::SetHandler([this](const MessageBox::Shown& shown) {
-            log.push_back(shown.caption + QLatin1Char('|') + shown.text);
-            if (answers.empty())
-                return MessageBox::Answer::Ok;
-            const MessageBox::Answer answer = answers.front();
-            answers.pop_front();
-            return answer;
-        });
-        Beep::SetHandler([this] { log.push_back(QStringLiteral("beep")); });
     }
 
     void TearDown() override
     {
         viewer.reset();
         worksheet.reset();
-        MessageBox::SetHandler({});
-        Beep::SetHandler({});
     }
 
     // Starts the worksheet as the program does.
@@ -65,8 +53,10 @@ protected:
         viewer.reset();
         worksheet.reset();
         worksheet = std::make_unique<TfrmTemplate>(statePath);
-        viewer = std::make_unique<TfrmTemplateResults>(worksheet.get());
+        viewer = std::make_unique<TfrmTemplateResults>();
         worksheet->setResultsViewer(viewer.get());
+        QObject::connect(viewer.get(), &TfrmTemplateResults::returnToWorksheet, worksheet.get(),
+                         &QWidget::show);
         worksheet->show();
         worksheet->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(worksheet.get()));
@@ -121,28 +111,16 @@ protected:
     {
         LineList lines;
         for (const CaseInput& input : cases)
-            AppendReport(lines, ProgramTitle, input, AnalyseCase(input),
-                         QLocale::system().decimalPoint().toStdString());
+            AppendReport(lines, ProgramTitle, input, AnalyseCase(input), RegionalDecimalMark());
         QByteArray bytes;
         for (const std::string& line : lines.lines())
             bytes += QByteArray::fromStdString(line) + "\r\n";
         return bytes;
     }
 
-    static CaseInput caseOf(std::array<double, 4> scores, int criterion, int basis,
-                            std::vector<std::string> notes = {})
-    {
-        CaseInput input;
-        input.scores = scores;
-        input.criterion = criterion;
-        input.basis = basis;
-        input.notes = std::move(notes);
-        return input;
-    }
-
     std::string statePath;
-    std::vector<QString> log;
-    std::deque<MessageBox::Answer> answers;
+    BoxRecorder boxes;
+    std::vector<QString>& log = boxes.log();
     std::unique_ptr<TfrmTemplate> worksheet;
     std::unique_ptr<TfrmTemplateResults> viewer;
 

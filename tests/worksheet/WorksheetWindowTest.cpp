@@ -1,7 +1,7 @@
 // The worksheet window itself: its start, keyboard order, notes memo and exit.
 #include "WorksheetFixture.h"
 
-#include "RadioGroup.h"
+#include "worksheet/RadioGroup.h"
 
 #include <QFontInfo>
 #include <QPlainTextEdit>
@@ -118,7 +118,7 @@ TEST_F(WorksheetTest, ExitAnsweredNoLeavesEverythingAsItWas)
 {
     open();
     setScores({"95", "102.5", "87", "110"});
-    answers = {MessageBox::Answer::No};
+    boxes.answerNext(MessageBox::Answer::No);
 
     EXPECT_EQ(runInEventLoop([&] { QTest::mouseClick(worksheet->ExitBtn, Qt::LeftButton); }), 1);
 
@@ -132,7 +132,7 @@ TEST_F(WorksheetTest, ExitAnsweredYesEndsTheProgramWithoutSaving)
 {
     open();
     setScores({"95", "102.5", "87", "110"});
-    answers = {MessageBox::Answer::Yes};
+    boxes.answerNext(MessageBox::Answer::Yes);
 
     EXPECT_EQ(runInEventLoop([&] { QTest::mouseClick(worksheet->ExitBtn, Qt::LeftButton); }), 0);
     EXPECT_FALSE(stateFileExists());

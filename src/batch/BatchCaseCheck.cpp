@@ -1,0 +1,75 @@
+#include "BatchCaseCheck.h"
+
+#include "entry/NotesFile.h"
+#include "entry/ScoreEntry.h"
+
+#include <charconv>
+#include <optional>
+
+namespace {
+
+std::string OneLine(const std::string& message)
+{
+    std::string line;
+    for (const char c : message)
+        line += c == '\r' ? std::string(" / ") : std::string(1, c);
+    return line;
+}
+
+std::optional<AbnormalityCriterion> ReadCriterion(const std::string& text)
+{
+    int criterion = -1;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, criterion);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return AbnormalityCriterion::FromItemIndex(criterion);
+}
+
+// By its keyword or its item index.
+std::optional<DeviationBasis> ReadBasis(const std::string& text)
+{
+    for (const DeviationBasis basis :
+         {DeviationBasis::PairwiseComparisons, DeviationBasis::ComparisonToMean})
+        if (text == BasisKeywords[ItemIndex(basis)] || text == std::to_string(ItemIndex(basis)))
+            return basis;
+    return std::nullopt;
+}
+
+} // namespace
+
+CheckedCase CheckBatchCase(const BatchCase& batchCase, const BatchDefaults& defaults)
+{
+    CheckedCase checked;
+    const ScoreValidation validation = ValidateScoreFields(batchCase.scoreTexts);
+    if (!validation.passed()) {
+        checked.error = OneLine(validation.message);
+        return checked;
+    }
+    CaseInput& input = checked.input;
+    input.scores = validation.scores;
+    input.criterion = defaults.criterion;
+    input.basis = defaults.basis;
+    if (batchCase.criterionText && !batchCase.criterionText->empty()) {
+        const std::optional<AbnormalityCriterion> criterion =
+            ReadCriterion(*batchCase.criterionText);
+        if (!criterion) {
+            checked.error = "criterion \"" + *batchCase.criterionText +
+                            "\" is not one of 0, 1, 2, 3, 4, 5 and 6";
+            return checked;
+        }
+        input.criterion = *criterion;
+    }
+    if (batchCase.basisText && !batchCase.basisText->empty()) {
+        const std::optional<DeviationBasis> basis = ReadBasis(*batchCase.basisText);
+        if (!basis) {
+            checked.error =
+                "basis \"" + *batchCase.basisText + "\" is not one of pairwise, mean, 0 and 1";
+            return checked;
+        }
+        input.basis = *basis;
+    }
+    input.notes = SplitNotesLines(batchCase.id);
+    checked.result = AnalyseCase(input);
+    return checked;
+}

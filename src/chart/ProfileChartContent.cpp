@@ -1,0 +1,134 @@
+#include "ProfileChartContent.h"
+
+#include "report/NumberFormat.h"
+#include "report/ProgramTitle.h"
+
+namespace {
+
+class Numbers {
+public:
+    explicit Numbers(std::string_view decimalMark) : m_mark(decimalMark) {}
+
+    // As many decimals as it has, up to `most`: 110, 97.5, 75.33.
+    std::string brief(double value, int most = 2) const
+    {
+        std::string text = FormatFixed(value, 0, most, m_mark);
+        if (text.find(m_mark) == std::string::npos)
+            return text;
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.size() >= m_mark.size() &&
+            text.compare(text.size() - m_mark.size(), m_mark.size(), m_mark) == 0)
+            text.resize(text.size() - m_mark.size());
+        return text;
+    }
+
+    std::string fixed(double value, int decimals) const
+    {
+        return FormatFixed(value, 0, decimals, m_mark);
+    }
+
+    // A deviation shows its direction: +13.75 above the case's mean, -16.25 below it.
+    std::string signedFixed(double value, int decimals) const
+    {
+        return (value > 0.0 ? "+" : "") + fixed(value, decimals);
+    }
+
+private:
+    std::string m_mark;
+};
+
+std::string JoinedItems(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (const std::string& item : items)
+        text += (text.empty() ? "" : "; ") + item;
+    return text;
+}
+
+ChartCaptionLine LowScoreLine(const ProfileChartContent& chart, const AnalysisResult& result,
+                              const Numbers& numbers, const std::string& cutoff)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < IndexCount; ++i)
+        if (result.abnormallyLow[i])
+            items.push_back(chart.points[i].abbreviation + " " + chart.points[i].scoreLabel + ", " +
+                            numbers.fixed(result.percentLower[i], 2) + "% score lower");
+    if (items.empty())
+        return {false, {}, "No score is abnormally low (below " + cutoff + ")."};
+    return {true,
+            {ChartMarkKind::LowScore, 0},
+            "Abnormally low score (below " + cutoff + "): " + JoinedItems(items)};
+}
+
+} // namespace
+
+ProfileChartContent ComposeProfileChart(const CaseInput& input, const AnalysisResult& result,
+                                        std::string_view decimalMark)
+{
+    const Numbers numbers(decimalMark);
+    const char* criterionText = input.criterion.definition().itemText;
+    ProfileChartContent chart;
+    chart.title = std::string(ProgramTitle) + " \u2014 abnormal: less than " + criterionText;
+    chart.subtitle = std::string(BasisItemTexts[ItemIndex(input.basis)]) +
+                     ". Each point: Index score and percentage of the population scoring "
+                     "lower. Shaded: 85 to 115, one SD either side of the mean.";
+
+    for (int i = 0; i < IndexCount; ++i) {
+        ChartPoint& point = chart.points[i];
+        point.abbreviation = IndexNames[i].abbreviation;
+        point.name = IndexNames[i].name;
+        point.score = result.scores[i];
+        point.scoreLabel = numbers.brief(result.scores[i]);
+        point.percentLabel = numbers.fixed(result.percentLower[i], 2) + "% lower";
+        if (result.abnormallyLow[i])
+            point.marks.push_back({ChartMarkKind::LowScore, 0});
+    }
+
+    const std::string cutoff = numbers.brief(100.0 + 15.0 * result.lowCutoff);
+    chart.lines = {{{ChartLineKind::PopulationMean, 100.0, "Population mean 100"},
+                    {ChartLineKind::CaseMean, result.caseMean,
+                     "Case mean " + numbers.fixed(result.caseMean, 2)},
+                    {ChartLineKind::LowCutoff, 100.0 + 15.0 * result.lowCutoff,
+                     "Low cut-off " + cutoff + "\n" + criterionText}}};
+
+    chart.caption.push_back(LowScoreLine(chart, result, numbers, cutoff));
+    if (input.basis == DeviationBasis::ComparisonToMean) {
+        std::vector<std::string> items;
+        for (int i = 0; i < IndexCount; ++i)
+            if (result.abnormalDeviations[i]) {
+                chart.points[i].marks.push_back({ChartMarkKind::Deviation, 0});
+                items.push_back(std::string(IndexNames[i].abbreviation) + " " +
+                                numbers.signedFixed(result.deviations[i], 2) + ", larger in " +
+                                numbers.fixed(result.deviationPercents[i], 3) +
+                                "% of the population");
+            }
+        if (items.empty())
+            chart.caption.push_back({false, {}, "No deviation from the case's mean is abnormal."});
+        else
+            chart.caption.push_back(
+                {true,
+                 {ChartMarkKind::Deviation, 0},
+                 "Abnormal deviation from the case's mean: " + JoinedItems(items)});
+        return chart;
+    }
+
+    int number = 0;
+    for (int k = 0; k < PairCount; ++k) {
+        const auto [a, b] = IndexPairs[k];
+        if (!result.abnormalDifferences[k])
+            continue;
+        const ChartMark mark{ChartMarkKind::Difference, ++number};
+        chart.points[a].marks.push_back(mark);
+        chart.points[b].marks.push_back(mark);
+        chart.caption.push_back({true, mark,
+                                 "Abnormal difference: " + std::string(IndexNames[a].abbreviation) +
+                                     " minus " + IndexNames[b].abbreviation + " = " +
+                                     numbers.brief(result.differences[k]) + ", larger in " +
+                                     numbers.fixed(result.differencePercents[k], 3) +
+                                     "% of the population"});
+    }
+    if (number == 0)
+        chart.caption.push_back({false, {}, "No pairwise difference is abnormal."});
+    return chart;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "analysis/CaseAnalysis.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the profile chart of one case shows, free of any drawing: the four Indices on the
+// standard-score axis, the reference lines, and every abnormal result marked and named.
+
+// The standard-score axis, its ticks one standard deviation apart, and the shaded band
+// one standard deviation either side of the population mean.
+inline constexpr double ChartAxisLow = 40.0;
+inline constexpr double ChartAxisHigh = 160.0;
+inline constexpr double ChartTickStep = 15.0;
+inline constexpr double ChartBandLow = 85.0;
+inline constexpr double ChartBandHigh = 115.0;
+
+enum class ChartMarkKind { LowScore, Deviation, Difference };
+
+struct ChartMark {
+    ChartMarkKind kind = ChartMarkKind::LowScore;
+    int number = 0; // a difference's number, 1 upwards in pair order; 0 for the others
+};
+
+struct ChartPoint {
+    std::string abbreviation; // "VC"
+    std::string name;         // "Verbal Comprehension"
+    double score = 0.0;       // its place on the axis
+    std::string scoreLabel;   // "110"
+    std::string percentLabel; // "74.75% lower"
+    std::vector<ChartMark> marks;
+};
+
+enum class ChartLineKind { PopulationMean, CaseMean, LowCutoff };
+
+struct ChartLine {
+    ChartLineKind kind = ChartLineKind::PopulationMean;
+    double score = 0.0;
+    std::string label; // its name, "\n" between lines
+};
+
+// One line of the caption under the chart; `marked` says whether it starts with the
+// symbol of `mark` (a line saying that nothing is abnormal does not).
+struct ChartCaptionLine {
+    bool marked = false;
+    ChartMark mark;
+    std::string text;
+};
+
+struct ProfileChartContent {
+    std::string title;    // the program title and the criterion
+    std::string subtitle; // the basis and how to read the chart
+    std::array<ChartPoint, IndexCount> points;
+    std::array<ChartLine, 3> lines; // population mean, case mean, low cut-off
+    std::vector<ChartCaptionLine> caption;
+};
+
+// Every abnormally low score is marked, and, by the case's basis, every abnormal
+// deviation from the case's mean or every abnormal pairwise difference (on both of its
+// Indices), as the analysis judged them. Numbers use `decimalMark`.
+ProfileChartContent ComposeProfileChart(const CaseInput& input, const AnalysisResult& result,
+                                        std::string_view decimalMark);

@@ -1,0 +1,86 @@
+#include "ChartRendering.h"
+
+#include "ProfileChartPainter.h"
+
+#include "report/ProgramTitle.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#include <cmath>
+
+namespace {
+
+constexpr int SvgDotsPerInch = 96;
+constexpr int PrintDotsPerInch = 300;
+
+int Pixels(double millimetres, int dotsPerInch)
+{
+    return static_cast<int>(std::lround(millimetres * dotsPerInch / 25.4));
+}
+
+void RenderSvg(const ProfileChartContent& chart, QBuffer& buffer)
+{
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setResolution(SvgDotsPerInch);
+    const QSize size(Pixels(ChartWidthMm, SvgDotsPerInch), Pixels(ChartHeightMm, SvgDotsPerInch));
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setTitle(QString::fromStdString(chart.title));
+    QPainter painter(&svg);
+    PaintProfileChart(painter, chart, SvgDotsPerInch);
+}
+
+void RenderPng(const ProfileChartContent& chart, QBuffer& buffer)
+{
+    QImage image(Pixels(ChartWidthMm, PrintDotsPerInch), Pixels(ChartHeightMm, PrintDotsPerInch),
+                 QImage::Format_RGB32);
+    const int dotsPerMetre = static_cast<int>(std::lround(PrintDotsPerInch / 0.0254));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    {
+        QPainter painter(&image);
+        PaintProfileChart(painter, chart, PrintDotsPerInch);
+    }
+    image.save(&buffer, "PNG");
+}
+
+void RenderPdf(const ProfileChartContent& chart, QBuffer& buffer)
+{
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(PrintDotsPerInch);
+    pdf.setTitle(QString::fromStdString(chart.title));
+    pdf.setCreator(QString::fromUtf8(ProgramTitle));
+    pdf.setPageLayout(
+        QPageLayout(QPageSize(QSizeF(ChartWidthMm, ChartHeightMm), QPageSize::Millimeter),
+                    QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QPainter painter(&pdf);
+    PaintProfileChart(painter, chart, PrintDotsPerInch);
+}
+
+} // namespace
+
+std::string RenderProfileChart(const ProfileChartContent& chart, ChartFormat format)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    switch (format) {
+    case ChartFormat::Svg:
+        RenderSvg(chart, buffer);
+        break;
+    case ChartFormat::Png:
+        RenderPng(chart, buffer);
+        break;
+    case ChartFormat::Pdf:
+        RenderPdf(chart, buffer);
+        break;
+    }
+    buffer.close();
+    return buffer.data().toStdString();
+}

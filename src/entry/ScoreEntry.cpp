@@ -1,0 +1,134 @@
+#include "ScoreEntry.h"
+
+#include "analysis/Indices.h"
+#include "report/NumberFormat.h"
+
+#include <cmath>
+
+namespace {
+
+std::string RangeMessage(std::string_view caption, double value, const char* validRange)
+{
+    // The fields accept only a point as decimal mark, so the message shows one too.
+    return "INPUT ERROR\r(  " + std::string(caption) + "  " + FormatFixed(value, 3, 3, ".") +
+           "  )\r" + validRange;
+}
+
+RangeCheck CheckRange(std::string_view caption, double value, double lowest, const char* validRange)
+{
+    if (value >= lowest && value <= 150.0)
+        return {};
+    return {false, RangeMessage(caption, value, validRange)};
+}
+
+} // namespace
+
+std::string ScoreFieldCaption(int index)
+{
+    return std::string(IndexNames[index].name) + " Index score:";
+}
+
+bool NumericKeyFilter(char32_t key)
+{
+    return key == 8 || key == 9 || key == 13 || key == '-' || key == '.' ||
+           (key >= '0' && key <= '9');
+}
+
+double IntPower(int base, int count)
+{
+    double power = 1.0;
+    for (int i = 0; i < count; ++i) {
+        power *= base;
+        // Past the largest double the power stays infinite: stopping there keeps a pasted
+        // field of thousands of fraction digits from costing time quadratic in its length.
+        if (std::isinf(power) && base > 0)
+            break;
+    }
+    return power;
+}
+
+ScoreReading ReadScoreField(std::string_view fieldText, std::string_view labelCaption)
+{
+    ScoreReading reading;
+    if (fieldText.empty()) {
+        reading.inputError = true;
+        reading.message = "INPUT ERROR\r\r(  " + std::string(labelCaption) +
+                          "  )\r\rData have not been entered in this field.";
+        return reading;
+    }
+
+    double value = 0.0;
+    bool negative = false;
+    bool inFraction = false;
+    int fractionPlace = 0;
+    bool valid = true;
+    for (std::size_t position = 0; position < fieldText.size() && valid; ++position) {
+        const char c = fieldText[position];
+        if (c == ' ') {
+            continue;
+        } else if (c == '-') {
+            if (position == 0)
+                negative = true;
+            else
+                valid = false;
+        } else if (c == '.') {
+            if (inFraction) {
+                valid = false;
+            } else {
+                inFraction = true;
+                fractionPlace = 1;
+            }
+        } else if (c >= '0' && c <= '9') {
+            const int digit = c - '0';
+            if (inFraction)
+                value = value + digit / IntPower(10, fractionPlace++);
+            else
+                value = value * 10 + digit;
+        } else {
+            valid = false;
+        }
+    }
+
+    if (!valid) {
+        reading.inputError = true;
+        reading.message = "INPUT ERROR\r(  " + std::string(labelCaption) + "  " +
+                          std::string(fieldText) + "  )\r\rEnter numeric data only.";
+    }
+    reading.value = negative ? -value : value;
+    return reading;
+}
+
+RangeCheck CheckIndexRange(std::string_view labelCaption, double value)
+{
+    return CheckRange(labelCaption, value, 50.0,
+                      "The valid range for WAIS-III Index scores is 50 to 150 ");
+}
+
+RangeCheck CheckProcessingSpeedRange(std::string_view labelCaption, double value)
+{
+    return CheckRange(labelCaption, value, 54.0,
+                      "The valid range for WAIS-III Processing Speed Index scores is 54 to 150  ");
+}
+
+ScoreValidation ValidateScoreFields(const std::array<std::string, 4>& fieldTexts)
+{
+    ScoreValidation validation;
+    for (int field = 0; field < 4; ++field) {
+        const std::string caption = ScoreFieldCaption(field);
+        const ScoreReading reading = ReadScoreField(fieldTexts[field], caption);
+        if (reading.inputError) {
+            validation.failedField = field;
+            validation.message = reading.message;
+            return validation;
+        }
+        const RangeCheck range = field < 3 ? CheckIndexRange(caption, reading.value)
+                                           : CheckProcessingSpeedRange(caption, reading.value);
+        if (!range.passed) {
+            validation.failedField = field;
+            validation.message = range.message;
+            return validation;
+        }
+        validation.scores[field] = reading.value;
+    }
+    return validation;
+}

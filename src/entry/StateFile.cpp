@@ -1,0 +1,107 @@
+#include "StateFile.h"
+
+#include "files/IoError.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+bool IsSeparator(char c)
+{
+    return static_cast<unsigned char>(c) <= 32;
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// An optional sign, digits with an optional point and fraction, an optional exponent.
+bool IsNumberToken(std::string_view token)
+{
+    std::size_t i = 0;
+    if (i < token.size() && (token[i] == '+' || token[i] == '-'))
+        ++i;
+    std::size_t digits = 0;
+    while (i < token.size() && IsDigit(token[i]))
+        ++i, ++digits;
+    if (i < token.size() && token[i] == '.') {
+        ++i;
+        while (i < token.size() && IsDigit(token[i]))
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return false;
+    if (i < token.size() && (token[i] == 'E' || token[i] == 'e')) {
+        ++i;
+        if (i < token.size() && (token[i] == '+' || token[i] == '-'))
+            ++i;
+        std::size_t exponentDigits = 0;
+        while (i < token.size() && IsDigit(token[i]))
+            ++i, ++exponentDigits;
+        if (exponentDigits == 0)
+            return false;
+    }
+    return i == token.size();
+}
+
+std::optional<double> ParseNumberToken(std::string_view token)
+{
+    if (!IsNumberToken(token))
+        return std::nullopt;
+    // from_chars takes no plus sign and ignores the locale.
+    if (token.front() == '+')
+        token.remove_prefix(1);
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (error != std::errc() || end != token.data() + token.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::string FormatGeneral(double value)
+{
+    char buffer[32];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6).ptr;
+    return std::string(buffer, end);
+}
+
+} // namespace
+
+std::string StateFileContent(const std::vector<std::string>& scoreTexts)
+{
+    std::string content;
+    for (int field = 0; field < EntryFieldCount; ++field) {
+        if (field < static_cast<int>(scoreTexts.size()))
+            content += scoreTexts[field];
+        content += ' ';
+    }
+    return content;
+}
+
+RestoredScores ReadStateFileContent(std::string_view bytes)
+{
+    RestoredScores restored;
+    std::size_t position = 0;
+    for (int field = 0; field < StoredInputCount; ++field) {
+        while (position < bytes.size() && IsSeparator(bytes[position]))
+            ++position;
+        const std::size_t start = position;
+        while (position < bytes.size() && !IsSeparator(bytes[position]))
+            ++position;
+        const std::string_view token = bytes.substr(start, position - start);
+        if (token.empty()) {
+            restored.fieldTexts.push_back("0");
+            continue;
+        }
+        const std::optional<double> number = ParseNumberToken(token);
+        if (!number) {
+            restored.errorCode = IoError::InvalidNumericInput;
+            break;
+        }
+        restored.fieldTexts.push_back(FormatGeneral(*number));
+    }
+    return restored;
+}
