@@ -1,7 +1,10 @@
 #include "ProfileChartContent.h"
 
 #include "report/NumberFormat.h"
-#include "report/ProgramTitle.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 
 namespace {
 
@@ -26,6 +29,16 @@ public:
     std::string fixed(double value, int decimals) const
     {
         return FormatFixed(value, 0, decimals, m_mark);
+    }
+
+    // A percentage too small to show a digit at `decimals` reads as less than the smallest
+    // it could show ("< 0.001"): a printed zero would say that nobody shows it.
+    std::string percent(double value, int decimals) const
+    {
+        const std::string text = fixed(value, decimals);
+        const bool roundsToZero = std::none_of(
+            text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) && c != '0'; });
+        return roundsToZero ? "< " + fixed(std::pow(10.0, -decimals), decimals) : text;
     }
 
     // A deviation shows its direction: +13.75 above the case's mean, -16.25 below it.
@@ -53,7 +66,7 @@ ChartCaptionLine LowScoreLine(const ProfileChartContent& chart, const AnalysisRe
     for (int i = 0; i < IndexCount; ++i)
         if (result.abnormallyLow[i])
             items.push_back(chart.points[i].abbreviation + " " + chart.points[i].scoreLabel + ", " +
-                            numbers.fixed(result.percentLower[i], 2) + "% score lower");
+                            numbers.percent(result.percentLower[i], 2) + "% score lower");
     if (items.empty())
         return {false, {}, "No score is abnormally low (below " + cutoff + ")."};
     return {true,
@@ -69,7 +82,7 @@ ProfileChartContent ComposeProfileChart(const CaseInput& input, const AnalysisRe
     const Numbers numbers(decimalMark);
     const char* criterionText = input.criterion.definition().itemText;
     ProfileChartContent chart;
-    chart.title = std::string(ProgramTitle) + " \u2014 abnormal: less than " + criterionText;
+    chart.title = std::string(DocumentTitle) + " \u2014 abnormal: less than " + criterionText;
     chart.subtitle = std::string(BasisItemTexts[ItemIndex(input.basis)]) +
                      ". Each point: Index score and percentage of the population scoring "
                      "lower. Shaded: 85 to 115, one SD either side of the mean.";
@@ -80,7 +93,7 @@ ProfileChartContent ComposeProfileChart(const CaseInput& input, const AnalysisRe
         point.name = IndexNames[i].name;
         point.score = result.scores[i];
         point.scoreLabel = numbers.brief(result.scores[i]);
-        point.percentLabel = numbers.fixed(result.percentLower[i], 2) + "% lower";
+        point.percentLabel = numbers.percent(result.percentLower[i], 2) + "% lower";
         if (result.abnormallyLow[i])
             point.marks.push_back({ChartMarkKind::LowScore, 0});
     }
@@ -100,7 +113,7 @@ ProfileChartContent ComposeProfileChart(const CaseInput& input, const AnalysisRe
                 chart.points[i].marks.push_back({ChartMarkKind::Deviation, 0});
                 items.push_back(std::string(IndexNames[i].abbreviation) + " " +
                                 numbers.signedFixed(result.deviations[i], 2) + ", larger in " +
-                                numbers.fixed(result.deviationPercents[i], 3) +
+                                numbers.percent(result.deviationPercents[i], 3) +
                                 "% of the population");
             }
         if (items.empty())
@@ -125,7 +138,7 @@ ProfileChartContent ComposeProfileChart(const CaseInput& input, const AnalysisRe
                                  "Abnormal difference: " + std::string(IndexNames[a].abbreviation) +
                                      " minus " + IndexNames[b].abbreviation + " = " +
                                      numbers.brief(result.differences[k]) + ", larger in " +
-                                     numbers.fixed(result.differencePercents[k], 3) +
+                                     numbers.percent(result.differencePercents[k], 3) +
                                      "% of the population"});
     }
     if (number == 0)

@@ -10,6 +10,10 @@
 // What the profile chart of one case shows, free of any drawing: the four Indices on the
 // standard-score axis, the reference lines, and every abnormal result marked and named.
 
+// The program's name over a chart or a document for a letter or the case file. The name of
+// the Windows executable stays in the report's title line and the windows' captions only.
+inline constexpr const char* DocumentTitle = "Brelvox: Analysis of WAIS-III Index Scores";
+
 // The standard-score axis, its ticks one standard deviation apart, and the shaded band
 // one standard deviation either side of the population mean.
 inline constexpr double ChartAxisLow = 40.0;
@@ -51,7 +55,7 @@ struct ChartCaptionLine {
 };
 
 struct ProfileChartContent {
-    std::string title;    // the program title and the criterion
+    std::string title;    // DocumentTitle and the criterion
     std::string subtitle; // the basis and how to read the chart
     std::array<ChartPoint, IndexCount> points;
     std::array<ChartLine, 3> lines; // population mean, case mean, low cut-off

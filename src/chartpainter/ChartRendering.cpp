@@ -2,7 +2,7 @@
 
 #include "ProfileChartPainter.h"
 
-#include "report/ProgramTitle.h"
+#include "chart/ProfileChartLayout.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -56,7 +56,7 @@ void RenderPdf(const ProfileChartContent& chart, QBuffer& buffer)
     QPdfWriter pdf(&buffer);
     pdf.setResolution(PrintDotsPerInch);
     pdf.setTitle(QString::fromStdString(chart.title));
-    pdf.setCreator(QString::fromUtf8(ProgramTitle));
+    pdf.setCreator(QString::fromUtf8(DocumentTitle));
     pdf.setPageLayout(
         QPageLayout(QPageSize(QSizeF(ChartWidthMm, ChartHeightMm), QPageSize::Millimeter),
                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));

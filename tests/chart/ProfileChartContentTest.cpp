@@ -34,7 +34,7 @@ TEST(ProfileChartContent, WorkedExampleUnderTheCaseMeanHasNoMarks)
 {
     const ProfileChartContent chart =
         ChartOf({110, 95, 100, 80}, 4, DeviationBasis::ComparisonToMean);
-    EXPECT_EQ(chart.title, "Brelvox.EXE: Analysis of WAIS-III Index Scores \u2014 abnormal: less "
+    EXPECT_EQ(chart.title, "Brelvox: Analysis of WAIS-III Index Scores \u2014 abnormal: less "
                            "than 5% of normal population");
     const std::array<const char*, 4> scores = {"110", "95", "100", "80"};
     const std::array<const char*, 4> percents = {"74.75% lower", "36.94% lower", "50.00% lower",
@@ -124,6 +124,29 @@ TEST(ProfileChartContent, MarksExactlyWhatTheAnalysisMarked)
                                             << scores[1] << ", " << scores[2] << ", " << scores[3];
             }
         }
+}
+
+// A percentage that rounds to nothing at the chart's three decimals would read as "nobody";
+// it reads as less than the least the chart can show, with the regional decimal mark.
+TEST(ProfileChartContent, PercentagesTooSmallToShowReadAsLessThanTheLeastShown)
+{
+    for (const char* mark : {".", ","}) {
+        SCOPED_TRACE(mark);
+        const ProfileChartContent chart =
+            ChartOf({50, 75, 100, 125}, 0, DeviationBasis::PairwiseComparisons, mark);
+        const std::vector<std::string> texts = CaptionTexts(chart);
+        ASSERT_EQ(texts.size(), 7u);
+        const std::string m = mark;
+        EXPECT_EQ(texts[2], "Abnormal difference: VC minus WM = -50, larger in 0" + m +
+                                "007% of the population");
+        EXPECT_EQ(texts[3], "Abnormal difference: VC minus PS = -75, larger in < 0" + m +
+                                "001% of the population");
+    }
+    const ProfileChartContent deviations =
+        ChartOf({50, 100, 100, 150}, 1, DeviationBasis::ComparisonToMean);
+    EXPECT_EQ(CaptionTexts(deviations)[1],
+              "Abnormal deviation from the case's mean: VC -50.00, larger in < 0.001% of the "
+              "population; PS +50.00, larger in < 0.001% of the population");
 }
 
 TEST(ProfileChartContent, CriterionOneNamesItsCutoffAtOneStandardDeviation)

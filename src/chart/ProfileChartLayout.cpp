@@ -1,0 +1,249 @@
+#include "ProfileChartLayout.h"
+
+#include "LabelSpread.h"
+#include "PointLabelPlacement.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double Margin = 4.0;         // mm around everything
+constexpr double HeadingGap = 0.8;     // between the title and the subtitle
+constexpr double PlotGap = 3.0;        // above the plot, where the top tick's number reaches
+constexpr double TickGap = 1.5;        // between a tick's number and the plot
+constexpr double LeaderLength = 6.0;   // from the plot's edge to a line's name
+constexpr double LineLabelGap = 0.8;   // between the names of two lines
+constexpr double LeftPad = 7.0;        // between the plot's left edge and the first point
+constexpr double RightPad = 21.0;      // right of the last point: room for its label there
+constexpr double FrameClearance = 0.8; // labels stay this far inside the frame
+constexpr double IndexLabelGap = 1.0;  // between the plot and the Indices' names
+constexpr double NameGap = 2.0;        // between two Indices' names
+constexpr double CaptionGap = 2.0;     // between the Indices' names and the caption
+constexpr double SymbolGap = 0.6;      // between two marks in a row
+constexpr double MarksGap = 0.4;       // between a label's marks and its score
+constexpr double CaptionIndent = ChartSymbolSize + 1.6;
+constexpr double CaptionEntryGap = 0.4;
+
+enum class Alignment { Left, Centre, Right };
+
+class ChartLayouter {
+public:
+    explicit ChartLayouter(const ChartTextMeasure& measure) : m_measure(measure) {}
+
+    double lineHeight(const ChartFont& font) const { return m_measure.lineHeight(font); }
+    double width(const std::string& text, const ChartFont& font) const
+    {
+        return m_measure.width(text, font);
+    }
+    std::vector<std::string> wrap(const std::string& text, double width,
+                                  const ChartFont& font) const
+    {
+        return WrapChartText(text, width, font, m_measure);
+    }
+
+    // `text` with its box's edge or middle at `x`, as `alignment` says.
+    PlacedText text(const std::string& text, const ChartFont& font, double x, double top,
+                    Alignment alignment = Alignment::Left) const
+    {
+        const double w = width(text, font);
+        const double left = alignment == Alignment::Left     ? x
+                            : alignment == Alignment::Centre ? x - w / 2
+                                                             : x - w;
+        return {text, font, {left, top, w, lineHeight(font)}};
+    }
+
+    // Lines one under the other from `top`; returns where they end.
+    double stack(const std::vector<std::string>& lines, const ChartFont& font, double x, double top,
+                 std::vector<PlacedText>& placed, Alignment alignment = Alignment::Left) const
+    {
+        for (const std::string& line : lines) {
+            placed.push_back(text(line, font, x, top, alignment));
+            top += lineHeight(font);
+        }
+        return top;
+    }
+
+    double marksWidth(std::size_t count) const
+    {
+        return count == 0 ? 0.0 : count * ChartSymbolSize + (count - 1) * SymbolGap;
+    }
+
+    ChartBox labelSize(const ChartPoint& point) const
+    {
+        const double w =
+            std::max({marksWidth(point.marks.size()), width(point.scoreLabel, ChartScoreFont),
+                      width(point.percentLabel, ChartTextFont)});
+        const double marksHeight = point.marks.empty() ? 0.0 : ChartSymbolSize + MarksGap;
+        return {0.0, 0.0, w, marksHeight + lineHeight(ChartScoreFont) + lineHeight(ChartTextFont)};
+    }
+
+    // The label's rows in `box`, aligned towards the point: a label right of its point
+    // starts at its left edge, one left of it ends at its right edge.
+    PointLabel pointLabel(const ChartPoint& point, const ChartBox& box, double pointX) const
+    {
+        const Alignment alignment = box.left >= pointX      ? Alignment::Left
+                                    : box.right() <= pointX ? Alignment::Right
+                                                            : Alignment::Centre;
+        const double x = alignment == Alignment::Left     ? box.left
+                         : alignment == Alignment::Centre ? box.centreX()
+                                                          : box.right();
+        PointLabel label;
+        label.box = box;
+        double top = box.top;
+        if (!point.marks.empty()) {
+            const double row = marksWidth(point.marks.size());
+            double left = alignment == Alignment::Left     ? x
+                          : alignment == Alignment::Centre ? x - row / 2
+                                                           : x - row;
+            for (const ChartMark& mark : point.marks) {
+                label.marks.push_back({mark, {left, top, ChartSymbolSize, ChartSymbolSize}});
+                left += ChartSymbolSize + SymbolGap;
+            }
+            top += ChartSymbolSize + MarksGap;
+        }
+        label.score = text(point.scoreLabel, ChartScoreFont, x, top, alignment);
+        top += lineHeight(ChartScoreFont);
+        label.percent = text(point.percentLabel, ChartTextFont, x, top, alignment);
+        return label;
+    }
+
+private:
+    const ChartTextMeasure& m_measure;
+};
+
+// The caption's entries from `top` down, each led by its mark.
+std::vector<CaptionEntry> CaptionEntries(const ChartLayouter& layouter,
+                                         const std::vector<std::vector<std::string>>& lines,
+                                         const ProfileChartContent& chart, double top)
+{
+    const double lineHeight = layouter.lineHeight(ChartTextFont);
+    const double firstRow = std::max(lineHeight, ChartSymbolSize);
+    std::vector<CaptionEntry> entries;
+    for (std::size_t i = 0; i < chart.caption.size(); ++i) {
+        CaptionEntry entry;
+        entry.marked = chart.caption[i].marked;
+        entry.mark = {
+            chart.caption[i].mark,
+            {Margin, top + (firstRow - ChartSymbolSize) / 2, ChartSymbolSize, ChartSymbolSize}};
+        layouter.stack(lines[i], ChartTextFont, Margin + CaptionIndent,
+                       top + (firstRow - lineHeight) / 2, entry.lines);
+        entries.push_back(entry);
+        top += firstRow + (lines[i].size() - 1) * lineHeight + CaptionEntryGap;
+    }
+    return entries;
+}
+
+} // namespace
+
+double ProfileChartLayout::yOf(double score) const
+{
+    return plot.bottom() - (score - ChartAxisLow) / (ChartAxisHigh - ChartAxisLow) * plot.height;
+}
+
+ProfileChartLayout LayOutProfileChart(const ProfileChartContent& chart,
+                                      const ChartTextMeasure& measure)
+{
+    const ChartLayouter layouter(measure);
+    const double pageWidth = ChartWidthMm - 2 * Margin;
+    const double textLine = layouter.lineHeight(ChartTextFont);
+    ProfileChartLayout layout;
+
+    double top = layouter.stack(layouter.wrap(chart.title, pageWidth, ChartTitleFont),
+                                ChartTitleFont, Margin, Margin, layout.heading);
+    top = layouter.stack(layouter.wrap(chart.subtitle, pageWidth, ChartTextFont), ChartTextFont,
+                         Margin, top + HeadingGap, layout.heading);
+    const double plotTop = top + PlotGap;
+
+    // The caption fills the page from the bottom up.
+    std::vector<std::vector<std::string>> captionLines;
+    double captionHeight = 0.0;
+    for (const ChartCaptionLine& line : chart.caption) {
+        captionLines.push_back(layouter.wrap(line.text, pageWidth - CaptionIndent, ChartTextFont));
+        captionHeight += std::max(textLine, ChartSymbolSize) +
+                         (captionLines.back().size() - 1) * textLine + CaptionEntryGap;
+    }
+    const double captionTop = ChartHeightMm - Margin - captionHeight + CaptionEntryGap;
+    layout.caption = CaptionEntries(layouter, captionLines, chart, captionTop);
+
+    // Across: the ticks' numbers, the plot, the lines' names.
+    for (double score = ChartAxisLow; score <= ChartAxisHigh; score += ChartTickStep)
+        layout.tickScores.push_back(score);
+    double tickWidth = 0.0;
+    for (const double score : layout.tickScores)
+        tickWidth = std::max(tickWidth, layouter.width(std::to_string(int(score)), ChartTextFont));
+    double nameWidth = 0.0;
+    for (const ChartLine& line : chart.lines)
+        nameWidth = std::max(
+            nameWidth, layouter.width(line.label.substr(0, line.label.find('\n')), ChartTextFont));
+    const double plotLeft = Margin + tickWidth + TickGap;
+    const double nameLeft = ChartWidthMm - Margin - nameWidth;
+    const double plotRight = nameLeft - LeaderLength;
+    const double spacing = (plotRight - plotLeft - LeftPad - RightPad) / (IndexCount - 1);
+
+    // Down: each Index's abbreviation and name under its point, then the caption.
+    std::array<std::vector<std::string>, IndexCount> names;
+    std::size_t nameLines = 0;
+    for (int i = 0; i < IndexCount; ++i) {
+        names[i] = layouter.wrap(chart.points[i].name, spacing - NameGap, ChartTextFont);
+        nameLines = std::max(nameLines, names[i].size());
+    }
+    const double plotBottom = captionTop - CaptionGap - nameLines * textLine -
+                              layouter.lineHeight(ChartScoreFont) - IndexLabelGap;
+    layout.plot = {plotLeft, plotTop, plotRight - plotLeft, plotBottom - plotTop};
+
+    for (const double score : layout.tickScores)
+        layout.tickLabels.push_back(
+            layouter.text(std::to_string(int(score)), ChartTextFont, plotLeft - TickGap,
+                          layout.yOf(score) - textLine / 2, Alignment::Right));
+
+    for (int i = 0; i < IndexCount; ++i) {
+        const double x = plotLeft + LeftPad + i * spacing;
+        layout.points[i] = {x, layout.yOf(chart.points[i].score)};
+        IndexLabel& label = layout.indexLabels[i];
+        label.abbreviation = layouter.text(chart.points[i].abbreviation, ChartScoreFont, x,
+                                           plotBottom + IndexLabelGap, Alignment::Centre);
+        layouter.stack(names[i], ChartTextFont, x, label.abbreviation.box.bottom(), label.name,
+                       Alignment::Centre);
+    }
+
+    // The lines' names beside the plot, moved apart where the lines lie close.
+    std::vector<double> anchors;
+    std::vector<double> heights;
+    for (std::size_t k = 0; k < chart.lines.size(); ++k) {
+        LineLabel& label = layout.lineLabels[k];
+        label.y = layout.yOf(chart.lines[k].score);
+        layouter.stack(layouter.wrap(chart.lines[k].label, nameWidth, ChartTextFont), ChartTextFont,
+                       nameLeft, 0.0, label.lines);
+        anchors.push_back(label.y);
+        heights.push_back(label.lines.size() * textLine);
+    }
+    const std::vector<double> centres =
+        SpreadLabels(anchors, heights, plotTop, plotBottom, LineLabelGap);
+    for (std::size_t k = 0; k < chart.lines.size(); ++k) {
+        LineLabel& label = layout.lineLabels[k];
+        for (PlacedText& line : label.lines)
+            line.box.top += centres[k] - heights[k] / 2;
+        label.leader = {{plotRight, label.y},
+                        {plotRight + 1.5, label.y},
+                        {nameLeft - 1.5, centres[k]},
+                        {nameLeft - 0.5, centres[k]}};
+    }
+
+    // The points' labels, each beside its point and clear of everything in the plot.
+    PlotScene scene;
+    scene.area = layout.plot.grown(-FrameClearance);
+    scene.points = layout.points;
+    scene.pointRadius = ChartPointRadius;
+    LabelSizes sizes;
+    for (int i = 0; i < IndexCount; ++i) {
+        sizes[i] = layouter.labelSize(chart.points[i]);
+        sizes[i].left = layout.points[i].x + ChartPointRadius + 1.0;
+        sizes[i].top = layout.points[i].y - sizes[i].height / 2;
+    }
+    for (const LineLabel& label : layout.lineLabels)
+        scene.lineYs.push_back(label.y);
+    const std::array<ChartBox, IndexCount> boxes = PlacePointLabels(scene, sizes);
+    for (int i = 0; i < IndexCount; ++i)
+        layout.pointLabels[i] = layouter.pointLabel(chart.points[i], boxes[i], layout.points[i].x);
+    return layout;
+}

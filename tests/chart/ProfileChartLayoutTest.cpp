@@ -1,0 +1,91 @@
+#include "ChartLayoutChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+// Widths near those of a proportional sans-serif face such as the painter's: narrow
+// punctuation and i, l, t; wide m, w and %; capitals wider than small letters.
+class ApproximateSans : public ChartTextMeasure {
+public:
+    double width(const std::string& text, const ChartFont& font) const override
+    {
+        double ems = 0.0;
+        for (const char c : text) {
+            if ((static_cast<unsigned char>(c) & 0xC0) == 0x80)
+                continue; // a UTF-8 continuation byte: counted with its first byte
+            ems += std::strchr(" .,:;'()-/ijlrtf", c) ? 0.3
+                   : std::strchr("mwMW%", c)          ? 0.9
+                   : c >= 'A' && c <= 'Z'             ? 0.68
+                                                      : 0.56;
+        }
+        return ems * (font.bold ? 1.06 : 1.0) * font.points * MmPerPoint;
+    }
+    double lineHeight(const ChartFont& font) const override
+    {
+        return 1.15 * font.points * MmPerPoint;
+    }
+
+private:
+    static constexpr double MmPerPoint = 25.4 / 72;
+};
+
+TEST(ProfileChartLayout, CrowdedAndExtremeCasesPlaceNothingOnAnything)
+{
+    for (const CrowdedChart& crowded : CrowdedCharts()) {
+        SCOPED_TRACE(crowded.name);
+        const ProfileChartLayout layout = LayOutProfileChart(ChartOf(crowded), ApproximateSans());
+        EXPECT_EQ(LayoutFaults(layout), std::vector<std::string>{});
+    }
+}
+
+// A label moves inwards from the edges of the plot: below a point at the top of the scale,
+// above one at the bottom.
+TEST(ProfileChartLayout, LabelsAtTheEdgesMoveInwards)
+{
+    const auto layoutOf = [](std::array<double, IndexCount> scores) {
+        return LayOutProfileChart(ChartOf({"", scores, 0, DeviationBasis::PairwiseComparisons}),
+                                  ApproximateSans());
+    };
+    const ProfileChartLayout top = layoutOf({150, 150, 150, 150});
+    const ProfileChartLayout bottom = layoutOf({50, 50, 50, 54});
+    for (int i = 0; i < IndexCount; ++i)
+        EXPECT_GT(top.pointLabels[i].box.top, top.points[i].y) << IndexNames[i].abbreviation;
+    // PS, whose lowest score is 54, has room beside its point.
+    for (int i = 0; i < PS; ++i)
+        EXPECT_LT(bottom.pointLabels[i].box.bottom(), bottom.points[i].y)
+            << IndexNames[i].abbreviation;
+}
+
+TEST(ProfileChartLayout, SeveralDifferencesOnOneIndexStandInOneRow)
+{
+    // A staircase at criterion 0: every difference is abnormal, three on each Index.
+    const ProfileChartLayout layout =
+        LayOutProfileChart(ChartOf(CrowdedCharts()[9]), ApproximateSans());
+    for (const PointLabel& label : layout.pointLabels) {
+        ASSERT_GE(label.marks.size(), 3u);
+        for (std::size_t m = 1; m < label.marks.size(); ++m) {
+            EXPECT_EQ(label.marks[m].box.top, label.marks[0].box.top);
+            EXPECT_GT(label.marks[m].box.left, label.marks[m - 1].box.right());
+        }
+        EXPECT_LE(label.marks[0].box.bottom(), label.score.box.top);
+    }
+    EXPECT_EQ(layout.caption.size(), 7u);
+}
+
+TEST(ProfileChartLayout, TextWrapsInsideThePageAndNothingIsUnderEightPoints)
+{
+    // Criterion 1 has the longest texts: the title and the cut-off's name wrap.
+    const ProfileChartLayout layout =
+        LayOutProfileChart(ChartOf(CrowdedCharts()[12]), ApproximateSans());
+    ASSERT_GE(layout.heading.size(), 3u);
+    EXPECT_EQ(layout.heading[0].text, "Brelvox: Analysis of WAIS-III Index Scores \u2014");
+    EXPECT_EQ(layout.heading[1].text,
+              "abnormal: less than 15.87% of normal population (corresponds to one SD)");
+    EXPECT_GE(layout.lineLabels[2].lines.size(), 3u);
+    EXPECT_EQ(LayoutFaults(layout), std::vector<std::string>{});
+}
+
+} // namespace
