@@ -3,7 +3,9 @@
 #include "CommandLine.h"
 
 // Checks the scores as the worksheet's Compute does, analyses the case and writes its
-// profile chart to the chart file, replacing it atomically, in the format its extension
-// names. Problems are told on standard error; returns the exit status. A rejected score
-// writes nothing.
+// profile chart to the chart file, in the format its extension names, and the case file's
+// PDF of the chart and the report (with the notes file's lines as the user's notes), each
+// replacing its file atomically. Problems are told on standard error; returns the exit
+// status. A rejected score or an unreadable notes file writes nothing; a file that cannot
+// be written stops the run there.
 int RunChart(const ReportRequest& request);

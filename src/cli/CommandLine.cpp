@@ -13,8 +13,8 @@ namespace {
 
 constexpr const char* Description =
     "Prints the report of one case's four WAIS-III Index scores, checked and composed\n"
-    "as the worksheet's Compute does; draws the case's profile chart; or analyses a\n"
-    "CSV file of cases into one table of results.";
+    "as the worksheet's Compute does; draws the case's profile chart; writes both into\n"
+    "one PDF for the case file; or analyses a CSV file of cases into one table of results.";
 
 constexpr std::array<const char*, IndexCount> ValidRanges = {"50 to 150", "50 to 150", "50 to 150",
                                                              "54 to 150"};
@@ -101,8 +101,14 @@ CommandLine ParseCommandLine(int argc, const char* const argv[])
                                         "or .pdf) instead of printing the report")
                              ->type_name("FILE")
                              ->check(ChartFileName)
-                             ->excludes(notes)
                              ->excludes(output);
+    std::string pdfPath;
+    CLI::Option* pdf = app.add_option("--pdf", pdfPath,
+                                      "Write one A4 PDF for the case file into FILE: the\n"
+                                      "profile chart, then the report as the results viewer\n"
+                                      "shows it; instead of printing the report")
+                           ->type_name("FILE")
+                           ->excludes(output);
     std::string batchPath;
     CLI::Option* batch =
         app.add_option("--batch", batchPath,
@@ -111,7 +117,8 @@ CommandLine ParseCommandLine(int argc, const char* const argv[])
             ->type_name("FILE")
             ->excludes(notes)
             ->excludes(output)
-            ->excludes(chart);
+            ->excludes(chart)
+            ->excludes(pdf);
     std::string csvPath;
     CLI::Option* csv = app.add_option("--csv", csvPath,
                                       "Write the batch's table of results to FILE, replacing\n"
@@ -138,6 +145,9 @@ CommandLine ParseCommandLine(int argc, const char* const argv[])
         for (int i = 0; i < IndexCount && batch->count() == 0; ++i)
             if (scores[i]->count() == 0)
                 throw CLI::RequiredError(IndexNames[i].abbreviation);
+        // A chart carries no notes; the case file's report does.
+        if (chart->count() > 0 && notes->count() > 0 && pdf->count() == 0)
+            throw CLI::ExcludesError(chart->get_name(), notes->get_name());
     } catch (const CLI::ParseError& error) {
         commandLine.exitStatus = app.exit(error);
         return commandLine;
@@ -154,6 +164,7 @@ CommandLine ParseCommandLine(int argc, const char* const argv[])
     take(notes, notesPath, request.notesPath);
     take(output, outputPath, request.outputPath);
     take(chart, chartPath, request.chartPath);
+    take(pdf, pdfPath, request.pdfPath);
     take(batch, batchPath, request.batchPath);
     take(csv, csvPath, request.csvPath);
     take(reports, reportsPath, request.reportsPath);

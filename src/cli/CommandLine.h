@@ -6,13 +6,15 @@
 #include <optional>
 #include <string>
 
-// What the command line asks for: one case's report or chart, or a batch of cases.
+// What the command line asks for: one case's report, chart or case file, or a batch of
+// cases.
 struct ReportRequest {
     AbnormalityCriterion criterion;
     DeviationBasis basis = DefaultBasis;
     std::optional<std::string> notesPath;  // lines of this file are the user's notes
     std::optional<std::string> outputPath; // written as a saved results file instead of stdout
     std::optional<std::string> chartPath;  // the profile chart is drawn here instead
+    std::optional<std::string> pdfPath;    // the chart and the report as one PDF instead
     std::array<std::string, 4> scoreTexts; // VC, PO, WM, PS as typed, checked later
 
     std::optional<std::string> batchPath;   // a CSV file of cases, in place of the scores

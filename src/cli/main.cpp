@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
     const ReportRequest& request = commandLine.request;
     if (request.batchPath)
         return RunBatch(request);
-    if (request.chartPath)
+    if (request.chartPath || request.pdfPath)
         return RunChart(request);
     return RunReport(request);
 }

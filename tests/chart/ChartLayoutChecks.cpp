@@ -166,6 +166,7 @@ const std::vector<CrowdedChart>& CrowdedCharts()
         {"decimal scores on the means' lines", {100.25, 99.75, 100, 100}, 1, Pairwise},
         {"every difference abnormal, a staircase", {50, 75, 100, 125}, 0, Pairwise},
         {"a staircase down", {125, 100, 75, 54}, 0, Pairwise},
+        {"the longest caption: three low scores, six differences", {50, 69, 88, 150}, 0, Pairwise},
         {"scores on the cut-off and the band's edges", {85, 84, 115, 85}, 1, Pairwise},
         {"the longest criterion with deviations at both ends", {50, 100, 100, 150}, 1, Mean},
         {"a zigzag close to the means", {105, 95, 106, 94}, 6, Mean},

@@ -62,8 +62,9 @@ TEST(ProfileChartLayout, LabelsAtTheEdgesMoveInwards)
 TEST(ProfileChartLayout, SeveralDifferencesOnOneIndexStandInOneRow)
 {
     // A staircase at criterion 0: every difference is abnormal, three on each Index.
-    const ProfileChartLayout layout =
-        LayOutProfileChart(ChartOf(CrowdedCharts()[9]), ApproximateSans());
+    const ProfileChartLayout layout = LayOutProfileChart(
+        ChartOf({"", {50, 75, 100, 125}, 0, DeviationBasis::PairwiseComparisons}),
+        ApproximateSans());
     for (const PointLabel& label : layout.pointLabels) {
         ASSERT_GE(label.marks.size(), 3u);
         for (std::size_t m = 1; m < label.marks.size(); ++m) {
@@ -78,8 +79,8 @@ TEST(ProfileChartLayout, SeveralDifferencesOnOneIndexStandInOneRow)
 TEST(ProfileChartLayout, TextWrapsInsideThePageAndNothingIsUnderEightPoints)
 {
     // Criterion 1 has the longest texts: the title and the cut-off's name wrap.
-    const ProfileChartLayout layout =
-        LayOutProfileChart(ChartOf(CrowdedCharts()[12]), ApproximateSans());
+    const ProfileChartLayout layout = LayOutProfileChart(
+        ChartOf({"", {50, 100, 100, 150}, 1, DeviationBasis::ComparisonToMean}), ApproximateSans());
     ASSERT_GE(layout.heading.size(), 3u);
     EXPECT_EQ(layout.heading[0].text, "Brelvox: Analysis of WAIS-III Index Scores \u2014");
     EXPECT_EQ(layout.heading[1].text,

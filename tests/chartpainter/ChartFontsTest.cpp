@@ -19,10 +19,10 @@ TEST(ChartFonts, TheChartsTypefaceIsInstalled)
 }
 
 // The crowded cases again, measured as the painter measures them on the devices the tool
-// draws on: the SVG's 96 pixels per inch and the PNG's and PDF's 300.
+// draws on: the SVG's 96 pixels per inch, the PNG's and chart PDF's 300, the case file's 1200.
 TEST(ChartFonts, CrowdedCasesPlaceNothingOnAnythingInTheRealFonts)
 {
-    for (const int dotsPerInch : {96, 300}) {
+    for (const int dotsPerInch : {96, 300, 1200}) {
         SCOPED_TRACE(dotsPerInch);
         QImage device(1, 1, QImage::Format_RGB32);
         const int dotsPerMetre = static_cast<int>(std::lround(dotsPerInch / 0.0254));

@@ -1,0 +1,163 @@
+#include "CaseFileDocument.h"
+
+#include "ChartFonts.h"
+#include "ProfileChartPainter.h"
+
+#include "chart/ProfileChartLayout.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int DotsPerInch = 1200;
+constexpr double PageWidthMm = 210.0; // A4
+constexpr double PageHeightMm = 297.0;
+constexpr double SideMarginMm = 18.0;
+constexpr double TopMarginMm = 20.0;
+constexpr double TextBottomMm = PageHeightMm - 22.0; // the last line ends above this
+constexpr double PageNumberTopMm = PageHeightMm - 14.0;
+constexpr double LargestPoints = 10.0;
+constexpr double SmallestPoints = 7.0;
+
+double Pixels(double millimetres)
+{
+    return millimetres * DotsPerInch / 25.4;
+}
+
+QFont ReportFont(double points)
+{
+    QFont font(QStringLiteral("Liberation Mono"));
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setKerning(false);
+    font.setPointSizeF(points);
+    return font;
+}
+
+QStringList LinesOf(const std::string& text)
+{
+    QStringList lines = QString::fromStdString(text).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast(); // after the line end of the last line
+    return lines;
+}
+
+// The size, in steps of a tenth of a point, at which the widest line just fits `width`.
+double FittingPoints(const QStringList& lines, double width, const QPaintDevice* device)
+{
+    const QFontMetricsF metrics(ReportFont(LargestPoints), device);
+    double widest = 0.0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    if (widest <= width)
+        return LargestPoints;
+    const double points = std::floor(LargestPoints * width / widest * 10) / 10;
+    return std::max(points, SmallestPoints);
+}
+
+// `line` as printed lines no wider than `width`: itself where it fits, else broken between
+// words where it can be.
+QStringList PrintedLines(const QString& line, const QFont& font, double width,
+                         const QPaintDevice* device)
+{
+    if (QFontMetricsF(font, device).horizontalAdvance(line) <= width)
+        return {line};
+    QTextLayout layout(line, font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList pieces;
+    layout.beginLayout();
+    for (QTextLine piece = layout.createLine(); piece.isValid(); piece = layout.createLine()) {
+        piece.setLineWidth(width);
+        pieces << line.mid(piece.textStart(), piece.textLength());
+    }
+    layout.endLayout();
+    return pieces;
+}
+
+class CaseFileWriter {
+public:
+    explicit CaseFileWriter(QPdfWriter& pdf) : m_pdf(pdf), m_painter(&pdf) {}
+
+    void write(const ProfileChartContent& chart, const std::string& reportText)
+    {
+        const double width = Pixels(PageWidthMm - 2 * SideMarginMm);
+        const QStringList lines = LinesOf(reportText);
+        const QFont font = ReportFont(FittingPoints(lines, width, &m_pdf));
+        QStringList printed;
+        for (const QString& line : lines)
+            printed << PrintedLines(line, font, width, &m_pdf);
+
+        const QFontMetricsF metrics(font, &m_pdf);
+        const double textHeight = Pixels(TextBottomMm - TopMarginMm);
+        const int linesPerPage =
+            1 + static_cast<int>((textHeight - metrics.height()) / metrics.lineSpacing());
+        const int reportPages =
+            std::max(1, static_cast<int>((printed.size() + linesPerPage - 1) / linesPerPage));
+        m_pageCount = 1 + reportPages;
+
+        m_painter.save();
+        m_painter.translate(Pixels((PageWidthMm - ChartWidthMm) / 2), Pixels(TopMarginMm));
+        PaintProfileChart(m_painter, chart, DotsPerInch);
+        m_painter.restore();
+        finishPage();
+
+        for (int page = 0; page < reportPages; ++page) {
+            m_pdf.newPage();
+            m_painter.setFont(font);
+            m_painter.setPen(Qt::black);
+            double baseline = Pixels(TopMarginMm) + metrics.ascent();
+            const int first = page * linesPerPage;
+            for (int i = first; i < std::min<int>(first + linesPerPage, printed.size()); ++i) {
+                m_painter.drawText(QPointF(Pixels(SideMarginMm), baseline), printed[i]);
+                baseline += metrics.lineSpacing();
+            }
+            finishPage();
+        }
+    }
+
+private:
+    void finishPage()
+    {
+        ++m_pageNumber;
+        m_painter.setFont(ChartQFont(ChartTextFont));
+        m_painter.setPen(Qt::black);
+        m_painter.drawText(QRectF(0, Pixels(PageNumberTopMm), Pixels(PageWidthMm), Pixels(6.0)),
+                           Qt::AlignHCenter | Qt::AlignTop,
+                           QStringLiteral("Page %1 of %2").arg(m_pageNumber).arg(m_pageCount));
+    }
+
+    QPdfWriter& m_pdf;
+    QPainter m_painter;
+    int m_pageNumber = 0;
+    int m_pageCount = 0;
+};
+
+} // namespace
+
+std::string RenderCaseFileDocument(const ProfileChartContent& chart, const std::string& reportText)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setResolution(DotsPerInch);
+        pdf.setTitle(QString::fromStdString(chart.title));
+        pdf.setCreator(QString::fromUtf8(DocumentTitle));
+        pdf.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        CaseFileWriter(pdf).write(chart, reportText);
+    }
+    buffer.close();
+    return buffer.data().toStdString();
+}
