@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -33,15 +34,15 @@ double SideCost(const ChartBox& box, ChartPosition point)
     return box.right() <= point.x ? LeftSide : AboveOrBelow;
 }
 
-// What a place costs whatever the other labels do, or nothing if it is too near its own
-// point or too far from it.
-bool Cost(const PlotScene& scene, int index, const ChartBox& box, double& cost)
+// What a place costs whatever the other labels do; nothing if it is too near its own point
+// or too far from it.
+std::optional<double> Cost(const PlotScene& scene, int index, const ChartBox& box)
 {
     const ChartPosition point = scene.points[index];
     const double distance = DistanceToBox(point, box);
     if (distance < scene.pointRadius + PointGap || distance > Reach)
-        return false;
-    cost = distance + SideCost(box, point) + OffLevel * std::abs(box.centreY() - point.y);
+        return std::nullopt;
+    double cost = distance + SideCost(box, point) + OffLevel * std::abs(box.centreY() - point.y);
 
     const ChartBox clear = box.grown(Clearance);
     for (int j = 0; j < IndexCount; ++j) {
@@ -56,7 +57,7 @@ bool Cost(const PlotScene& scene, int index, const ChartBox& box, double& cost)
     for (const double y : scene.lineYs)
         if (y > box.top - LineSlack && y < box.bottom() + LineSlack)
             cost += CrossedLine;
-    return true;
+    return cost;
 }
 
 std::vector<Candidate> Candidates(const PlotScene& scene, int index, const ChartBox& size)
@@ -69,9 +70,10 @@ std::vector<Candidate> Candidates(const PlotScene& scene, int index, const Chart
         for (int column = 0; column <= columns; ++column) {
             const ChartBox box{point.x - size.width - Reach + column * Step,
                                point.y - size.height - Reach + row * Step, size.width, size.height};
-            double cost = 0.0;
-            if (scene.area.contains(box) && Cost(scene, index, box, cost))
-                candidates.push_back({box, cost});
+            if (!scene.area.contains(box))
+                continue;
+            if (const std::optional<double> cost = Cost(scene, index, box))
+                candidates.push_back({box, *cost});
         }
     return candidates;
 }

@@ -111,14 +111,38 @@ private:
     const ChartTextMeasure& m_measure;
 };
 
-// The caption's entries from `top` down, each led by its mark.
-std::vector<CaptionEntry> CaptionEntries(const ChartLayouter& layouter,
-                                         const std::vector<std::vector<std::string>>& lines,
-                                         const ProfileChartContent& chart, double top)
+std::string TickText(double score)
 {
+    return std::to_string(static_cast<int>(score));
+}
+
+// The title's lines and the subtitle's; returns where they end.
+double LayOutHeading(const ChartLayouter& layouter, const ProfileChartContent& chart,
+                     std::vector<PlacedText>& heading)
+{
+    const double width = ChartWidthMm - 2 * Margin;
+    const double top = layouter.stack(layouter.wrap(chart.title, width, ChartTitleFont),
+                                      ChartTitleFont, Margin, Margin, heading);
+    return layouter.stack(layouter.wrap(chart.subtitle, width, ChartTextFont), ChartTextFont,
+                          Margin, top + HeadingGap, heading);
+}
+
+// The caption's entries, each led by its mark, filling the page from the bottom up; returns
+// where they start.
+double LayOutCaption(const ChartLayouter& layouter, const ProfileChartContent& chart,
+                     std::vector<CaptionEntry>& entries)
+{
+    const double width = ChartWidthMm - 2 * Margin - CaptionIndent;
     const double lineHeight = layouter.lineHeight(ChartTextFont);
     const double firstRow = std::max(lineHeight, ChartSymbolSize);
-    std::vector<CaptionEntry> entries;
+    std::vector<std::vector<std::string>> lines;
+    double height = 0.0;
+    for (const ChartCaptionLine& line : chart.caption) {
+        lines.push_back(layouter.wrap(line.text, width, ChartTextFont));
+        height += firstRow + (lines.back().size() - 1) * lineHeight + CaptionEntryGap;
+    }
+    const double captionTop = ChartHeightMm - Margin - height + CaptionEntryGap;
+    double top = captionTop;
     for (std::size_t i = 0; i < chart.caption.size(); ++i) {
         CaptionEntry entry;
         entry.marked = chart.caption[i].marked;
@@ -130,7 +154,68 @@ std::vector<CaptionEntry> CaptionEntries(const ChartLayouter& layouter,
         entries.push_back(entry);
         top += firstRow + (lines[i].size() - 1) * lineHeight + CaptionEntryGap;
     }
-    return entries;
+    return captionTop;
+}
+
+// The widest first line of the lines' names: the rest of a name wraps to it.
+double LineNameWidth(const ChartLayouter& layouter, const ProfileChartContent& chart)
+{
+    double width = 0.0;
+    for (const ChartLine& line : chart.lines)
+        width = std::max(
+            width, layouter.width(line.label.substr(0, line.label.find('\n')), ChartTextFont));
+    return width;
+}
+
+// The lines' names beside the plot from `left`, moved apart where the lines lie close, each
+// reached by a leader from its line's end.
+void LayOutLineLabels(const ChartLayouter& layouter, const ProfileChartContent& chart, double left,
+                      double width, ProfileChartLayout& layout)
+{
+    const double lineHeight = layouter.lineHeight(ChartTextFont);
+    std::vector<double> anchors;
+    std::vector<double> heights;
+    for (std::size_t k = 0; k < chart.lines.size(); ++k) {
+        LineLabel& label = layout.lineLabels[k];
+        label.y = layout.yOf(chart.lines[k].score);
+        layouter.stack(layouter.wrap(chart.lines[k].label, width, ChartTextFont), ChartTextFont,
+                       left, 0.0, label.lines);
+        anchors.push_back(label.y);
+        heights.push_back(label.lines.size() * lineHeight);
+    }
+    const std::vector<double> centres =
+        SpreadLabels(anchors, heights, layout.plot.top, layout.plot.bottom(), LineLabelGap);
+    const double plotRight = layout.plot.right();
+    for (std::size_t k = 0; k < chart.lines.size(); ++k) {
+        LineLabel& label = layout.lineLabels[k];
+        for (PlacedText& line : label.lines)
+            line.box.top += centres[k] - heights[k] / 2;
+        label.leader = {{plotRight, label.y},
+                        {plotRight + 1.5, label.y},
+                        {left - 1.5, centres[k]},
+                        {left - 0.5, centres[k]}};
+    }
+}
+
+// The points' labels, each beside its point and clear of everything in the plot.
+void LayOutPointLabels(const ChartLayouter& layouter, const ProfileChartContent& chart,
+                       ProfileChartLayout& layout)
+{
+    PlotScene scene;
+    scene.area = layout.plot.grown(-FrameClearance);
+    scene.points = layout.points;
+    scene.pointRadius = ChartPointRadius;
+    for (const LineLabel& label : layout.lineLabels)
+        scene.lineYs.push_back(label.y);
+    LabelSizes sizes;
+    for (int i = 0; i < IndexCount; ++i) {
+        sizes[i] = layouter.labelSize(chart.points[i]);
+        sizes[i].left = layout.points[i].x + ChartPointRadius + 1.0;
+        sizes[i].top = layout.points[i].y - sizes[i].height / 2;
+    }
+    const std::array<ChartBox, IndexCount> boxes = PlacePointLabels(scene, sizes);
+    for (int i = 0; i < IndexCount; ++i)
+        layout.pointLabels[i] = layouter.pointLabel(chart.points[i], boxes[i], layout.points[i].x);
 }
 
 } // namespace
@@ -144,43 +229,25 @@ ProfileChartLayout LayOutProfileChart(const ProfileChartContent& chart,
                                       const ChartTextMeasure& measure)
 {
     const ChartLayouter layouter(measure);
-    const double pageWidth = ChartWidthMm - 2 * Margin;
     const double textLine = layouter.lineHeight(ChartTextFont);
     ProfileChartLayout layout;
+    const double plotTop = LayOutHeading(layouter, chart, layout.heading) + PlotGap;
+    const double captionTop = LayOutCaption(layouter, chart, layout.caption);
 
-    double top = layouter.stack(layouter.wrap(chart.title, pageWidth, ChartTitleFont),
-                                ChartTitleFont, Margin, Margin, layout.heading);
-    top = layouter.stack(layouter.wrap(chart.subtitle, pageWidth, ChartTextFont), ChartTextFont,
-                         Margin, top + HeadingGap, layout.heading);
-    const double plotTop = top + PlotGap;
-
-    // The caption fills the page from the bottom up.
-    std::vector<std::vector<std::string>> captionLines;
-    double captionHeight = 0.0;
-    for (const ChartCaptionLine& line : chart.caption) {
-        captionLines.push_back(layouter.wrap(line.text, pageWidth - CaptionIndent, ChartTextFont));
-        captionHeight += std::max(textLine, ChartSymbolSize) +
-                         (captionLines.back().size() - 1) * textLine + CaptionEntryGap;
-    }
-    const double captionTop = ChartHeightMm - Margin - captionHeight + CaptionEntryGap;
-    layout.caption = CaptionEntries(layouter, captionLines, chart, captionTop);
-
-    // Across: the ticks' numbers, the plot, the lines' names.
-    for (double score = ChartAxisLow; score <= ChartAxisHigh; score += ChartTickStep)
-        layout.tickScores.push_back(score);
+    // Across: the ticks' numbers, the plot with room right of its last point, the lines'
+    // names.
     double tickWidth = 0.0;
-    for (const double score : layout.tickScores)
-        tickWidth = std::max(tickWidth, layouter.width(std::to_string(int(score)), ChartTextFont));
-    double nameWidth = 0.0;
-    for (const ChartLine& line : chart.lines)
-        nameWidth = std::max(
-            nameWidth, layouter.width(line.label.substr(0, line.label.find('\n')), ChartTextFont));
+    for (double score = ChartAxisLow; score <= ChartAxisHigh; score += ChartTickStep) {
+        layout.tickScores.push_back(score);
+        tickWidth = std::max(tickWidth, layouter.width(TickText(score), ChartTextFont));
+    }
+    const double nameWidth = LineNameWidth(layouter, chart);
     const double plotLeft = Margin + tickWidth + TickGap;
     const double nameLeft = ChartWidthMm - Margin - nameWidth;
     const double plotRight = nameLeft - LeaderLength;
     const double spacing = (plotRight - plotLeft - LeftPad - RightPad) / (IndexCount - 1);
 
-    // Down: each Index's abbreviation and name under its point, then the caption.
+    // Down: the plot takes what the Indices' names, under it, leave above the caption.
     std::array<std::vector<std::string>, IndexCount> names;
     std::size_t nameLines = 0;
     for (int i = 0; i < IndexCount; ++i) {
@@ -193,9 +260,8 @@ ProfileChartLayout LayOutProfileChart(const ProfileChartContent& chart,
 
     for (const double score : layout.tickScores)
         layout.tickLabels.push_back(
-            layouter.text(std::to_string(int(score)), ChartTextFont, plotLeft - TickGap,
+            layouter.text(TickText(score), ChartTextFont, plotLeft - TickGap,
                           layout.yOf(score) - textLine / 2, Alignment::Right));
-
     for (int i = 0; i < IndexCount; ++i) {
         const double x = plotLeft + LeftPad + i * spacing;
         layout.points[i] = {x, layout.yOf(chart.points[i].score)};
@@ -205,45 +271,7 @@ ProfileChartLayout LayOutProfileChart(const ProfileChartContent& chart,
         layouter.stack(names[i], ChartTextFont, x, label.abbreviation.box.bottom(), label.name,
                        Alignment::Centre);
     }
-
-    // The lines' names beside the plot, moved apart where the lines lie close.
-    std::vector<double> anchors;
-    std::vector<double> heights;
-    for (std::size_t k = 0; k < chart.lines.size(); ++k) {
-        LineLabel& label = layout.lineLabels[k];
-        label.y = layout.yOf(chart.lines[k].score);
-        layouter.stack(layouter.wrap(chart.lines[k].label, nameWidth, ChartTextFont), ChartTextFont,
-                       nameLeft, 0.0, label.lines);
-        anchors.push_back(label.y);
-        heights.push_back(label.lines.size() * textLine);
-    }
-    const std::vector<double> centres =
-        SpreadLabels(anchors, heights, plotTop, plotBottom, LineLabelGap);
-    for (std::size_t k = 0; k < chart.lines.size(); ++k) {
-        LineLabel& label = layout.lineLabels[k];
-        for (PlacedText& line : label.lines)
-            line.box.top += centres[k] - heights[k] / 2;
-        label.leader = {{plotRight, label.y},
-                        {plotRight + 1.5, label.y},
-                        {nameLeft - 1.5, centres[k]},
-                        {nameLeft - 0.5, centres[k]}};
-    }
-
-    // The points' labels, each beside its point and clear of everything in the plot.
-    PlotScene scene;
-    scene.area = layout.plot.grown(-FrameClearance);
-    scene.points = layout.points;
-    scene.pointRadius = ChartPointRadius;
-    LabelSizes sizes;
-    for (int i = 0; i < IndexCount; ++i) {
-        sizes[i] = layouter.labelSize(chart.points[i]);
-        sizes[i].left = layout.points[i].x + ChartPointRadius + 1.0;
-        sizes[i].top = layout.points[i].y - sizes[i].height / 2;
-    }
-    for (const LineLabel& label : layout.lineLabels)
-        scene.lineYs.push_back(label.y);
-    const std::array<ChartBox, IndexCount> boxes = PlacePointLabels(scene, sizes);
-    for (int i = 0; i < IndexCount; ++i)
-        layout.pointLabels[i] = layouter.pointLabel(chart.points[i], boxes[i], layout.points[i].x);
+    LayOutLineLabels(layouter, chart, nameLeft, nameWidth, layout);
+    LayOutPointLabels(layouter, chart, layout);
     return layout;
 }

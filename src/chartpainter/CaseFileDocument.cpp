@@ -21,7 +21,8 @@ namespace {
 constexpr int DotsPerInch = 1200;
 constexpr double PageWidthMm = 210.0; // A4
 constexpr double PageHeightMm = 297.0;
-constexpr double SideMarginMm = 18.0;
+constexpr double LeftMarginMm = 20.0; // room to punch the page for a binder
+constexpr double RightMarginMm = 12.0;
 constexpr double TopMarginMm = 20.0;
 constexpr double TextBottomMm = PageHeightMm - 22.0; // the last line ends above this
 constexpr double PageNumberTopMm = PageHeightMm - 14.0;
@@ -51,17 +52,24 @@ QStringList LinesOf(const std::string& text)
     return lines;
 }
 
-// The size, in steps of a tenth of a point, at which the widest line just fits `width`.
-double FittingPoints(const QStringList& lines, double width, const QPaintDevice* device)
+double WidestLine(const QStringList& lines, const QFont& font, const QPaintDevice* device)
 {
-    const QFontMetricsF metrics(ReportFont(LargestPoints), device);
+    const QFontMetricsF metrics(font, device);
     double widest = 0.0;
     for (const QString& line : lines)
         widest = std::max(widest, metrics.horizontalAdvance(line));
-    if (widest <= width)
-        return LargestPoints;
-    const double points = std::floor(LargestPoints * width / widest * 10) / 10;
-    return std::max(points, SmallestPoints);
+    return widest;
+}
+
+// The largest size, in tenths of a point, at which the widest line fits `width`; measured at
+// each size, since hinting keeps widths from growing exactly with the size.
+QFont FittingFont(const QStringList& lines, double width, const QPaintDevice* device)
+{
+    int tenths = static_cast<int>(LargestPoints * 10);
+    while (tenths > SmallestPoints * 10 &&
+           WidestLine(lines, ReportFont(tenths / 10.0), device) > width)
+        --tenths;
+    return ReportFont(tenths / 10.0);
 }
 
 // `line` as printed lines no wider than `width`: itself where it fits, else broken between
@@ -91,9 +99,9 @@ public:
 
     void write(const ProfileChartContent& chart, const std::string& reportText)
     {
-        const double width = Pixels(PageWidthMm - 2 * SideMarginMm);
+        const double width = Pixels(PageWidthMm - LeftMarginMm - RightMarginMm);
         const QStringList lines = LinesOf(reportText);
-        const QFont font = ReportFont(FittingPoints(lines, width, &m_pdf));
+        const QFont font = FittingFont(lines, width, &m_pdf);
         QStringList printed;
         for (const QString& line : lines)
             printed << PrintedLines(line, font, width, &m_pdf);
@@ -119,7 +127,7 @@ public:
             double baseline = Pixels(TopMarginMm) + metrics.ascent();
             const int first = page * linesPerPage;
             for (int i = first; i < std::min<int>(first + linesPerPage, printed.size()); ++i) {
-                m_painter.drawText(QPointF(Pixels(SideMarginMm), baseline), printed[i]);
+                m_painter.drawText(QPointF(Pixels(LeftMarginMm), baseline), printed[i]);
                 baseline += metrics.lineSpacing();
             }
             finishPage();

@@ -98,10 +98,11 @@ std::vector<std::string> Unindented(std::vector<std::string> lines)
     return lines;
 }
 
-std::vector<std::string> OneBlankForTwoBetweenWords(std::vector<std::string> lines)
+// Each line with its runs of blanks written as one and none at either end.
+std::vector<std::string> Squeezed(std::vector<std::string> lines)
 {
     for (std::string& line : lines)
-        line = std::regex_replace(line, std::regex(R"((\S)  (?=\S))"), "$1 ");
+        line = Trimmed(std::regex_replace(line, std::regex(" +"), " "));
     return lines;
 }
 
@@ -149,10 +150,10 @@ TEST(CaseFileCommand, PdfHoldsTheChartThenTheReportLineForLine)
     EXPECT_NE(chartPage.find("VC minus PS = -74, larger in < 0.001% of the population"),
               std::string::npos);
     EXPECT_EQ(chartPage.find("Brelvox.EXE"), std::string::npos);
-    // pdftotext -layout gives back every line of the report, though it writes one blank for
-    // two between words (" =  3"); told the font's pitch, it gives them back blank for blank.
+    // pdftotext -layout gives back every line of the report, word for word, though it guesses
+    // at the blanks between words; told the font's pitch, it gives them back blank for blank.
     const std::vector<std::string> report = Inner(SplitLines(printed.out));
-    EXPECT_EQ(pages[1], OneBlankForTwoBetweenWords(report));
+    EXPECT_EQ(Squeezed(pages[1]), Squeezed(report));
     EXPECT_EQ(Unindented(PagesOf(pdf, {"-fixed", ReportPitch(pdf)})[1]), report);
 }
 
