@@ -41,6 +41,9 @@ QFont ReportFont(double points)
     font.setFixedPitch(true);
     font.setKerning(false);
     font.setPointSizeF(points);
+    // A hair wider than the font's own pitch, so that text extractors that count columns
+    // from glyph positions (pdftotext -layout) do not round a leading blank away.
+    font.setLetterSpacing(QFont::PercentageSpacing, 100.1);
     return font;
 }
 

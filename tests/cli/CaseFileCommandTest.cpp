@@ -98,11 +98,14 @@ std::vector<std::string> Unindented(std::vector<std::string> lines)
     return lines;
 }
 
-// Each line with its runs of blanks written as one and none at either end.
-std::vector<std::string> Squeezed(std::vector<std::string> lines)
+// Each line as pdftotext -layout reads it back: a gap of exactly two blanks between words
+// (the count fields' "=  1") as one, and no blanks at the end.
+std::vector<std::string> AsLayoutReadsThem(std::vector<std::string> lines)
 {
-    for (std::string& line : lines)
-        line = Trimmed(std::regex_replace(line, std::regex(" +"), " "));
+    for (std::string& line : lines) {
+        line = std::regex_replace(line, std::regex("([^ ])  ([^ ])"), "$1 $2");
+        line.erase(line.find_last_not_of(' ') + 1);
+    }
     return lines;
 }
 
@@ -150,10 +153,11 @@ TEST(CaseFileCommand, PdfHoldsTheChartThenTheReportLineForLine)
     EXPECT_NE(chartPage.find("VC minus PS = -74, larger in < 0.001% of the population"),
               std::string::npos);
     EXPECT_EQ(chartPage.find("Brelvox.EXE"), std::string::npos);
-    // pdftotext -layout gives back every line of the report, word for word, though it guesses
-    // at the blanks between words; told the font's pitch, it gives them back blank for blank.
+    // pdftotext -layout gives back every line of the report in its columns, leading blanks
+    // included, but reads a gap of two blanks as one; told the font's pitch, it gives them
+    // back blank for blank.
     const std::vector<std::string> report = Inner(SplitLines(printed.out));
-    EXPECT_EQ(Squeezed(pages[1]), Squeezed(report));
+    EXPECT_EQ(AsLayoutReadsThem(Unindented(pages[1])), AsLayoutReadsThem(report));
     EXPECT_EQ(Unindented(PagesOf(pdf, {"-fixed", ReportPitch(pdf)})[1]), report);
 }
 
