@@ -3,6 +3,7 @@
 #include "MemoReportText.h"
 
 #include "files/TextFile.h"
+#include "platform/BevelPanel.h"
 #include "platform/ErrorDisplay.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
@@ -48,10 +49,8 @@ QFont PrinterFont()
 
 QFrame* MakePanel(QWidget* parent, const char* name, const QRect& place, QFrame::Shadow bevel)
 {
-    auto* panel = new QFrame(parent);
+    auto* panel = new BevelPanel(parent, bevel, place);
     panel->setObjectName(QLatin1String(name));
-    panel->setFrameStyle(QFrame::Panel | bevel);
-    panel->setGeometry(place);
     return panel;
 }
 
@@ -79,6 +78,7 @@ QPlainTextEdit* MakeMemo(QWidget* parent)
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setTabChangesFocus(true);
+    memo->setAccessibleName(QStringLiteral("Results report"));
     QPalette palette = memo->palette();
     palette.setColor(QPalette::Text, Qt::black);
     // A menu command acts on the selection after the memo has lost the focus, so the user

@@ -8,6 +8,7 @@
 #include "entry/StateFile.h"
 #include "files/IoError.h"
 #include "files/TextFile.h"
+#include "platform/AccessibleLineEdit.h"
 #include "platform/Beep.h"
 #include "platform/ErrorDisplay.h"
 #include "platform/MessageBox.h"
@@ -279,6 +280,16 @@ bool TfrmTemplate::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
         txtInputKeyUp(*field);
     return false;
+}
+
+// A score field entered with Tab selects its text only once screen readers have been told
+// that it has the focus, so that they name the field.
+bool TfrmTemplate::focusNextPrevChild(bool next)
+{
+    const bool moved = QWidget::focusNextPrevChild(next);
+    if (auto* field = qobject_cast<AccessibleLineEdit*>(focusWidget()))
+        field->selectTextHeldBack();
+    return moved;
 }
 
 // A typed or pasted piece that would take the notes past their limit is cut short.
