@@ -6,6 +6,7 @@
 #include "platform/BevelPanel.h"
 #include "platform/ErrorDisplay.h"
 #include "platform/Fonts.h"
+#include "platform/KeyboardMenuBar.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 #include "platform/SaveFileDialog.h"
@@ -20,7 +21,6 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -103,7 +103,7 @@ TfrmTemplateResults::TfrmTemplateResults()
     setWindowTitle(QStringLiteral("Output"));
     setFont(SansFont(QStringLiteral("MS Sans Serif"), 11));
 
-    MainMenu1 = new QMenuBar(this);
+    MainMenu1 = new KeyboardMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     File1 = MainMenu1->addMenu(QStringLiteral("Printer options..."));
     mnuPrint = File1->addAction(QStringLiteral("Print All"));

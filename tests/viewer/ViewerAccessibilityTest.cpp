@@ -3,6 +3,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -46,6 +48,40 @@ TEST_F(ViewerKeys, ReportAndButtonsAreToldByRoleAndNameOutsideAnyFrame)
     QAccessibleInterface* report = QAccessible::queryAccessibleInterface(m_viewer.memoResults);
     EXPECT_TRUE(report->state().editable) << "the user may still type into the report";
     EXPECT_FALSE(m_viewer.memoResults->isReadOnly());
+}
+
+// F10 does what Alt and then Down do: the printer menu opens with its first item chosen,
+// and Escape takes the keyboard back where it was, one step at a time.
+TEST_F(ViewerKeys, F10OpensThePrinterMenuAtPrintAll)
+{
+    QTest::keyClick(m_viewer.cmdReturn, Qt::Key_F10);
+    ASSERT_TRUE(m_viewer.File1->isVisible());
+    EXPECT_EQ(m_viewer.File1->activeAction(), m_viewer.mnuPrint);
+
+    QTest::keyClick(m_viewer.File1, Qt::Key_Escape);
+    EXPECT_FALSE(m_viewer.File1->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), m_viewer.MainMenu1) << "back on the menu bar";
+    QTest::keyClick(m_viewer.MainMenu1, Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), m_viewer.cmdReturn);
+}
+
+// Entered with Alt, the menu bar marks the chosen title as it marks an open menu's title.
+TEST_F(ViewerKeys, TheMenuBarShowsThatItHasTheKeyboard)
+{
+    QMenuBar* bar = m_viewer.MainMenu1;
+    const QRect title = bar->actionGeometry(m_viewer.File1->menuAction());
+    const QImage untouched = bar->grab(title).toImage();
+
+    QTest::keyClick(m_viewer.cmdReturn, Qt::Key_Alt, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), bar);
+    const QImage entered = bar->grab(title).toImage();
+    QTest::keyClick(bar, Qt::Key_Down);
+    ASSERT_TRUE(m_viewer.File1->isVisible());
+    const QImage opened = bar->grab(title).toImage();
+    m_viewer.File1->hide();
+
+    EXPECT_NE(entered, untouched);
+    EXPECT_EQ(entered, opened);
 }
 
 } // namespace
