@@ -10,6 +10,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 #include "platform/SaveFileDialog.h"
+#include "platform/WindowPlacement.h"
 #include "report/DecimalMark.h"
 #include "report/ProgramTitle.h"
 #include "report/ResultsReport.h"
@@ -19,12 +20,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
@@ -140,11 +138,7 @@ TfrmTemplateResults::TfrmTemplateResults()
 
     m_reportText = std::make_unique<MemoReportText>(*memoResults);
     cmdReturn->setFocus();
-
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                 screen->availableGeometry())
-                 .topLeft());
+    PlaceCentred(*this);
 }
 
 TfrmTemplateResults::~TfrmTemplateResults() = default;

@@ -12,6 +12,7 @@
 #include "platform/Beep.h"
 #include "platform/ErrorDisplay.h"
 #include "platform/MessageBox.h"
+#include "platform/WindowPlacement.h"
 #include "report/ProgramTitle.h"
 #include "viewer/TemplateResults.h"
 
@@ -24,7 +25,6 @@
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -67,7 +67,7 @@ TfrmTemplate::TfrmTemplate(std::string stateFilePath)
       m_stateFilePath(std::move(stateFilePath))
 {
     createControls();
-    move(screen()->availableGeometry().center() - rect().center());
+    PlaceCentred(*this);
 
     connect(DescripFld, &QPlainTextEdit::textChanged, this, &TfrmTemplate::DescripFldChange);
     connect(memoComments, &QPlainTextEdit::textChanged, this, &TfrmTemplate::limitNotesLength);
