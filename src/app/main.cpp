@@ -1,6 +1,7 @@
 #include "QuitAfterFirstPaint.h"
 
 #include "analysis/distrib.h"
+#include "platform/FocusMarkStyle.h"
 #include "platform/MessageBox.h"
 #include "viewer/TemplateResults.h"
 #include "worksheet/StateFilePath.h"
@@ -11,6 +12,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    QApplication::setStyle(new FocusMarkStyle);
     SetTooManyStepsHandler(
         [](const std::string& message) { MessageBox::Warning(QString::fromStdString(message)); });
 

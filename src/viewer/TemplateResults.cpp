@@ -3,11 +3,14 @@
 #include "MemoReportText.h"
 
 #include "files/TextFile.h"
+#include "platform/BevelPanel.h"
 #include "platform/ErrorDisplay.h"
 #include "platform/Fonts.h"
+#include "platform/KeyboardMenuBar.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 #include "platform/SaveFileDialog.h"
+#include "platform/WindowPlacement.h"
 #include "report/DecimalMark.h"
 #include "report/ProgramTitle.h"
 #include "report/ResultsReport.h"
@@ -17,13 +20,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
@@ -48,10 +47,8 @@ QFont PrinterFont()
 
 QFrame* MakePanel(QWidget* parent, const char* name, const QRect& place, QFrame::Shadow bevel)
 {
-    auto* panel = new QFrame(parent);
+    auto* panel = new BevelPanel(parent, bevel, place);
     panel->setObjectName(QLatin1String(name));
-    panel->setFrameStyle(QFrame::Panel | bevel);
-    panel->setGeometry(place);
     return panel;
 }
 
@@ -79,6 +76,7 @@ QPlainTextEdit* MakeMemo(QWidget* parent)
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setTabChangesFocus(true);
+    memo->setAccessibleName(QStringLiteral("Results report"));
     QPalette palette = memo->palette();
     palette.setColor(QPalette::Text, Qt::black);
     // A menu command acts on the selection after the memo has lost the focus, so the user
@@ -103,7 +101,7 @@ TfrmTemplateResults::TfrmTemplateResults()
     setWindowTitle(QStringLiteral("Output"));
     setFont(SansFont(QStringLiteral("MS Sans Serif"), 11));
 
-    MainMenu1 = new QMenuBar(this);
+    MainMenu1 = new KeyboardMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     File1 = MainMenu1->addMenu(QStringLiteral("Printer options..."));
     mnuPrint = File1->addAction(QStringLiteral("Print All"));
@@ -140,11 +138,7 @@ TfrmTemplateResults::TfrmTemplateResults()
 
     m_reportText = std::make_unique<MemoReportText>(*memoResults);
     cmdReturn->setFocus();
-
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                 screen->availableGeometry())
-                 .topLeft());
+    PlaceCentred(*this);
 }
 
 TfrmTemplateResults::~TfrmTemplateResults() = default;

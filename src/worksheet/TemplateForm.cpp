@@ -8,9 +8,11 @@
 #include "entry/StateFile.h"
 #include "files/IoError.h"
 #include "files/TextFile.h"
+#include "platform/AccessibleLineEdit.h"
 #include "platform/Beep.h"
 #include "platform/ErrorDisplay.h"
 #include "platform/MessageBox.h"
+#include "platform/WindowPlacement.h"
 #include "report/ProgramTitle.h"
 #include "viewer/TemplateResults.h"
 
@@ -23,7 +25,6 @@
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -66,7 +67,7 @@ TfrmTemplate::TfrmTemplate(std::string stateFilePath)
       m_stateFilePath(std::move(stateFilePath))
 {
     createControls();
-    move(screen()->availableGeometry().center() - rect().center());
+    PlaceCentred(*this);
 
     connect(DescripFld, &QPlainTextEdit::textChanged, this, &TfrmTemplate::DescripFldChange);
     connect(memoComments, &QPlainTextEdit::textChanged, this, &TfrmTemplate::limitNotesLength);
@@ -279,6 +280,16 @@ bool TfrmTemplate::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
         txtInputKeyUp(*field);
     return false;
+}
+
+// A score field entered with Tab selects its text only once screen readers have been told
+// that it has the focus, so that they name the field.
+bool TfrmTemplate::focusNextPrevChild(bool next)
+{
+    const bool moved = QWidget::focusNextPrevChild(next);
+    if (auto* field = qobject_cast<AccessibleLineEdit*>(focusWidget()))
+        field->selectTextHeldBack();
+    return moved;
 }
 
 // A typed or pasted piece that would take the notes past their limit is cut short.

@@ -4,6 +4,8 @@
 
 #include "analysis/AbnormalityCriterion.h"
 #include "analysis/DeviationBasis.h"
+#include "platform/AccessibleLineEdit.h"
+#include "platform/BevelPanel.h"
 #include "platform/Fonts.h"
 
 #include <QFrame>
@@ -38,14 +40,6 @@ QFont NotesFont()
     return font;
 }
 
-QFrame* NewPanel(QWidget* parent, QFrame::Shadow shadow, const QRect& geometry)
-{
-    auto* panel = new QFrame(parent);
-    panel->setFrameStyle(QFrame::Panel | shadow);
-    panel->setGeometry(geometry);
-    return panel;
-}
-
 QPushButton* NewButton(const QString& caption, QWidget* parent, const QRect& geometry)
 {
     auto* button = new QPushButton(caption, parent);
@@ -71,8 +65,9 @@ void TfrmTemplate::createControls()
     QPalette descriptionColours = DescripFld->palette();
     descriptionColours.setColor(QPalette::Base, descriptionColours.color(QPalette::Button));
     DescripFld->setPalette(descriptionColours);
+    DescripFld->setAccessibleName(QStringLiteral("About this program"));
 
-    Panel3 = NewPanel(this, QFrame::Raised, QRect(12, 106, 768, 33));
+    Panel3 = new BevelPanel(this, QFrame::Raised, QRect(12, 106, 768, 33));
     lblComments = new QLabel(QStringLiteral("User's Notes:"), Panel3);
     lblComments->setFont(BoldWindowFont());
     lblComments->move(6, 8);
@@ -83,11 +78,15 @@ void TfrmTemplate::createControls()
     memoComments->setFont(NotesFont());
     memoComments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memoComments->setTabChangesFocus(true);
+    // The label lies on the strip behind the memo, not beside it, so the memo does not take
+    // its name from it unasked.
+    lblComments->setBuddy(memoComments);
+    memoComments->setAccessibleName(lblComments->text());
 
-    Panel1 = NewPanel(this, QFrame::Raised, QRect(12, 143, 768, 346));
+    Panel1 = new BevelPanel(this, QFrame::Raised, QRect(12, 143, 768, 346));
     createScoreRows();
 
-    pan1 = NewPanel(this, QFrame::Sunken, QRect(12, 500, 768, 49));
+    pan1 = new BevelPanel(this, QFrame::Sunken, QRect(12, 500, 768, 49));
     cmdCompute = NewButton(QStringLiteral("Compute"), this, QRect(28, 506, 165, 37));
     btnclearData = NewButton(QStringLiteral("Clear Data "), this, QRect(220, 506, 161, 37));
     ExitBtn = NewButton(QStringLiteral("Exit"), this, QRect(603, 506, 161, 37));
@@ -132,9 +131,11 @@ void TfrmTemplate::createScoreRows()
     for (int row = 0; row < 4; ++row) {
         labels[row] = new QLabel(Panel1);
         labels[row]->setGeometry(360, 12 + 40 * row, labelWidths[row], 16);
-        fields[row] = new QLineEdit(Panel1);
+        fields[row] = new AccessibleLineEdit(Panel1);
         fields[row]->setGeometry(696, 8 + 40 * row, 56, 24);
         fields[row]->setFont(BoldWindowFont());
+        // A screen reader names the field by its label.
+        labels[row]->setBuddy(fields[row]);
     }
     Label1 = labels[0], Label2 = labels[1], Label3 = labels[2], Label4 = labels[3];
     txtInput1 = fields[0], txtInput2 = fields[1], txtInput3 = fields[2], txtInput4 = fields[3];

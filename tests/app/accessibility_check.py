@@ -1,0 +1,356 @@
+#!/usr/bin/python3
+"""Checks what a screen reader finds in the running program, through the AT-SPI tree.
+
+Run inside a private D-Bus session and X server (accessibility_test.sh sets them up):
+starts the program with accessibility switched on, walks both windows and the exit
+question, moves through the worksheet with Tab, and checks that every control the
+keyboard can reach has a role and a name, that none lies inside a container that screen
+readers take for a window, and that Tab visits the named controls in the worksheet's order.
+Then it starts the program again on a screen scaled 2x, where the fixed-size windows are
+larger than the screen, and checks that each window opens with its top-left corner on it.
+
+Usage: accessibility_check.py BRELVOX
+Prints each failure and exits with 1; every wait gives up with a message after a while.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio, GLib  # noqa: E402
+
+import pyatspi  # noqa: E402
+
+PROGRAM_TITLE = "Brelvox.EXE: Analysis of WAIS-III Index Scores"
+VIEWER_TITLE = "Results viewer: " + PROGRAM_TITLE
+
+# The worksheet's keyboard order, each control as a screen reader names it.
+WORKSHEET_TAB_ORDER = [
+    ("text", "Verbal Comprehension Index score:"),
+    ("text", "Perceptual Organization Index score:"),
+    ("text", "Working Memory Index score:"),
+    ("text", "Processing Speed Index score:"),
+    ("radio button", "5% of normal population"),
+    ("radio button", "Comparison to individuals' mean Index score"),
+    ("text", "User's Notes:"),
+    ("push button", "Compute"),
+    ("push button", "Clear Data "),
+    ("push button", "Exit"),
+    ("text", "Verbal Comprehension Index score:"),
+]
+
+# The roles under which screen readers present a control the keyboard reaches.
+CONTROL_ROLES = {"text", "push button", "radio button", "label", "menu", "menu item"}
+
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+    print("FAIL: " + message, file=sys.stderr)
+
+
+def finish():
+    if failures:
+        print("%d accessibility check(s) failed" % len(failures), file=sys.stderr)
+        sys.exit(1)
+    print("PASS")
+    sys.exit(0)
+
+
+def give_up(message):
+    fail(message)
+    finish()
+
+
+def pump():
+    """Lets the AT-SPI library take in the events and changes waiting for it."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def wait_for(what, probe, seconds=20):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        pump()
+        try:
+            found = probe()
+        except GLib.Error:
+            found = None
+        if found:
+            return found
+        time.sleep(0.05)
+    give_up("%s within %d s" % (what, seconds))
+
+
+def switch_accessibility_on():
+    """What a desktop does when a screen reader runs: programs started now expose their tree."""
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    bus.call_sync(
+        "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+        GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))),
+        None, Gio.DBusCallFlags.NONE, 10000, None)
+
+
+def start(program, scale=None):
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    env.pop("QT_QPA_PLATFORMTHEME", None)
+    if scale:
+        env["QT_SCALE_FACTOR"] = scale
+    log = open(os.path.join(os.path.dirname(program), "brelvox.log"), "ab")
+    return subprocess.Popen([program], env=env, stdout=log, stderr=log)
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--delay", "60"] + list(names), check=True, timeout=20)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "40", text], check=True, timeout=20)
+
+
+def states(accessible):
+    return accessible.getState()
+
+
+def descendants(accessible):
+    for index in range(accessible.childCount):
+        child = accessible.getChildAtIndex(index)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def describe(accessible):
+    """Role and name; for a nameless one, where it lies: the child indexes from its window."""
+    if accessible.name.strip():
+        return "%s %r" % (accessible.getRoleName(), accessible.name)
+    path = []
+    above = accessible
+    while above.parent is not None and above.parent.getRoleName() != "application":
+        path.insert(0, str(above.getIndexInParent()))
+        above = above.parent
+    return "nameless %s at %s" % (accessible.getRoleName(), "/".join(path))
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        app = desktop.getChildAtIndex(index)
+        if app is not None and app.name == "brelvox":
+            return app
+    return None
+
+
+def showing_window(app, role, name):
+    for index in range(app.childCount):
+        window = app.getChildAtIndex(index)
+        if (window is not None and window.getRoleName() == role and window.name == name
+                and states(window).contains(pyatspi.STATE_SHOWING)):
+            return window
+    return None
+
+
+class ScreenReader:
+    """Follows the focus as a screen reader does, from the events the program sends, and
+    keeps those events in order as (kind, role, name, detail)."""
+
+    KINDS = ["object:state-changed:focused", "object:text-caret-moved",
+             "object:text-selection-changed"]
+
+    def __init__(self):
+        self.events = []
+        pyatspi.Registry.registerEventListener(self.hear, *self.KINDS)
+
+    def hear(self, event):
+        try:
+            source = event.source
+            self.events.append((event.type, source.getRoleName(), source.name, event.detail1))
+        except GLib.Error:
+            pass
+
+    def focus(self):
+        for kind, role, name, detail in reversed(self.events):
+            if kind == "object:state-changed:focused" and detail == 1 and role in CONTROL_ROLES:
+                return role, name
+        return None
+
+    def wait_for_focus(self, role, name, what):
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline:
+            pump()
+            if self.focus() == (role, name):
+                return True
+            time.sleep(0.05)
+        fail("%s: the focus should be on %s %r, it is on %s" % (what, role, name, self.focus()))
+        return False
+
+
+def check_controls(window, what):
+    """Every control the keyboard reaches: a control's role, a name, no frame above it, and
+    for a radio button a named group."""
+    controls = 0
+    for accessible in descendants(window):
+        state = states(accessible)
+        if not (state.contains(pyatspi.STATE_FOCUSABLE) and state.contains(pyatspi.STATE_SHOWING)):
+            continue
+        controls += 1
+        role = accessible.getRoleName()
+        if role not in CONTROL_ROLES:
+            fail("%s: %s has no role a screen reader presents as a control"
+                 % (what, describe(accessible)))
+        if not accessible.name.strip():
+            fail("%s: %s: no name" % (what, describe(accessible)))
+        group = accessible.parent
+        if role == "radio button" and (group.getRoleName() != "panel" or not group.name.strip()):
+            fail("%s: %s is not in a named group" % (what, describe(accessible)))
+        above = accessible.parent
+        while above is not None and above != window:
+            if above.getRoleName() == "frame":
+                fail("%s: %s lies inside a frame, which screen readers take for a window"
+                     % (what, describe(accessible)))
+            above = above.parent
+    if controls == 0:
+        fail("%s: no control can be reached at all" % what)
+
+
+def check_worksheet(window, reader):
+    check_controls(window, "worksheet")
+    reader.wait_for_focus(*WORKSHEET_TAB_ORDER[0], "at start")
+    for role, name in WORKSHEET_TAB_ORDER[1:]:
+        key("Tab")
+        reader.wait_for_focus(role, name, "Tab")
+
+    # A screen reader announces a field by its label only if it hears of the focus before
+    # it hears of the field's text being selected.
+    for field in range(4):
+        type_text("100")
+        if field < 3:
+            key("Tab")
+    reader.wait_for_focus("text", "Processing Speed Index score:", "Tab")
+    before = len(reader.events)
+    key("shift+Tab")
+    reader.wait_for_focus("text", "Working Memory Index score:", "Shift+Tab")
+    deadline = time.monotonic() + 1
+    while time.monotonic() < deadline:
+        pump()
+        time.sleep(0.05)
+    told = [(kind, detail) for kind, _, name, detail in reader.events[before:]
+            if name == "Working Memory Index score:"]
+    focused = ("object:state-changed:focused", 1)
+    if focused not in told:
+        fail("Shift+Tab into a score field: no focus event was sent: %s" % told)
+    elif told.index(focused) != 0:
+        fail("Shift+Tab into a score field: its selection was told before its focus: %s" % told)
+
+
+def check_viewer(app, reader):
+    window = wait_for("the results viewer after Compute",
+                      lambda: showing_window(app, "filler", VIEWER_TITLE))
+    check_controls(window, "viewer")
+    reader.wait_for_focus("push button", "Return to Worksheet", "viewer shown")
+
+    key("F10")
+    reader.wait_for_focus("menu item", "Print All", "F10")
+    key("Escape", "Escape")
+    reader.wait_for_focus("push button", "Return to Worksheet", "Escape from the menu")
+
+
+def check_exit_question(app, reader):
+    key("Tab")
+    reader.wait_for_focus("push button", "Exit", "Tab")
+    key("space")
+    box = wait_for("the exit question", lambda: showing_window(app, "alert", "Confirm"))
+    check_controls(box, "exit question")
+    texts = [accessible.name for accessible in descendants(box)
+             if accessible.getRoleName() == "label"]
+    if "Exit from program?" not in texts:
+        fail("exit question: its text is not told, only %s" % texts)
+    reader.wait_for_focus("push button", "Yes", "exit question")
+    key("Return")
+
+
+def window_with_keyboard(title):
+    """The X window of that title once it is shown and has the keyboard, or None."""
+    pattern = "^%s$" % title.replace(".", "\\.")
+    try:
+        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", pattern],
+                               capture_output=True, text=True, timeout=20)
+    except subprocess.TimeoutExpired:
+        return None
+    ids = found.stdout.split()
+    if not ids:
+        return None
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        focus = subprocess.run(["xdotool", "getwindowfocus", "-f"], capture_output=True,
+                               text=True, timeout=20).stdout.strip()
+        if focus == ids[0]:
+            return ids[0]
+        time.sleep(0.05)
+    return None
+
+
+def check_placed_on_screen(title):
+    window = window_with_keyboard(title)
+    if window is None:
+        fail("scaled screen: the window %r did not open" % title)
+        return
+    geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                              capture_output=True, text=True, timeout=20).stdout
+    place = dict(line.split("=", 1) for line in geometry.split())
+    x, y, width, height = (int(place[name]) for name in ("X", "Y", "WIDTH", "HEIGHT"))
+    if width <= 1280 and height <= 1024:
+        fail("scaled screen: %r is %dx%d, no larger than the screen" % (title, width, height))
+    if x < 0 or y < 0:
+        fail("scaled screen: %r opens at %d,%d, its top-left corner off the screen"
+             % (title, x, y))
+
+
+def check_scaled_windows(program):
+    """On the 1280 x 1024 screen scaled 2x, each window is larger than the screen."""
+    process = start(program, scale="2")
+    try:
+        check_placed_on_screen(PROGRAM_TITLE)
+        # The scores of the first run were restored, and the cursor waits in the last one.
+        key("Tab", "Tab", "Tab", "Tab", "space")
+        check_placed_on_screen(VIEWER_TITLE)
+    finally:
+        process.terminate()
+        process.wait(timeout=20)
+
+
+def main():
+    program = sys.argv[1]
+    switch_accessibility_on()
+    reader = ScreenReader()
+    process = start(program)
+    try:
+        app = wait_for("the program in the accessibility tree", application)
+        worksheet = wait_for("the worksheet", lambda: showing_window(app, "filler", PROGRAM_TITLE))
+        check_worksheet(worksheet, reader)
+        key("Tab", "Tab", "Tab", "Tab", "Tab")
+        reader.wait_for_focus("push button", "Compute", "Tab")
+        key("space")
+        check_viewer(app, reader)
+        check_exit_question(app, reader)
+        try:
+            status = process.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            give_up("the program did not end after Yes to the exit question")
+        if status != 0:
+            fail("the program ended with status %d" % status)
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+    check_scaled_windows(program)
+    finish()
+
+
+main()

@@ -1,0 +1,121 @@
+// What assistive technology is told of the panels and line edits both windows are built of.
+#include "platform/AccessibleLineEdit.h"
+#include "platform/BevelPanel.h"
+
+#include <QAccessible>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QAccessibleInterface* Accessible(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+TEST(BevelPanel, LooksLikeABevelledFrameButIsToldAsAPlainPanel)
+{
+    for (const QFrame::Shadow bevel : {QFrame::Raised, QFrame::Sunken}) {
+        QWidget window;
+        QFrame frame(&window);
+        frame.setFrameStyle(QFrame::Panel | bevel);
+        frame.setGeometry(0, 0, 120, 40);
+        BevelPanel panel(&window, bevel, QRect(0, 50, 120, 40));
+
+        EXPECT_EQ(panel.geometry(), QRect(0, 50, 120, 40));
+        EXPECT_EQ(panel.grab().toImage(), frame.grab().toImage()) << "bevel " << bevel;
+        EXPECT_EQ(Accessible(&frame)->role(), QAccessible::Border) << "a plain frame is a frame";
+        EXPECT_EQ(Accessible(&panel)->role(), QAccessible::Pane);
+    }
+}
+
+// A screen reader reads a field's line in runs of text attributes; runs that stop short of
+// the end made it read "100" as "10".
+TEST(AccessibleLineEdit, IsReadWholeAndNamedByItsLabel)
+{
+    for (const QString text : {"", "7", "100", "102.5", "-3 4"}) {
+        QWidget window;
+        QLabel label(QStringLiteral("Working Memory Index score:"), &window);
+        AccessibleLineEdit field(&window);
+        label.setBuddy(&field);
+        field.setText(text);
+
+        QAccessibleInterface* told = Accessible(&field);
+        ASSERT_NE(told, nullptr);
+        EXPECT_EQ(told->role(), QAccessible::EditableText);
+        EXPECT_EQ(told->text(QAccessible::Name), label.text());
+        EXPECT_TRUE(told->state().editable);
+        EXPECT_TRUE(told->state().focusable);
+        QAccessibleTextInterface* textOf = told->textInterface();
+        ASSERT_NE(textOf, nullptr);
+        EXPECT_EQ(textOf->characterCount(), text.size());
+        EXPECT_EQ(textOf->text(0, textOf->characterCount()), text);
+        if (!text.isEmpty())
+            EXPECT_EQ(told->text(QAccessible::Value), text);
+        for (int offset = 0; offset < text.size(); ++offset) {
+            int start = -1;
+            int end = -1;
+            textOf->attributes(offset, &start, &end);
+            EXPECT_EQ(start, 0) << text.toStdString() << " at " << offset;
+            EXPECT_EQ(end, text.size()) << text.toStdString() << " at " << offset;
+        }
+        const auto labels = told->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels.front().first->object(), &label);
+    }
+}
+
+TEST(AccessibleLineEdit, TellsItsSelectionAndCaretAndTakesThemFromAssistiveTechnology)
+{
+    AccessibleLineEdit field(nullptr);
+    field.setText(QStringLiteral("102.5"));
+    QAccessibleTextInterface* textOf = Accessible(&field)->textInterface();
+
+    field.setSelection(1, 3);
+    int start = -1;
+    int end = -1;
+    ASSERT_EQ(textOf->selectionCount(), 1);
+    textOf->selection(0, &start, &end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(1, 4));
+    EXPECT_EQ(textOf->cursorPosition(), field.cursorPosition());
+
+    textOf->setSelection(0, 0, 3);
+    EXPECT_EQ(field.selectedText(), QStringLiteral("102"));
+    textOf->removeSelection(0);
+    EXPECT_EQ(textOf->selectionCount(), 0);
+    textOf->setCursorPosition(2);
+    EXPECT_EQ(field.cursorPosition(), 2);
+
+    field.setReadOnly(true);
+    EXPECT_TRUE(Accessible(&field)->state().readOnly);
+    EXPECT_FALSE(Accessible(&field)->state().editable);
+}
+
+// Magnifiers follow the caret, and pointer review reads what lies under the pointer, by
+// where each character is drawn; Qt's own hit test must find each character there.
+TEST(AccessibleLineEdit, TellsWhereEachCharacterIsDrawn)
+{
+    AccessibleLineEdit field(nullptr);
+    field.setGeometry(100, 100, 56, 24);
+    field.setText(QStringLiteral("102.5"));
+    field.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+    QAccessibleTextInterface* textOf = Accessible(&field)->textInterface();
+
+    const QRect fieldOnScreen(field.mapToGlobal(QPoint(0, 0)), field.size());
+    int previousLeft = -1;
+    for (int offset = 0; offset < 5; ++offset) {
+        const QRect place = textOf->characterRect(offset);
+        EXPECT_TRUE(fieldOnScreen.contains(place)) << "character " << offset;
+        EXPECT_GT(place.left(), previousLeft) << "character " << offset;
+        previousLeft = place.left();
+        const int hit = textOf->offsetAtPoint(place.center());
+        EXPECT_TRUE(hit == offset || hit == offset + 1) << "character " << offset << ": " << hit;
+    }
+    EXPECT_TRUE(textOf->characterRect(5).isEmpty()) << "past the end";
+}
+
+} // namespace
