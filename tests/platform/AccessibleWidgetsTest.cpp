@@ -53,8 +53,9 @@ TEST(AccessibleLineEdit, IsReadWholeAndNamedByItsLabel)
         ASSERT_NE(textOf, nullptr);
         EXPECT_EQ(textOf->characterCount(), text.size());
         EXPECT_EQ(textOf->text(0, textOf->characterCount()), text);
-        if (!text.isEmpty())
+        if (!text.isEmpty()) {
             EXPECT_EQ(told->text(QAccessible::Value), text);
+        }
         for (int offset = 0; offset < text.size(); ++offset) {
             int start = -1;
             int end = -1;
