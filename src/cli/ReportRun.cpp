@@ -1,39 +1,69 @@
 #include "ReportRun.h"
 
+#include "FileClash.h"
 #include "RequestedCase.h"
 #include "ToolOutput.h"
 
 #include "entry/NotesFile.h"
 #include "files/IoError.h"
-#include "files/TextFile.h"
 #include "report/DecimalMark.h"
+#include "report/NumberFormat.h"
 #include "report/ProgramTitle.h"
 #include "report/ResultsReport.h"
 #include "report/SavedReport.h"
+
+namespace {
+
+// The lines of the notes file; nothing, once told why, when they cannot be had.
+std::optional<std::vector<std::string>> NotesOf(const std::string& path)
+{
+    try {
+        std::optional<std::vector<std::string>> notes = ReadNotesFile(path);
+        if (!notes)
+            TellProblem(path, "longer than " +
+                                  FormatInteger(static_cast<long long>(NotesFileReadLimit), 1) +
+                                  " bytes, which no notes file is (the worksheet's notes hold "
+                                  "250 characters); it is not read");
+        return notes;
+    } catch (const IoError& error) {
+        ReportUnreadableInput(path, error);
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 int RunReport(const ReportRequest& request)
 {
     std::optional<CaseInput> input = RequestedCase(request);
     if (!input)
         return RejectedInputStatus;
-    if (request.notesPath) {
-        try {
-            input->notes = ReadNotesFile(*request.notesPath);
-        } catch (const IoError& error) {
-            return ReportIoFailure(*request.notesPath, error);
+    if (request.notesPath && request.outputPath) {
+        const std::vector<NamedFile> files = {{"--notes", request.notesPath, false},
+                                              {"--output", request.outputPath, true}};
+        if (const std::optional<FileClash> clash = FindFileClash(files)) {
+            TellProblem(clash->where, clash->message + "; nothing was written");
+            return RejectedInputStatus;
         }
+    }
+    if (request.notesPath) {
+        std::optional<std::vector<std::string>> notes = NotesOf(*request.notesPath);
+        if (!notes)
+            return RejectedInputStatus;
+        input->notes = std::move(*notes);
     }
 
     PlainReportText report;
     AppendReport(report, ProgramTitle, *input, AnalyseCase(*input), RegionalDecimalMark());
 
+    // A file, or "-", gets the bytes of a saved results file; plain standard output the
+    // text with the terminal's line ends.
     try {
-        if (request.outputPath)
-            ReplaceFileAtomically(*request.outputPath, SavedReportBytes(report.text()));
-        else
-            WriteStandardOutput(report.text());
-    } catch (const IoError& error) {
-        return ReportIoFailure(request.outputPath.value_or("standard output"), error);
+        ToolOutputFile output(request.outputPath);
+        output.write(request.outputPath ? SavedReportBytes(report.text()) : report.text());
+        output.commit();
+    } catch (const OutputFailure& failure) {
+        return ReportIoFailure(failure.name(), failure);
     }
     return 0;
 }
