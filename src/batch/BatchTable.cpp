@@ -94,28 +94,29 @@ BatchCaseReader::BatchCaseReader(ByteSource source, TextEncoding encoding)
 
 std::optional<BatchCase> BatchCaseReader::next()
 {
-    const std::optional<CsvRecord> record = nextRecord();
+    std::optional<CsvRecord> record = nextRecord();
     if (!record)
         return std::nullopt;
-    const std::vector<std::string>& fields = record->fields;
+    std::vector<std::string>& fields = record->fields;
     if (fields.size() != m_columnCount)
         throw CsvFileError(record->line,
                            FormatInteger(static_cast<long long>(fields.size()), 1) +
                                " fields where the header has " +
                                FormatInteger(static_cast<long long>(m_columnCount), 1));
+    // Moved, not copied: a field may be as large as the file.
     BatchCase batchCase;
-    batchCase.id = fields[m_columnOf[Id]];
+    batchCase.id = std::move(fields[m_columnOf[Id]]);
     for (int i = 0; i < 4; ++i) {
-        std::string& score = batchCase.scoreTexts[i] = fields[m_columnOf[ScoreVC + i]];
+        std::string& score = batchCase.scoreTexts[i] = std::move(fields[m_columnOf[ScoreVC + i]]);
         if (m_records.separator() == ';')
             std::replace(score.begin(), score.end(), ',', '.');
     }
     if (m_columnOf[Criterion] >= 0)
-        batchCase.criterionText = fields[m_columnOf[Criterion]];
+        batchCase.criterionText = std::move(fields[m_columnOf[Criterion]]);
     if (m_columnOf[Basis] >= 0)
-        batchCase.basisText = fields[m_columnOf[Basis]];
+        batchCase.basisText = std::move(fields[m_columnOf[Basis]]);
     for (const int column : m_extraColumns)
-        batchCase.extraFields.push_back(fields[column]);
+        batchCase.extraFields.push_back(std::move(fields[column]));
     return batchCase;
 }
 

@@ -39,12 +39,13 @@ void ThrowLastError()
     throw IoError::FromErrno(errno);
 }
 
+void IgnoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 void WriteAll(int fd, std::string_view bytes)
 {
-    // A file-size limit then fails the write like a full disk, where its signal would
-    // end the program and leave the temporary file behind.
-    static const bool fileSizeSignalIgnored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
-    (void)fileSizeSignalIgnored;
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0) {

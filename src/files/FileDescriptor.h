@@ -27,9 +27,12 @@ private:
 // Raises the IoError for the system's last error number.
 [[noreturn]] void ThrowLastError();
 
-// Writes every byte, retrying after interruptions; raises IoError. A file-size limit is
-// "Disk full", like a full disk: from the first call on, the process ignores the signal
-// that the limit would otherwise end it with.
+// Makes a write past a file-size limit fail with "Disk full", like a full disk, where the
+// signal it sends would end the program and leave its temporary file behind. Called by
+// every writer before it writes.
+void IgnoreFileSizeSignal();
+
+// Writes every byte, retrying after interruptions; raises IoError.
 void WriteAll(int fd, std::string_view bytes);
 
 // Reads up to `size` bytes, fewer only at the end; raises IoError.

@@ -102,6 +102,7 @@ bool SyncFailed(int fd)
 FileReplacement::FileReplacement(const std::string& path, NewFileAccess newFile)
     : m_newFile(newFile)
 {
+    IgnoreFileSizeSignal();
     m_targetPath = FollowLinks(path);
     struct stat existing {};
     const bool exists = ::stat(m_targetPath.c_str(), &existing) == 0;
@@ -123,7 +124,8 @@ FileReplacement::FileReplacement(const std::string& path, NewFileAccess newFile)
 
     const auto [folder, name] = FolderAndName(m_targetPath);
     m_targetName = name;
-    m_folder = FileDescriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // O_PATH: a folder that may be written to need not be readable.
+    m_folder = FileDescriptor(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!m_folder.isOpen()) {
         // A missing folder is a bad file name, not a missing file.
         if (errno == ENOENT)
@@ -206,11 +208,18 @@ void FileReplacement::commit()
                        m_targetName.c_str()) != 0)
             ThrowLastError();
         m_committed = true;
-        // The rename itself must survive a power cut too.
-        if (SyncFailed(m_folder.get()))
-            ThrowLastError();
+        syncFolder();
     }
     m_committed = true;
+}
+
+// The rename itself must survive a power cut too. A folder that may not be read cannot be
+// opened to sync it; the file system then syncs it in its own time.
+void FileReplacement::syncFolder()
+{
+    FileDescriptor folder(::openat(m_folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.isOpen() && SyncFailed(folder.get()))
+        ThrowLastError();
 }
 
 void FileReplacement::flush()

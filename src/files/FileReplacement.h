@@ -29,7 +29,7 @@ enum class NewFileAccess {
 // leaves the file holding part of the new content.
 //
 // Every failure raises IoError, with the message the user is shown; a file-size limit
-// is "Disk full" (see WriteAll).
+// is "Disk full" (see IgnoreFileSizeSignal).
 class FileReplacement {
 public:
     explicit FileReplacement(const std::string& path,
@@ -56,6 +56,7 @@ private:
     void writeToFile(std::string_view bytes);
     void keepWhatTheOwnerChose();
     void giveName();
+    void syncFolder();
 
     Kind m_kind = Kind::Unnamed;
     NewFileAccess m_newFile;

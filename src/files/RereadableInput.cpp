@@ -20,6 +20,7 @@ std::string TemporaryFolder()
 
 FileDescriptor CreateScratchFile()
 {
+    IgnoreFileSizeSignal();
     const std::string folder = TemporaryFolder();
     int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (fd < 0) {
