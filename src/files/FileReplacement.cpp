@@ -48,13 +48,16 @@ std::string TemporaryName()
     return name;
 }
 
-// Creates a new file of that short name for its owner alone; -1 with errno set on failure.
-int CreateNamedTemporary(int folder, std::string& name)
+// Creates a new file of such a short name for its owner alone and gives its name; -1 with
+// errno set on failure.
+int CreateNamedTemporary(int folder, std::string& createdName)
 {
     for (int attempt = 0; attempt < NamingAttempts; ++attempt) {
-        name = TemporaryName();
+        const std::string name = TemporaryName();
         const int fd =
             ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            createdName = name;
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -146,7 +149,6 @@ FileReplacement::FileReplacement(const std::string& path, NewFileAccess newFile)
     }
     if (fd < 0 && exists && IsRefusal(error)) {
         m_kind = Kind::InPlace;
-        m_temporaryName.clear();
         fd = ::open(m_targetPath.c_str(), O_WRONLY | O_CLOEXEC);
         error = errno;
     }

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <map>
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -174,6 +176,22 @@ TEST(BatchCommand, QuotedFieldsLineEndsAndByteOrderMarkAreRead)
     EXPECT_EQ(rows[0]["caseMean"], "96.25");
     EXPECT_EQ(rows[1]["id"], "Zürich");
     EXPECT_EQ(rows[1]["caseMean"], "96.25");
+}
+
+// A pipe gives its bytes once; the file is read twice all the same, as a file is.
+TEST(BatchCommand, PipedFileIsReadAsTheFileItself)
+{
+    ScratchFolder folder;
+    const std::string fifo = folder.file("cases.fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string cases = ReadBytes(std::string(EXAMPLES_DIR) + "/cases.csv");
+    std::thread writer([&] { WriteBytes(fifo, cases); });
+    const ProcessOutcome piped = RunReportTool({"--batch", fifo});
+    writer.join();
+    const ProcessOutcome fromFile =
+        RunReportTool({"--batch", std::string(EXAMPLES_DIR) + "/cases.csv"});
+    EXPECT_EQ(piped.exitStatus, 0) << piped.err;
+    EXPECT_EQ(piped.out, fromFile.out);
 }
 
 TEST(BatchCommand, CriterionAndBasisColumnsOverrideTheCommandLine)
