@@ -1,17 +1,19 @@
 #include "QuitAfterFirstPaint.h"
 
 #include "analysis/distrib.h"
+#include "platform/Application.h"
 #include "platform/FocusMarkStyle.h"
 #include "platform/MessageBox.h"
 #include "viewer/TemplateResults.h"
 #include "worksheet/StateFilePath.h"
 #include "worksheet/TemplateForm.h"
 
-#include <QApplication>
+#include <new>
 
-int main(int argc, char* argv[])
+namespace {
+
+int Run(Application& application)
 {
-    QApplication application(argc, argv);
     QApplication::setStyle(new FocusMarkStyle);
     SetTooManyStepsHandler(
         [](const std::string& message) { MessageBox::Warning(QString::fromStdString(message)); });
@@ -27,4 +29,16 @@ int main(int argc, char* argv[])
     // Without a window manager nothing else hands the new window the keyboard.
     frmTemplate.activateWindow();
     return application.exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    Application application(argc, argv);
+    try {
+        return Run(application);
+    } catch (const std::bad_alloc&) {
+        EndForLackOfMemory();
+    }
 }

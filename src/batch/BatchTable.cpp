@@ -1,5 +1,7 @@
 #include "BatchTable.h"
 
+#include "BatchResultsTable.h"
+
 #include "report/NumberFormat.h"
 
 #include <algorithm>
@@ -35,53 +37,99 @@ int RoleOf(std::string_view header)
     return RoleCount;
 }
 
+bool IsResultColumn(std::string_view header)
+{
+    static const std::vector<std::string> results = ResultColumnNames({});
+    return std::any_of(results.begin(), results.end(),
+                       [&](const std::string& name) { return SameName(header, name); });
+}
+
+// The line of the first byte of the record that is not UTF-8, counting the line ends of
+// the quoted fields before it.
+std::optional<int> NonUtf8LineOf(const CsvRecord& record)
+{
+    int line = record.line;
+    for (const std::string& field : record.fields) {
+        const std::size_t at = FirstNonUtf8Byte(field);
+        if (at != std::string::npos)
+            return line + CountLineEnds(std::string_view(field).substr(0, at));
+        line += CountLineEnds(field);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-BatchTable ReadBatchTable(const std::vector<CsvRecord>& records)
+BatchCaseReader::BatchCaseReader(ByteSource source, TextEncoding encoding)
+    : m_records(std::move(source), CsvReader::Separator::FromHeader), m_encoding(encoding)
 {
-    if (records.empty())
+    const std::optional<CsvRecord> header = nextRecord();
+    if (!header)
         throw CsvFileError(1, "no header row: the file holds no records");
-    const CsvRecord& header = records.front();
-
-    std::array<int, RoleCount> columnOf;
-    columnOf.fill(-1);
-    std::vector<int> extraColumns;
-    BatchTable table;
-    for (int column = 0; column < static_cast<int>(header.fields.size()); ++column) {
-        const int role = RoleOf(header.fields[column]);
-        if (role == RoleCount) {
-            extraColumns.push_back(column);
-            table.extraNames.push_back(header.fields[column]);
-        } else if (columnOf[role] >= 0) {
-            throw CsvFileError(header.line, std::string("the header names the column ") +
-                                                RoleNames[role] + " twice");
+    m_columnCount = header->fields.size();
+    m_columnOf.fill(-1);
+    for (int column = 0; column < static_cast<int>(m_columnCount); ++column) {
+        const std::string& name = header->fields[column];
+        const int role = RoleOf(name);
+        if (role == RoleCount && IsResultColumn(name)) {
+            throw CsvFileError(header->line, "the header names the column " + name +
+                                                 ", which is also a column of the results; "
+                                                 "rename it");
+        } else if (role == RoleCount) {
+            m_extraColumns.push_back(column);
+            m_extraNames.push_back(name);
+        } else if (m_columnOf[role] >= 0) {
+            throw CsvFileError(header->line, std::string("the header names the column ") +
+                                                 RoleNames[role] + " twice");
         } else {
-            columnOf[role] = column;
+            m_columnOf[role] = column;
         }
     }
     for (int role = 0; role < RequiredRoles; ++role)
-        if (columnOf[role] < 0)
-            throw CsvFileError(header.line, std::string("the header names no column ") +
-                                                RoleNames[role] +
-                                                " (required: id, VC, PO, WM, PS)");
+        if (m_columnOf[role] < 0)
+            throw CsvFileError(header->line, std::string("the header names no column ") +
+                                                 RoleNames[role] +
+                                                 " (required: id, VC, PO, WM, PS)");
+}
 
-    for (auto record = records.begin() + 1; record != records.end(); ++record) {
-        const std::vector<std::string>& fields = record->fields;
-        if (fields.size() != header.fields.size())
-            throw CsvFileError(record->line,
-                               FormatInteger(static_cast<long long>(fields.size()), 1) +
-                                   " fields where the header has " +
-                                   FormatInteger(static_cast<long long>(header.fields.size()), 1));
-        BatchCase& batchCase = table.cases.emplace_back();
-        batchCase.id = fields[columnOf[Id]];
-        for (int i = 0; i < 4; ++i)
-            batchCase.scoreTexts[i] = fields[columnOf[ScoreVC + i]];
-        if (columnOf[Criterion] >= 0)
-            batchCase.criterionText = fields[columnOf[Criterion]];
-        if (columnOf[Basis] >= 0)
-            batchCase.basisText = fields[columnOf[Basis]];
-        for (const int column : extraColumns)
-            batchCase.extraFields.push_back(fields[column]);
+std::optional<BatchCase> BatchCaseReader::next()
+{
+    std::optional<CsvRecord> record = nextRecord();
+    if (!record)
+        return std::nullopt;
+    std::vector<std::string>& fields = record->fields;
+    if (fields.size() != m_columnCount)
+        throw CsvFileError(record->line,
+                           FormatInteger(static_cast<long long>(fields.size()), 1) +
+                               " fields where the header has " +
+                               FormatInteger(static_cast<long long>(m_columnCount), 1));
+    // Moved, not copied: a field may be as large as the file.
+    BatchCase batchCase;
+    batchCase.id = std::move(fields[m_columnOf[Id]]);
+    for (int i = 0; i < 4; ++i) {
+        std::string& score = batchCase.scoreTexts[i] = std::move(fields[m_columnOf[ScoreVC + i]]);
+        if (m_records.separator() == ';')
+            std::replace(score.begin(), score.end(), ',', '.');
     }
-    return table;
+    if (m_columnOf[Criterion] >= 0)
+        batchCase.criterionText = std::move(fields[m_columnOf[Criterion]]);
+    if (m_columnOf[Basis] >= 0)
+        batchCase.basisText = std::move(fields[m_columnOf[Basis]]);
+    for (const int column : m_extraColumns)
+        batchCase.extraFields.push_back(std::move(fields[column]));
+    return batchCase;
+}
+
+std::optional<CsvRecord> BatchCaseReader::nextRecord()
+{
+    std::optional<CsvRecord> record = m_records.next();
+    if (!record)
+        return record;
+    if (m_encoding == TextEncoding::Windows1252) {
+        for (std::string& field : record->fields)
+            field = Windows1252ToUtf8(field);
+    } else if (!m_firstNonUtf8Line) {
+        m_firstNonUtf8Line = NonUtf8LineOf(*record);
+    }
+    return record;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CsvRecords.h"
+#include "TextEncoding.h"
 
 #include <array>
 #include <optional>
@@ -16,14 +17,40 @@ struct BatchCase {
     std::vector<std::string> extraFields;     // the other columns, in file order
 };
 
-struct BatchTable {
-    std::vector<std::string> extraNames; // headers of the other columns, as written
-    std::vector<BatchCase> cases;
-};
+// The cases of a batch file, read one at a time.
+//
+// The first record is the header. It must name the columns id, VC, PO, WM and PS, and may
+// name criterion and basis, each once, in any order; names match without regard to case or
+// surrounding blanks. Every other column is carried along, unless the results have a
+// column of that name themselves (caseMean, error, ...), which a script reading the
+// results by name could not tell apart. A file whose header is separated by semicolons is
+// read as such, and a comma in its scores is a decimal mark: the score reads as the same
+// text with a point would. Text read as Windows-1252 is given in UTF-8.
+class BatchCaseReader {
+public:
+    // Reads the header. Raises CsvFileError for a file without one, a required column
+    // missing, a column named twice or named as a column of the results, and for every
+    // fault CsvReader finds.
+    BatchCaseReader(ByteSource source, TextEncoding encoding);
 
-// Takes the first record as the header. It must name the columns id, VC, PO, WM and PS,
-// and may name criterion and basis, each once, in any order; names match without regard
-// to case or surrounding blanks. Every other column is carried along. Raises
-// CsvFileError for a missing header, a missing or repeated column, or a record whose
-// number of fields differs from the header's.
-BatchTable ReadBatchTable(const std::vector<CsvRecord>& records);
+    // Headers of the other columns, as written.
+    const std::vector<std::string>& extraNames() const { return m_extraNames; }
+
+    // The next case, or nothing at the end of the file. Raises CsvFileError for a record
+    // whose number of fields differs from the header's, and for what CsvReader finds.
+    std::optional<BatchCase> next();
+
+    // Read as UTF-8: the line of the first byte so far that belongs to no UTF-8 character.
+    std::optional<int> firstNonUtf8Line() const { return m_firstNonUtf8Line; }
+
+private:
+    std::optional<CsvRecord> nextRecord();
+
+    CsvReader m_records;
+    TextEncoding m_encoding;
+    std::size_t m_columnCount = 0;
+    std::array<int, 7> m_columnOf{}; // by role: id, the four scores, criterion, basis
+    std::vector<int> m_extraColumns;
+    std::vector<std::string> m_extraNames;
+    std::optional<int> m_firstNonUtf8Line;
+};

@@ -2,37 +2,17 @@
 
 #include <algorithm>
 #include <csv.h>
+#include <deque>
+#include <new>
 
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t BlockSize = 64 * 1024;
 
-// What the parser's callbacks build, and the line being fed to it.
-struct Collector {
-    int currentLine = 1;
-    std::vector<CsvRecord> records;
-    CsvRecord pending;
-    int pendingLineBreaks = 0; // line ends inside the pending record's quoted fields
-    int lastEndLine = 0;       // the line on which the last whole record ended
-};
-
-void AddField(void* data, std::size_t size, void* collector)
+bool IsLineEnd(char c)
 {
-    auto& c = *static_cast<Collector*>(collector);
-    // An empty field may arrive without data.
-    std::string field = data != nullptr ? std::string(static_cast<char*>(data), size) : "";
-    c.pendingLineBreaks += static_cast<int>(std::count(field.begin(), field.end(), '\n'));
-    c.pending.fields.push_back(std::move(field));
-}
-
-void EndRecord(int, void* collector)
-{
-    auto& c = *static_cast<Collector*>(collector);
-    c.pending.line = c.currentLine - c.pendingLineBreaks;
-    c.lastEndLine = c.currentLine;
-    c.records.push_back(std::move(c.pending));
-    c.pending = CsvRecord{};
-    c.pendingLineBreaks = 0;
+    return c == '\r' || c == '\n';
 }
 
 // Blanks are data in RFC 4180: nothing is trimmed from a field.
@@ -41,64 +21,235 @@ int NoBlankIsPadding(unsigned char)
     return 0;
 }
 
-// The record left open at the end begins on the first line after the last whole record
-// that holds anything.
-int OpenRecordLine(std::string_view text, int lastEndLine)
+// By its byte-order mark either way round, or by the NUL byte that half of its first
+// character is: what spreadsheets save as "Unicode text".
+bool LooksLikeUtf16(std::string_view start)
 {
-    std::size_t start = 0;
-    for (int line = 0; line < lastEndLine; ++line)
-        start = text.find('\n', start) + 1;
-    int line = lastEndLine + 1;
-    for (; start < text.size() && (text[start] == '\n' || text[start] == '\r'); ++start)
-        if (text[start] == '\n')
-            ++line;
-    return line;
+    if (start.size() < 2)
+        return false;
+    const std::string_view mark = start.substr(0, 2);
+    return mark == "\xFF\xFE" || mark == "\xFE\xFF" || (start[0] == '\0') != (start[1] == '\0');
 }
 
-class Parser {
-public:
-    Parser()
-    {
-        csv_init(&m_parser, CSV_STRICT | CSV_STRICT_FINI);
-        csv_set_space_func(&m_parser, NoBlankIsPadding);
-    }
-    ~Parser() { csv_free(&m_parser); }
-    Parser(const Parser&) = delete;
-    Parser& operator=(const Parser&) = delete;
-
-    csv_parser* get() { return &m_parser; }
-
-private:
-    csv_parser m_parser;
+// What the header record holds outside quotes, once its line end has been seen.
+struct HeaderScan {
+    bool complete = false;
+    int commas = 0;
+    int semicolons = 0;
 };
+
+HeaderScan ScanHeader(std::string_view text)
+{
+    HeaderScan scan;
+    bool quoted = false;
+    bool begun = false;
+    for (const char c : text) {
+        if (!quoted && IsLineEnd(c)) {
+            if (begun) {
+                scan.complete = true;
+                break;
+            }
+            continue;
+        }
+        begun = true;
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && c == ',')
+            ++scan.commas;
+        else if (!quoted && c == ';')
+            ++scan.semicolons;
+    }
+    return scan;
+}
 
 } // namespace
 
+int CountLineEnds(std::string_view text)
+{
+    int ends = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+            ++ends;
+    return ends;
+}
+
+struct CsvReader::State {
+    ByteSource source;
+    Separator choice;
+    char separator = ',';
+    csv_parser parser{};
+
+    std::vector<char> buffer = std::vector<char>(BlockSize);
+    std::size_t begin = 0; // the next byte to parse
+    std::size_t end = 0;   // past the last byte read
+    bool started = false;
+    bool sourceEnded = false;
+    bool finished = false;
+
+    int line = 1;         // the line of the next byte
+    bool afterCR = false; // the last byte parsed was a CR, which may pair with a LF
+    bool betweenRecords = true;
+    int recordLine = 1; // where the record being read begins
+    CsvRecord pending;
+    std::deque<CsvRecord> ready;
+
+    static void AddField(void* data, std::size_t size, void* state)
+    {
+        // An empty field may arrive without data.
+        auto& s = *static_cast<State*>(state);
+        s.pending.fields.emplace_back(data != nullptr ? static_cast<const char*>(data) : "",
+                                      data != nullptr ? size : 0);
+    }
+
+    static void EndRecord(int, void* state)
+    {
+        auto& s = *static_cast<State*>(state);
+        s.pending.line = s.recordLine;
+        s.ready.push_back(std::move(s.pending));
+        s.pending = CsvRecord{};
+        s.betweenRecords = true;
+    }
+
+    // Appends what the source gives to the bytes held; false at its end.
+    bool readMore()
+    {
+        if (end == buffer.size())
+            buffer.resize(buffer.size() * 2);
+        const std::size_t got = source(buffer.data() + end, buffer.size() - end);
+        end += got;
+        sourceEnded = got == 0;
+        return got > 0;
+    }
+
+    void start()
+    {
+        started = true;
+        while (end < 4 && readMore()) {
+        }
+        const std::string_view head(buffer.data(), end);
+        if (LooksLikeUtf16(head))
+            throw CsvFileError(0, "the file is UTF-16 text, which is not read; save it as CSV "
+                                  "in UTF-8 or as your spreadsheet's plain CSV");
+        if (head.substr(0, ByteOrderMark.size()) == ByteOrderMark)
+            begin = ByteOrderMark.size();
+        if (choice == Separator::FromHeader) {
+            HeaderScan scan = ScanHeader(std::string_view(buffer.data() + begin, end - begin));
+            while (!scan.complete && readMore())
+                scan = ScanHeader(std::string_view(buffer.data() + begin, end - begin));
+            if (scan.semicolons > 0 && scan.commas == 0)
+                separator = ';';
+        }
+        csv_set_delim(&parser, static_cast<unsigned char>(separator));
+    }
+
+    [[noreturn]] void fail(int faultLine)
+    {
+        const int error = csv_error(&parser);
+        if (error == CSV_ENOMEM || error == CSV_ETOOBIG)
+            throw std::bad_alloc();
+        if (error == CSV_EPARSE && finished)
+            throw CsvFileError(faultLine, "a field opened with a double quote is never closed");
+        if (error == CSV_EPARSE)
+            throw CsvFileError(faultLine,
+                               "a double quote out of place (a field in quotes must end "
+                               "with a quote before the next separator or line end, and a "
+                               "quote within a field is written twice, inside quotes)");
+        throw CsvFileError(faultLine, csv_strerror(error));
+    }
+
+    // Parses the bytes held a line at a time, so that every record knows its line, until a
+    // record is complete: a fault further on is raised only once the records before it
+    // have been given out.
+    void parseHeld()
+    {
+        const char* data = buffer.data();
+        while (begin < end && ready.empty()) {
+            const std::size_t lineEnd =
+                static_cast<std::size_t>(std::find_if(data + begin, data + end, IsLineEnd) - data);
+            std::size_t pieceEnd = lineEnd;
+            if (lineEnd < end)
+                pieceEnd = data[lineEnd] == '\r' && lineEnd + 1 < end && data[lineEnd + 1] == '\n'
+                               ? lineEnd + 2
+                               : lineEnd + 1;
+            const bool holdsText = lineEnd > begin;
+            if (betweenRecords && holdsText) {
+                recordLine = line;
+                betweenRecords = false;
+            }
+            // The field buffer doubles as it grows, so that a field of any size is read
+            // in time proportional to its size.
+            csv_set_blk_size(&parser, std::max(BlockSize, csv_get_buffer_size(&parser)));
+            const std::size_t length = pieceEnd - begin;
+            if (csv_parse(&parser, data + begin, length, AddField, EndRecord, this) != length)
+                fail(line);
+            if (lineEnd < end) {
+                // A LF alone right after a CR that ended the previous read ends no line.
+                if (holdsText || data[lineEnd] == '\r' || !afterCR)
+                    ++line;
+                afterCR = data[pieceEnd - 1] == '\r';
+            } else {
+                afterCR = false;
+            }
+            begin = pieceEnd;
+        }
+        if (begin == end)
+            begin = end = 0;
+    }
+
+    void finish()
+    {
+        finished = true;
+        if (csv_fini(&parser, AddField, EndRecord, this) != 0)
+            fail(recordLine);
+    }
+};
+
+CsvReader::CsvReader(ByteSource source, Separator separator) : m(std::make_unique<State>())
+{
+    m->source = std::move(source);
+    m->choice = separator;
+    csv_init(&m->parser, CSV_STRICT | CSV_STRICT_FINI);
+    csv_set_space_func(&m->parser, NoBlankIsPadding);
+}
+
+CsvReader::~CsvReader()
+{
+    csv_free(&m->parser);
+}
+
+std::optional<CsvRecord> CsvReader::next()
+{
+    if (!m->started)
+        m->start();
+    while (m->ready.empty() && !m->finished) {
+        if (m->begin == m->end && (m->sourceEnded || !m->readMore())) {
+            m->finish();
+            break;
+        }
+        m->parseHeld();
+    }
+    if (m->ready.empty())
+        return std::nullopt;
+    CsvRecord record = std::move(m->ready.front());
+    m->ready.pop_front();
+    return record;
+}
+
+char CsvReader::separator() const
+{
+    return m->separator;
+}
+
 std::vector<CsvRecord> ParseCsvRecords(std::string_view text)
 {
-    if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark)
-        text.remove_prefix(ByteOrderMark.size());
-
-    Parser parser;
-    Collector collector;
-    // Fed one line at a time, so that every record knows the line it ends on.
-    for (std::size_t start = 0; start < text.size(); ++collector.currentLine) {
-        const std::size_t end = std::min(text.find('\n', start), text.size() - 1) + 1;
-        const std::size_t length = end - start;
-        if (csv_parse(parser.get(), text.data() + start, length, AddField, EndRecord, &collector) !=
-            length) {
-            if (csv_error(parser.get()) == CSV_EPARSE)
-                throw CsvFileError(collector.currentLine,
-                                   "a double quote out of place (a field in quotes must end "
-                                   "with a quote before the next comma or line end, and a "
-                                   "quote within a field is written twice, inside quotes)");
-            throw CsvFileError(collector.currentLine, csv_strerror(csv_error(parser.get())));
-        }
-        start = end;
-    }
-    --collector.currentLine;
-    if (csv_fini(parser.get(), AddField, EndRecord, &collector) != 0)
-        throw CsvFileError(OpenRecordLine(text, collector.lastEndLine),
-                           "a field opened with a double quote is never closed");
-    return std::move(collector.records);
+    CsvReader reader([&text](char* buffer, std::size_t size) {
+        const std::size_t taken = std::min(size, text.size());
+        std::copy_n(text.data(), taken, buffer);
+        text.remove_prefix(taken);
+        return taken;
+    });
+    std::vector<CsvRecord> records;
+    while (std::optional<CsvRecord> record = reader.next())
+        records.push_back(std::move(*record));
+    return records;
 }

@@ -31,6 +31,11 @@ std::string CsvNumber(double value)
 
 void AppendCsvRecord(std::string& csv, const std::vector<std::string>& fields)
 {
+    // Room for the whole record at once: a field may be as large as the file.
+    std::size_t length = csv.size() + fields.size() + 2;
+    for (const std::string& field : fields)
+        length += field.size() + 2;
+    csv.reserve(length);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
             csv += ',';

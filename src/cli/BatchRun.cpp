@@ -1,78 +1,91 @@
 #include "BatchRun.h"
 
 #include "ExitStatus.h"
+#include "FileClash.h"
 #include "ToolOutput.h"
 
-#include "batch/BatchCaseCheck.h"
-#include "batch/BatchResultsTable.h"
-#include "batch/BatchTable.h"
-#include "batch/CsvRecords.h"
-#include "batch/CsvWriting.h"
-#include "files/TextFile.h"
+#include "batch/BatchAnalysis.h"
+#include "files/RereadableInput.h"
 #include "report/DecimalMark.h"
 #include "report/NumberFormat.h"
-#include "report/ProgramTitle.h"
-#include "report/ResultsReport.h"
-#include "report/SavedReport.h"
 
 #include <optional>
 
 namespace {
 
-std::optional<BatchTable> ReadBatchFile(const std::string& path)
+std::string Where(const std::string& path, const CsvFileError& error)
 {
-    try {
-        return ReadBatchTable(ParseCsvRecords(ReadWholeFile(path)));
-    } catch (const IoError& error) {
-        TellProblem(path, error.what());
-    } catch (const CsvFileError& error) {
-        TellProblem(path + ", line " + FormatInteger(error.line(), 1), error.what());
+    return error.line() > 0 ? path + ", line " + FormatInteger(error.line(), 1) : path;
+}
+
+ByteSource SourceOf(RereadableInput& input)
+{
+    return [&input](char* buffer, std::size_t size) { return input.read(buffer, size); };
+}
+
+// Reads the whole file once before anything is written: for its structure, and for
+// whether it is UTF-8 throughout. A file that is not is read as Windows-1252.
+TextEncoding CheckBatchFile(RereadableInput& input, const std::string& path)
+{
+    BatchCaseReader cases(SourceOf(input), TextEncoding::Utf8);
+    while (cases.next()) {
     }
-    return std::nullopt;
+    input.rewind();
+    const std::optional<int> line = cases.firstNonUtf8Line();
+    if (!line)
+        return TextEncoding::Utf8;
+    TellProblem(path + ", line " + FormatInteger(*line, 1),
+                "not UTF-8; the file is read as Windows-1252");
+    return TextEncoding::Windows1252;
 }
 
 } // namespace
 
 int RunBatch(const ReportRequest& request)
 {
-    const std::string& batchPath = *request.batchPath;
-    const std::optional<BatchTable> table = ReadBatchFile(batchPath);
-    if (!table)
+    const std::string& path = *request.batchPath;
+    std::vector<NamedFile> files = {{"--batch", path, false}, {"--csv", request.csvPath, true}};
+    if (request.reportsPath)
+        files.push_back({"--reports", request.reportsPath, true});
+    if (const std::optional<FileClash> clash = FindFileClash(files)) {
+        TellProblem(clash->where, clash->message + "; nothing was written");
         return RejectedInputStatus;
-
-    const BatchDefaults defaults{request.criterion, request.basis};
-    const std::string decimalMark = RegionalDecimalMark();
-    std::string csv;
-    AppendCsvRecord(csv, ResultColumnNames(table->extraNames));
-    PlainReportText reports;
-    long long failed = 0;
-    for (const BatchCase& batchCase : table->cases) {
-        const CheckedCase checked = CheckBatchCase(batchCase, defaults);
-        AppendCsvRecord(csv, ResultFields(batchCase, checked));
-        if (!checked.passed())
-            ++failed;
-        else if (request.reportsPath)
-            AppendReport(reports, ProgramTitle, checked.input, checked.result, decimalMark);
     }
 
-    std::string target = request.csvPath.value_or("standard output");
+    BatchTally tally;
     try {
-        if (request.csvPath)
-            ReplaceFileAtomically(*request.csvPath, csv);
-        else
-            WriteStandardOutput(csv);
+        RereadableInput input(path);
+        const TextEncoding encoding = CheckBatchFile(input, path);
+
+        ToolOutputFile table(request.csvPath);
+        std::optional<ToolOutputFile> reports;
+        BatchWriter writeReports;
         if (request.reportsPath) {
-            target = *request.reportsPath;
-            ReplaceFileAtomically(target, SavedReportBytes(reports.text()));
+            reports.emplace(request.reportsPath);
+            writeReports = [&](std::string_view bytes) { reports->write(bytes); };
         }
+        BatchCaseReader cases(SourceOf(input), encoding);
+        tally = AnalyseBatch(
+            cases, {request.criterion, request.basis}, RegionalDecimalMark(),
+            [&](std::string_view bytes) { table.write(bytes); }, writeReports);
+        table.prepare();
+        if (reports)
+            reports->prepare();
+        table.commit();
+        if (reports)
+            reports->commit();
+    } catch (const OutputFailure& failure) {
+        return ReportIoFailure(failure.name(), failure);
     } catch (const IoError& error) {
-        return ReportIoFailure(target, error);
+        return ReportUnreadableInput(path, error);
+    } catch (const CsvFileError& error) {
+        TellProblem(Where(path, error), error.what());
+        return RejectedInputStatus;
     }
 
-    if (failed == 0)
+    if (tally.failed == 0)
         return 0;
-    TellProblem(batchPath, FormatInteger(failed, 1) + " of " +
-                               FormatInteger(static_cast<long long>(table->cases.size()), 1) +
-                               " cases failed their checks; their error column tells why");
+    TellProblem(path, FormatInteger(tally.failed, 1) + " of " + FormatInteger(tally.cases, 1) +
+                          " cases failed their checks; their error column tells why");
     return FailedCasesStatus;
 }

@@ -1,14 +1,13 @@
 #include "ChartRun.h"
 
 #include "ExitStatus.h"
+#include "FileClash.h"
 #include "RequestedCase.h"
+#include "RequestedNotes.h"
 #include "ToolOutput.h"
 
 #include "chartpainter/CaseFileDocument.h"
 #include "chartpainter/ChartRendering.h"
-#include "entry/NotesFile.h"
-#include "files/IoError.h"
-#include "files/TextFile.h"
 #include "report/DecimalMark.h"
 #include "report/ProgramTitle.h"
 #include "report/ResultsReport.h"
@@ -16,6 +15,7 @@
 #include <QGuiApplication>
 
 #include <iostream>
+#include <tuple>
 
 namespace {
 
@@ -43,12 +43,21 @@ int RunChart(const ReportRequest& request)
     std::optional<CaseInput> input = RequestedCase(request);
     if (!input)
         return RejectedInputStatus;
+    std::vector<NamedFile> files;
+    for (const auto& [role, path, isOutput] : {std::tuple("--notes", &request.notesPath, false),
+                                               std::tuple("--chart", &request.chartPath, true),
+                                               std::tuple("--pdf", &request.pdfPath, true)})
+        if (*path)
+            files.push_back({role, *path, isOutput});
+    if (const std::optional<FileClash> clash = FindFileClash(files)) {
+        TellProblem(clash->where, clash->message + "; nothing was written");
+        return RejectedInputStatus;
+    }
     if (request.notesPath) {
-        try {
-            input->notes = ReadNotesFile(*request.notesPath);
-        } catch (const IoError& error) {
-            return ReportIoFailure(*request.notesPath, error);
-        }
+        std::optional<std::vector<std::string>> notes = RequestedNotes(*request.notesPath);
+        if (!notes)
+            return RejectedInputStatus;
+        input->notes = std::move(*notes);
     }
     const AnalysisResult result = AnalyseCase(*input);
     const std::string decimalMark = RegionalDecimalMark();
@@ -63,19 +72,25 @@ int RunChart(const ReportRequest& request)
     char* argv[] = {name, nullptr};
     const QGuiApplication application(argc, argv);
 
-    const std::string* path = nullptr;
+    // The chart and the case file replace their files together, or neither does.
     try {
+        std::optional<ToolOutputFile> chartFile;
+        std::optional<ToolOutputFile> caseFile;
         if (request.chartPath) {
-            path = &*request.chartPath;
-            ReplaceFileAtomically(*path, RenderProfileChart(chart, *ChartFormatFor(*path)));
+            chartFile.emplace(request.chartPath);
+            chartFile->write(RenderProfileChart(chart, *ChartFormatFor(*request.chartPath)));
+            chartFile->prepare();
         }
         if (request.pdfPath) {
-            path = &*request.pdfPath;
-            ReplaceFileAtomically(
-                *path, RenderCaseFileDocument(chart, ViewerText(*input, result, decimalMark)));
+            caseFile.emplace(request.pdfPath);
+            caseFile->write(RenderCaseFileDocument(chart, ViewerText(*input, result, decimalMark)));
+            caseFile->prepare();
         }
-    } catch (const IoError& error) {
-        return ReportIoFailure(*path, error);
+        for (std::optional<ToolOutputFile>* output : {&chartFile, &caseFile})
+            if (*output)
+                (*output)->commit();
+    } catch (const OutputFailure& failure) {
+        return ReportIoFailure(failure.name(), failure);
     }
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "ExitStatus.h"
+
 #include "analysis/CaseAnalysis.h"
 #include "chartpainter/ChartFormat.h"
 #include "report/ProgramTitle.h"
@@ -93,7 +95,8 @@ CommandLine ParseCommandLine(int argc, const char* const argv[])
     CLI::Option* output =
         app.add_option("--output", outputPath,
                        "Write the report to FILE, replacing it, as the results\n"
-                       "viewer saves it (CR LF line ends), instead of printing it")
+                       "viewer saves it (CR LF line ends), instead of printing it;\n"
+                       "- writes those bytes to standard output")
             ->type_name("FILE");
     std::string chartPath;
     CLI::Option* chart = app.add_option("--chart", chartPath,
@@ -122,13 +125,14 @@ CommandLine ParseCommandLine(int argc, const char* const argv[])
     std::string csvPath;
     CLI::Option* csv = app.add_option("--csv", csvPath,
                                       "Write the batch's table of results to FILE, replacing\n"
-                                      "it, instead of printing it")
+                                      "it, instead of printing it (- prints it)")
                            ->type_name("FILE")
                            ->needs(batch);
     std::string reportsPath;
     CLI::Option* reports = app.add_option("--reports", reportsPath,
                                           "Also write every batch case's report to FILE, as the\n"
-                                          "results viewer would save them (CR LF line ends)")
+                                          "results viewer would save them (CR LF line ends);\n"
+                                          "- prints them, with --csv naming a file")
                                ->type_name("FILE")
                                ->needs(batch);
     std::array<CLI::Option*, IndexCount> scores{};
@@ -149,7 +153,8 @@ CommandLine ParseCommandLine(int argc, const char* const argv[])
         if (chart->count() > 0 && notes->count() > 0 && pdf->count() == 0)
             throw CLI::ExcludesError(chart->get_name(), notes->get_name());
     } catch (const CLI::ParseError& error) {
-        commandLine.exitStatus = app.exit(error);
+        // The library's own statuses differ by fault; a script needs only "usage error".
+        commandLine.exitStatus = app.exit(error) == 0 ? 0 : UsageErrorStatus;
         return commandLine;
     }
 

@@ -24,7 +24,8 @@ struct ReportRequest {
 
 struct CommandLine {
     ReportRequest request;
-    // Set when the tool is to stop at once: after --help (0) or a usage error.
+    // Set when the tool is to stop at once: after --help (0) or a usage error
+    // (UsageErrorStatus).
     std::optional<int> exitStatus;
 };
 

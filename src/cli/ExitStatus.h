@@ -1,10 +1,14 @@
 #pragma once
 
-// Exit statuses of brelvox-report besides success (0) and usage errors (CLI11's codes).
+// Exit statuses of brelvox-report, for scripts: 0 when all is done, and one status for
+// each kind of trouble.
 
-// A file could not be read or written.
-inline constexpr int IoFailureStatus = 1;
-// Some cases of a batch failed their checks; the others were written.
+// Some cases of a batch failed their checks; the results, theirs included, were written.
 inline constexpr int FailedCasesStatus = 1;
-// The scores were rejected, or the batch file is not a table of cases; nothing written.
+// A usage error, or input that cannot be used: a bad option, a rejected score, a file that
+// cannot be read or is not what it should be, outputs that name the input or each other.
+// Nothing was written.
 inline constexpr int RejectedInputStatus = 2;
+inline constexpr int UsageErrorStatus = RejectedInputStatus;
+// The results could not be written (a full disk, a refused file, memory exhausted).
+inline constexpr int IoFailureStatus = 3;

@@ -1,11 +1,10 @@
 #include "ReportRun.h"
 
+#include "FileClash.h"
 #include "RequestedCase.h"
+#include "RequestedNotes.h"
 #include "ToolOutput.h"
 
-#include "entry/NotesFile.h"
-#include "files/IoError.h"
-#include "files/TextFile.h"
 #include "report/DecimalMark.h"
 #include "report/ProgramTitle.h"
 #include "report/ResultsReport.h"
@@ -16,24 +15,32 @@ int RunReport(const ReportRequest& request)
     std::optional<CaseInput> input = RequestedCase(request);
     if (!input)
         return RejectedInputStatus;
-    if (request.notesPath) {
-        try {
-            input->notes = ReadNotesFile(*request.notesPath);
-        } catch (const IoError& error) {
-            return ReportIoFailure(*request.notesPath, error);
+    if (request.notesPath && request.outputPath) {
+        const std::vector<NamedFile> files = {{"--notes", request.notesPath, false},
+                                              {"--output", request.outputPath, true}};
+        if (const std::optional<FileClash> clash = FindFileClash(files)) {
+            TellProblem(clash->where, clash->message + "; nothing was written");
+            return RejectedInputStatus;
         }
+    }
+    if (request.notesPath) {
+        std::optional<std::vector<std::string>> notes = RequestedNotes(*request.notesPath);
+        if (!notes)
+            return RejectedInputStatus;
+        input->notes = std::move(*notes);
     }
 
     PlainReportText report;
     AppendReport(report, ProgramTitle, *input, AnalyseCase(*input), RegionalDecimalMark());
 
+    // A file, or "-", gets the bytes of a saved results file; plain standard output the
+    // text with the terminal's line ends.
     try {
-        if (request.outputPath)
-            ReplaceFileAtomically(*request.outputPath, SavedReportBytes(report.text()));
-        else
-            WriteStandardOutput(report.text());
-    } catch (const IoError& error) {
-        return ReportIoFailure(request.outputPath.value_or("standard output"), error);
+        ToolOutputFile output(request.outputPath);
+        output.write(request.outputPath ? SavedReportBytes(report.text()) : report.text());
+        output.commit();
+    } catch (const OutputFailure& failure) {
+        return ReportIoFailure(failure.name(), failure);
     }
     return 0;
 }

@@ -1,9 +1,15 @@
 #include "BatchRun.h"
 #include "ChartRun.h"
 #include "CommandLine.h"
+#include "ExitStatus.h"
 #include "ReportRun.h"
 
-int main(int argc, char* argv[])
+#include <cstdio>
+#include <new>
+
+namespace {
+
+int Run(int argc, char* argv[])
 {
     const CommandLine commandLine = ParseCommandLine(argc, argv);
     if (commandLine.exitStatus)
@@ -14,4 +20,19 @@ int main(int argc, char* argv[])
     if (request.chartPath || request.pdfPath)
         return RunChart(request);
     return RunReport(request);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        // By now every temporary file is gone with the objects that held it. The message
+        // is written without allocating.
+        std::fputs("brelvox-report: not enough memory; the run stopped and replaced no file\n",
+                   stderr);
+        return IoFailureStatus;
+    }
 }

@@ -24,7 +24,10 @@ std::vector<std::string> SplitNotesLines(std::string_view text)
     return lines;
 }
 
-std::vector<std::string> ReadNotesFile(const std::string& path)
+std::optional<std::vector<std::string>> ReadNotesFile(const std::string& path)
 {
-    return SplitNotesLines(ReadWholeFile(path));
+    const std::optional<std::string> text = ReadSmallRegularFile(path, NotesFileReadLimit);
+    if (!text)
+        return std::nullopt;
+    return SplitNotesLines(*text);
 }

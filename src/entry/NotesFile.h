@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,5 +10,10 @@
 // UTF-8 byte-order mark is dropped.
 std::vector<std::string> SplitNotesLines(std::string_view text);
 
-// Reads a notes file; raises IoError when it cannot be read.
-std::vector<std::string> ReadNotesFile(const std::string& path);
+// The worksheet's notes hold 250 characters; a notes file may hold 260 times as many
+// bytes, and none that is longer is read.
+inline constexpr std::size_t NotesFileReadLimit = 64 * 1024;
+
+// Reads a notes file: nothing when it is longer than NotesFileReadLimit. Raises IoError
+// when it cannot be read, and NotARegularFile for a pipe or a device, which is never read.
+std::optional<std::vector<std::string>> ReadNotesFile(const std::string& path);

@@ -1,6 +1,7 @@
 #include "StateFile.h"
 
 #include "files/IoError.h"
+#include "files/TextFile.h"
 
 #include <charconv>
 #include <cmath>
@@ -104,4 +105,12 @@ RestoredScores ReadStateFileContent(std::string_view bytes)
         restored.fieldTexts.push_back(FormatGeneral(*number));
     }
     return restored;
+}
+
+RestoredScores ReadStateFile(const std::string& path)
+{
+    const std::optional<std::string> bytes = ReadSmallRegularFile(path, StateFileReadLimit);
+    if (!bytes)
+        return RestoredScores{{}, IoError::InvalidNumericInput};
+    return ReadStateFileContent(*bytes);
 }

@@ -11,6 +11,9 @@
 inline constexpr const char* DataFileName = "wais3_index.txt";
 inline constexpr int EntryFieldCount = 8;
 inline constexpr int StoredInputCount = 4;
+// The program writes at most 56 bytes (eight fields of up to six characters and a blank
+// each); a file longer than this was not written by it nor kept by hand as a state file.
+inline constexpr std::size_t StateFileReadLimit = 4096;
 
 // The file's bytes for the given score texts; the spare entry fields the worksheet
 // does not show are written as empty.
@@ -27,3 +30,9 @@ struct RestoredScores {
 // a missing number reads as 0. Each restored text is the number in "%1.6g" form with a
 // full stop, whatever the locale.
 RestoredScores ReadStateFileContent(std::string_view bytes);
+
+// Reads the state file and restores its scores. Raises IoError when it cannot be read,
+// and "File access denied" for what is not a regular file (a pipe, a device), which is
+// never opened for reading at all. A file longer than StateFileReadLimit restores
+// nothing and gives "Invalid numeric input".
+RestoredScores ReadStateFile(const std::string& path);

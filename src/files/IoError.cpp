@@ -33,6 +33,7 @@ IoError IoError::FromErrno(int osError)
         return IoError(FileNotFound);
     case ENOTDIR:
     case ENAMETOOLONG:
+    case ELOOP:
     case EINVAL:
         return IoError(InvalidFilename);
     case EMFILE:

@@ -29,3 +29,10 @@ public:
 private:
     int m_code;
 };
+
+// What is not a regular file (a folder, a pipe, a device) where only a file will do. The
+// user is told "File access denied", as for a file that may not be read.
+class NotARegularFile : public IoError {
+public:
+    NotARegularFile() : IoError(FileAccessDenied) {}
+};

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "FileReplacement.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,9 +13,14 @@ bool FileExists(const std::string& path);
 // Deletes the file if it exists; a failed deletion is ignored.
 void DeleteFileIfPresent(const std::string& path);
 
-// Reads the whole file as bytes.
-std::string ReadWholeFile(const std::string& path);
+// Reads a file that is expected to be small, without ever waiting or growing without
+// bound: what is not a regular file (a folder, a pipe, a device, a link to one) raises
+// NotARegularFile and is not even read; a file longer than `limit` bytes gives
+// nothing, having read no more than one byte past the limit.
+std::optional<std::string> ReadSmallRegularFile(const std::string& path, std::size_t limit);
 
-// Replaces the file's content with `bytes`: written to a new file beside it, flushed to
-// disk, then renamed over it, so that a failure leaves any earlier file intact.
+// Replaces the file's content with `bytes` at once (see FileReplacement): a failure
+// leaves any earlier file intact, and an earlier file keeps its mode, owner, group and
+// extended attributes.
 void ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+void ReplaceFileAtomically(const std::string& path, std::string_view bytes, NewFileAccess newFile);

@@ -206,7 +206,7 @@ void TfrmTemplate::LoadPreviousData()
 {
     if (!FileExists(m_stateFilePath))
         return;
-    const RestoredScores restored = ReadStateFileContent(ReadWholeFile(m_stateFilePath));
+    const RestoredScores restored = ReadStateFile(m_stateFilePath);
     const std::array<QLineEdit*, 4> fields = scoreFields();
     for (std::size_t k = 0; k < restored.fieldTexts.size(); ++k)
         fields[k]->setText(QString::fromStdString(restored.fieldTexts[k]));
@@ -221,7 +221,7 @@ void TfrmTemplate::SaveCurrentData()
     std::vector<std::string> texts;
     for (const QLineEdit* field : scoreFields())
         texts.push_back(field->text().remove(QLatin1Char(' ')).toStdString());
-    ReplaceFileAtomically(m_stateFilePath, StateFileContent(texts));
+    ReplaceFileAtomically(m_stateFilePath, StateFileContent(texts), NewFileAccess::OwnerOnly);
 }
 
 std::vector<std::string> TfrmTemplate::notesAsDisplayed() const

@@ -81,6 +81,8 @@ viewer=$(find_window '^Results viewer: Brelvox\.EXE: Analysis of WAIS-III Index 
 
 printf '95 102.5 87 110     ' >"$work/expected_state"
 cmp "$work/expected_state" "$work/bin/wais3_index.txt" || fail "the state file differs"
+[ "$(stat -c %a "$work/bin/wais3_index.txt")" = 600 ] ||
+    fail "the state file, which holds a person's scores, is open to others"
 
 # The viewer's buttons sit at fixed places in the 554 pixels below its menu bar.
 eval "$(xdotool getwindowgeometry --shell "$viewer")"

@@ -1,14 +1,25 @@
 #include "batch/BatchTable.h"
 
+#include "TextSource.h"
+
 #include "batch/BatchCaseCheck.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-BatchTable TableOf(const std::string& csv)
+struct BatchTable {
+    std::vector<std::string> extraNames;
+    std::vector<BatchCase> cases;
+};
+
+BatchTable TableOf(const std::string& csv, TextEncoding encoding = TextEncoding::Utf8)
 {
-    return ReadBatchTable(ParseCsvRecords(csv));
+    BatchCaseReader reader(SourceOf(csv), encoding);
+    BatchTable table{reader.extraNames(), {}};
+    while (std::optional<BatchCase> batchCase = reader.next())
+        table.cases.push_back(std::move(*batchCase));
+    return table;
 }
 
 TEST(BatchTable, ColumnsAreFoundByNameInAnyOrderAndOthersCarriedAlong)
@@ -34,6 +45,84 @@ TEST(BatchTable, CriterionAndBasisColumnsAreOptional)
     EXPECT_TRUE(table.extraNames.empty());
 }
 
+// Where the decimal mark is a comma, spreadsheets separate fields by semicolons.
+TEST(BatchTable, SemicolonHeaderMakesCommasInScoresDecimalMarks)
+{
+    struct Row {
+        const char* rule;
+        std::string csv;
+        std::array<std::string, 4> scores;
+        std::vector<std::string> extra;
+    };
+    const Row rows[] = {
+        {"semicolons and decimal commas",
+         "id;VC;PO;WM;PS;note\np1;102,5;87;91;86,5;1,5 h\n",
+         {"102.5", "87", "91", "86.5"},
+         {"1,5 h"}},
+        {"a semicolon in quotes makes no separator",
+         "\"id;x\",id,VC,PO,WM,PS\na,b,1,2,3,4\n",
+         {"1", "2", "3", "4"},
+         {"a"}},
+        {"one comma outside quotes keeps commas", "id;VC;PO;WM;PS,x\n\"p1;1\",2\n", {}, {}},
+        {"a comma inside quotes does not",
+         "\"i,d\";id;VC;PO;WM;PS\nx;p1;110;95,0;100;80\n",
+         {"110", "95.0", "100", "80"},
+         {"x"}},
+        {"in a comma file a comma in quotes stays",
+         "id,VC,PO,WM,PS\np1,110,\"95,5\",100,80\n",
+         {"110", "95,5", "100", "80"},
+         {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.rule);
+        if (row.scores[0].empty()) {
+            EXPECT_THROW(TableOf(row.csv), CsvFileError) << "two columns, id;VC;PO;WM;PS and x";
+            continue;
+        }
+        const BatchTable table = TableOf(row.csv);
+        ASSERT_EQ(table.cases.size(), 1u);
+        EXPECT_EQ(table.cases[0].scoreTexts, row.scores);
+        EXPECT_EQ(table.cases[0].extraFields, row.extra);
+    }
+}
+
+TEST(BatchTable, TextIsGivenInUtf8WhicheverEncodingItIsReadIn)
+{
+    const std::string latin = "id,VC,PO,WM,PS,note\r\n"
+                              "M\xFCller,110,95,100,80,\"5 \x80\r\n\xC6r\xF8\"\r\n";
+    const BatchTable table = TableOf(latin, TextEncoding::Windows1252);
+    ASSERT_EQ(table.cases.size(), 1u);
+    EXPECT_EQ(table.cases[0].id, "Müller");
+    EXPECT_EQ(table.cases[0].extraFields, std::vector<std::string>{"5 €\r\nÆrø"});
+
+    const std::string utf8 = "id,VC,PO,WM,PS\nZürich,110,95,100,80\n";
+    EXPECT_EQ(TableOf(utf8, TextEncoding::Utf8).cases[0].id, "Zürich");
+}
+
+TEST(BatchTable, FirstByteThatIsNotUtf8IsFoundOnItsLine)
+{
+    struct Row {
+        const char* rule;
+        std::string csv;
+        std::optional<int> line;
+    };
+    const Row rows[] = {
+        {"all UTF-8", "id,VC,PO,WM,PS\nZürich,1,2,3,4\n", std::nullopt},
+        {"a Windows-1252 byte in the third line", "id,VC,PO,WM,PS\na,1,2,3,4\nM\xFCller,1,2,3,4\n",
+         3},
+        {"inside a quoted field, after its line ends",
+         "id,VC,PO,WM,PS\n\"a\r\nb\rc\xE9\",1,2,3,4\n", 4},
+        {"a character cut short at the end of a field", "id,VC,PO,WM,PS\n\xC3,1,2,3,4\n", 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.rule);
+        BatchCaseReader reader(SourceOf(row.csv), TextEncoding::Utf8);
+        while (reader.next()) {
+        }
+        EXPECT_EQ(reader.firstNonUtf8Line(), row.line);
+    }
+}
+
 TEST(BatchTable, FileThatIsNoTableOfCasesIsRefusedNamingTheLine)
 {
     struct Row {
@@ -49,6 +138,12 @@ TEST(BatchTable, FileThatIsNoTableOfCasesIsRefusedNamingTheLine)
         {"no id column", "VC,PO,WM,PS\n1,2,3,4\n", 1,
          "the header names no column id (required: id, VC, PO, WM, PS)"},
         {"a column named twice", "id,VC,PO,WM,PS,vc\n", 1, "the header names the column VC twice"},
+        {"a column named as a column of the results", "\nid,VC,PO,WM,PS,caseMean\n", 2,
+         "the header names the column caseMean, which is also a column of the results; "
+         "rename it"},
+        {"the same, in other letters and with blanks", "id,VC,PO,WM,PS, Error \n", 1,
+         "the header names the column  Error , which is also a column of the results; "
+         "rename it"},
         {"a record short of fields", "id,VC,PO,WM,PS\nP1,1,2,3,4\n\nP2,1,2,3\n", 4,
          "4 fields where the header has 5"},
         {"a record with a field too many", "id,VC,PO,WM,PS\nP1,1,2,3,4,5\n", 2,

@@ -1,5 +1,7 @@
 #include "batch/CsvRecords.h"
 
+#include "TextSource.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,6 +81,82 @@ TEST(CsvRecords, MalformedTextIsRefusedNamingTheLine)
             EXPECT_NE(std::string(error.what()), "");
         }
     }
+}
+
+// Lines end in CR LF, LF or a lone CR, inside quotes too; every record and every fault
+// names its line whichever they are, and however the text arrives in pieces.
+TEST(CsvRecords, LinesAreCountedAtEveryKindOfLineEndWhateverThePieces)
+{
+    const std::string text = "h1,h2\r"                // line 1
+                             "\"a\rb\r\nc\nd\",x\r\n" // lines 2 to 5
+                             "\r\n"                   // line 6, empty
+                             "e,f\n"                  // line 7
+                             "g,h\r";                 // line 8
+    const std::vector<int> lines = {1, 2, 7, 8};
+    for (const std::size_t piece : {1, 2, 3, 5, 64 * 1024}) {
+        SCOPED_TRACE("read " + std::to_string(piece) + " bytes at a time");
+        CsvReader reader(SourceOf(text, piece));
+        std::vector<CsvRecord> records;
+        while (std::optional<CsvRecord> record = reader.next())
+            records.push_back(*record);
+        ASSERT_EQ(records.size(), lines.size());
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(records[i].line, lines[i]) << "record " << i;
+        EXPECT_EQ(records[1].fields, (Fields{"a\rb\r\nc\nd", "x"}));
+
+        CsvReader faulty(SourceOf("a\rb\r\"c\"d\r", piece));
+        EXPECT_TRUE(faulty.next());
+        EXPECT_TRUE(faulty.next());
+        try {
+            faulty.next();
+            ADD_FAILURE() << "accepted";
+        } catch (const CsvFileError& error) {
+            EXPECT_EQ(error.line(), 3);
+        }
+    }
+}
+
+TEST(CsvRecords, Utf16IsRefusedForTheWholeFile)
+{
+    const std::string rows[] = {
+        std::string("\xFF\xFEi\0d\0", 6), // little-endian with its byte-order mark
+        std::string("\xFE\xFF\0i\0d", 6), // big-endian with its byte-order mark
+        std::string("i\0d\0,\0", 6),      // little-endian without one
+        std::string("\0i\0d\0,", 6),      // big-endian without one
+    };
+    for (const std::string& text : rows) {
+        try {
+            ParseCsvRecords(text);
+            ADD_FAILURE() << "accepted";
+        } catch (const CsvFileError& error) {
+            EXPECT_EQ(error.line(), 0);
+            EXPECT_NE(std::string(error.what()).find("UTF-16"), std::string::npos);
+        }
+    }
+}
+
+// A batch file of any length is read a block at a time: the first record is there long
+// before the file has been read to its end, and a field larger than a block is whole.
+TEST(CsvRecords, RecordsAreReadAsTheTextArrives)
+{
+    const std::string row = "P1,110,95,100,80\n";
+    std::size_t given = 0;
+    const std::size_t total = 100000 * row.size();
+    CsvReader reader([&](char* buffer, std::size_t size) {
+        const std::size_t taken = std::min(size, total - given);
+        for (std::size_t i = 0; i < taken; ++i)
+            buffer[i] = row[(given + i) % row.size()];
+        given += taken;
+        return taken;
+    });
+    ASSERT_TRUE(reader.next());
+    EXPECT_LE(given, 128u * 1024) << "of " << total << " bytes";
+
+    const std::string field(3 * 1024 * 1024 + 17, 'x');
+    const std::vector<CsvRecord> records = ParseCsvRecords("a," + field + "\nb,c\n");
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].fields[1], field);
+    EXPECT_EQ(records[1].line, 2);
 }
 
 TEST(CsvRecords, EmptyTextHasNoRecords)

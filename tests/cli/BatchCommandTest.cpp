@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <map>
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -102,7 +104,8 @@ TEST(BatchCommand, FileThatIsNoTableOfCasesWritesNothing)
          "the header names no column WM (required: id, VC, PO, WM, PS)"},
         {"a quote out of place", "id,VC,PO,WM,PS\nA,1,2,3,4\nB,1,2\"x,3,4\n", ", line 3",
          "a double quote out of place (a field in quotes must end with a quote before the "
-         "next comma or line end, and a quote within a field is written twice, inside quotes)"},
+         "next separator or line end, and a quote within a field is written twice, inside "
+         "quotes)"},
         {"a quoted field never closed", "id,VC,PO,WM,PS\n\"A,1,2,3,4\nB,1,2,3,4\n", ", line 2",
          "a field opened with a double quote is never closed"},
         {"a record short of fields", "id,VC,PO,WM,PS\nA,1,2,3\n", ", line 2",
@@ -130,7 +133,29 @@ TEST(BatchCommand, FileThatIsNoTableOfCasesWritesNothing)
         }
         EXPECT_EQ(ReadBytes(folder.file("results.csv")), earlier);
         EXPECT_FALSE(std::filesystem::exists(folder.file("reports.txt")));
+        const std::vector<std::string> left =
+            row.fileText.empty() ? std::vector<std::string>{"results.csv"}
+                                 : std::vector<std::string>{"cases.csv", "results.csv"};
+        EXPECT_EQ(folder.fileNames(), left) << "no temporary file is left";
     }
+}
+
+// The table and the reports are replaced together or not at all.
+TEST(BatchCommand, ReportsThatCannotBeWrittenLeaveTheTableAsItWas)
+{
+    ScratchFolder folder;
+    const std::string earlier = "earlier results\r\n";
+    WriteBytes(folder.file("results.csv"), earlier);
+    ProcessOptions diskFillsUp;
+    diskFillsUp.fileSizeLimit = 4000; // the table fits, the reports do not
+    const ProcessOutcome run =
+        RunReportTool({"--batch", std::string(EXAMPLES_DIR) + "/cases.csv", "--csv",
+                       folder.file("results.csv"), "--reports", folder.file("reports.txt")},
+                      diskFillsUp);
+    EXPECT_EQ(run.exitStatus, 3);
+    EXPECT_EQ(run.err, "brelvox-report: " + folder.file("reports.txt") + ": Disk full\n");
+    EXPECT_EQ(ReadBytes(folder.file("results.csv")), earlier);
+    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"results.csv"});
 }
 
 TEST(BatchCommand, QuotedFieldsLineEndsAndByteOrderMarkAreRead)
@@ -151,6 +176,22 @@ TEST(BatchCommand, QuotedFieldsLineEndsAndByteOrderMarkAreRead)
     EXPECT_EQ(rows[0]["caseMean"], "96.25");
     EXPECT_EQ(rows[1]["id"], "Zürich");
     EXPECT_EQ(rows[1]["caseMean"], "96.25");
+}
+
+// A pipe gives its bytes once; the file is read twice all the same, as a file is.
+TEST(BatchCommand, PipedFileIsReadAsTheFileItself)
+{
+    ScratchFolder folder;
+    const std::string fifo = folder.file("cases.fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string cases = ReadBytes(std::string(EXAMPLES_DIR) + "/cases.csv");
+    std::thread writer([&] { WriteBytes(fifo, cases); });
+    const ProcessOutcome piped = RunReportTool({"--batch", fifo});
+    writer.join();
+    const ProcessOutcome fromFile =
+        RunReportTool({"--batch", std::string(EXAMPLES_DIR) + "/cases.csv"});
+    EXPECT_EQ(piped.exitStatus, 0) << piped.err;
+    EXPECT_EQ(piped.out, fromFile.out);
 }
 
 TEST(BatchCommand, CriterionAndBasisColumnsOverrideTheCommandLine)
@@ -226,7 +267,7 @@ TEST(BatchCommand, UnwritableResultsAreAnIoFailure)
 {
     const ProcessOutcome run =
         RunReportTool({"--batch", std::string(EXAMPLES_DIR) + "/cases.csv", "--csv", "/dev/full"});
-    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.exitStatus, 3);
     EXPECT_EQ(run.err, "brelvox-report: /dev/full: Disk full\n");
 }
 
@@ -256,13 +297,11 @@ TEST(BatchCommand, ConflictingArgumentsAreUsageErrors)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.rule);
         const ProcessOutcome run = RunReportTool(row.arguments);
-        // Neither success nor a status that a run of the tool gives.
-        EXPECT_NE(run.exitStatus, 0);
-        EXPECT_NE(run.exitStatus, 1);
-        EXPECT_NE(run.exitStatus, 2);
+        EXPECT_EQ(run.exitStatus, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find(row.fault), std::string::npos) << run.err;
         EXPECT_NE(run.err.find(BatchUsageLine), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("Run with --help for more information."), std::string::npos);
     }
 }
 

@@ -207,8 +207,12 @@ TEST(CaseFileCommand, FailuresWriteNoCaseFile)
          "The valid range for WAIS-III Index scores is 50 to 150"},
         {"a notes file that is not there",
          {"--pdf", pdf, "--notes", folder.file("absent.txt"), "110", "95", "100", "80"},
-         IoFailureStatus,
+         RejectedInputStatus,
          "absent.txt: File not found\n"},
+        {"the chart and the case file named as one file",
+         {"--pdf", pdf, "--chart", pdf, "110", "95", "100", "80"},
+         RejectedInputStatus,
+         "case.pdf: --pdf names the same file as --chart; nothing was written\n"},
         {"a folder that cannot be written",
          {"--pdf", "/sys/brelvox-case.pdf", "110", "95", "100", "80"},
          IoFailureStatus,
@@ -246,10 +250,7 @@ TEST(CaseFileCommand, OptionsThatDoNotGoWithItAreUsageErrors)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.rule);
         const ProcessOutcome run = RunReportTool(row.arguments);
-        // Neither success nor a status that a run of the tool gives.
-        EXPECT_NE(run.exitStatus, 0);
-        EXPECT_NE(run.exitStatus, IoFailureStatus);
-        EXPECT_NE(run.exitStatus, RejectedInputStatus);
+        EXPECT_EQ(run.exitStatus, UsageErrorStatus);
         EXPECT_NE(run.err.find(row.fault), std::string::npos) << run.err;
         EXPECT_TRUE(folder.fileNames().empty());
     }

@@ -250,7 +250,7 @@ TEST(ChartCommand, UnwritableChartIsAnIoFailure)
 {
     const ProcessOutcome run =
         RunReportTool({"--chart", "/sys/brelvox-profile.svg", "110", "95", "100", "80"});
-    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.exitStatus, 3);
     EXPECT_EQ(run.err, "brelvox-report: /sys/brelvox-profile.svg: File access denied\n");
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sys/stat.h>
 
 namespace {
 
@@ -103,14 +104,49 @@ TEST(ReportCommand, NotesFileLinesAreEchoedUnderTheLabel)
     }
 }
 
-TEST(ReportCommand, MissingNotesFileIsAnIoFailure)
+// Notes come from a text file of a few lines; anything else is refused at once, before it
+// can keep the tool waiting or fill its memory.
+TEST(ReportCommand, UnusableNotesFileIsRefusedAndNothingIsPrinted)
 {
     ScratchFolder folder;
-    const std::string notesPath = folder.file("absent.txt");
-    const ProcessOutcome run = RunReportTool({"--notes", notesPath, "110", "95", "100", "80"});
-    EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "brelvox-report: " + notesPath + ": File not found\n");
+    const std::string fifo = folder.file("notes.fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string longest = folder.file("longest.txt");
+    WriteBytes(longest, std::string(64 * 1024, 'n'));
+    const std::string tooLong = folder.file("too-long.txt");
+    WriteBytes(tooLong, std::string(64 * 1024 + 1, 'n'));
+    struct Row {
+        const char* rule;
+        std::string path;
+        std::string message; // empty: the notes are read
+    };
+    const std::string notRegular =
+        ": not a regular file (a folder, a device or the like), which is not read\n";
+    const Row rows[] = {
+        {"a missing file", folder.file("absent.txt"), ": File not found\n"},
+        {"a FIFO nobody writes to", fifo, notRegular},
+        {"an endless device", "/dev/zero", notRegular},
+        {"a folder", folder.path(), notRegular},
+        {"a file past the bound", tooLong,
+         ": longer than 65536 bytes, which no notes file is (the worksheet's notes hold 250 "
+         "characters); it is not read\n"},
+        {"a file at the bound", longest, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.rule);
+        ProcessOptions options;
+        options.timeLimitSeconds = 10;
+        const ProcessOutcome run =
+            RunReportTool({"--notes", row.path, "110", "95", "100", "80"}, options);
+        if (row.message.empty()) {
+            EXPECT_EQ(run.exitStatus, 0) << run.err;
+            EXPECT_NE(run.out.find(" User's Notes: nnnn"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "brelvox-report: " + row.path + row.message);
+    }
 }
 
 TEST(ReportCommand, RegionalDecimalCommaMarksEveryNumber)

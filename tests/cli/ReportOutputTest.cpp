@@ -49,7 +49,7 @@ TEST(ReportOutput, UnwritableTargetIsAnIoFailure)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.rule);
         const ProcessOutcome run = RunReportTool(WithOutput(row.path));
-        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.exitStatus, 3);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, "brelvox-report: " + row.path + ": " + row.message + "\n");
     }
@@ -67,7 +67,7 @@ TEST(ReportOutput, FailedWriteLeavesTheEarlierFileIntact)
     options.fileSizeLimit = 1024;
     const ProcessOutcome run = RunReportTool(WithOutput(path), options);
 
-    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.exitStatus, 3);
     EXPECT_EQ(run.err, "brelvox-report: " + path + ": Disk full\n");
     EXPECT_EQ(ReadBytes(path), earlier);
     EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"results.txt"});
@@ -90,7 +90,7 @@ TEST(ReportOutput, FullStandardOutputIsAnIoFailure)
     ProcessOptions options;
     options.standardOutput = "/dev/full";
     const ProcessOutcome run = RunReportTool(WorkedExampleScores, options);
-    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.exitStatus, 3);
     EXPECT_EQ(run.err, "brelvox-report: standard output: Disk full\n");
 }
 

@@ -1,7 +1,10 @@
 #include "ToolProcess.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
@@ -40,16 +43,26 @@ std::vector<char*> Pointers(std::vector<std::string>& strings)
     return pointers;
 }
 
-// Reads both pipes to their end together, so that neither can fill up and stall the child.
-void Drain(int outPipe, int errPipe, ProcessOutcome& outcome)
+// Reads both pipes to their end together, so that neither can fill up and stall the child,
+// and kills the child once it has run for `seconds`.
+void Drain(int outPipe, int errPipe, pid_t child, int seconds, ProcessOutcome& outcome)
 {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     // A negative descriptor is one poll leaves alone: standard output was not captured.
     std::array<pollfd, 2> pipes = {{{outPipe, POLLIN, 0}, {errPipe, POLLIN, 0}}};
     std::array<std::string*, 2> sinks = {&outcome.out, &outcome.err};
     int open = outPipe >= 0 ? 2 : 1;
     char buffer[4096];
     while (open > 0) {
-        if (::poll(pipes.data(), pipes.size(), -1) < 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 && !outcome.timedOut) {
+            ::kill(child, SIGKILL);
+            outcome.timedOut = true;
+        }
+        const int ready = ::poll(pipes.data(), pipes.size(),
+                                 outcome.timedOut ? -1 : static_cast<int>(left.count()) + 1);
+        if (ready < 0) {
             if (errno == EINTR)
                 continue;
             throw std::runtime_error("poll failed");
@@ -67,6 +80,14 @@ void Drain(int outPipe, int errPipe, ProcessOutcome& outcome)
             }
         }
     }
+}
+
+std::string JoinedArguments(const std::vector<std::string>& arguments)
+{
+    std::string joined;
+    for (const std::string& argument : arguments)
+        joined += (joined.empty() ? "" : " ") + argument;
+    return joined;
 }
 
 } // namespace
@@ -91,17 +112,26 @@ ProcessOutcome RunProcess(const std::string& program, const std::vector<std::str
         throw std::runtime_error("cannot start " + program);
     if (child == 0) {
         // Only async-signal-safe calls from here on.
-        const int out =
-            captureOut ? outPipe[1] : ::open(options.standardOutput.c_str(), O_WRONLY | O_TRUNC);
+        const int out = captureOut ? outPipe[1]
+                                   : ::open(options.standardOutput.c_str(),
+                                            O_WRONLY | (options.appendOutput ? O_APPEND : O_TRUNC));
         if (out < 0 || ::dup2(out, STDOUT_FILENO) < 0 || ::dup2(errPipe[1], STDERR_FILENO) < 0)
             ::_exit(127);
         if (options.fileSizeLimit >= 0) {
+            // The signal a write past the limit sends is left as it is: the program itself
+            // must see to it that it fails with an error rather than dies.
             const rlimit limit = {static_cast<rlim_t>(options.fileSizeLimit),
                                   static_cast<rlim_t>(options.fileSizeLimit)};
-            // An oversized write must fail with an error rather than kill the process.
-            ::signal(SIGXFSZ, SIG_IGN);
+            ::signal(SIGXFSZ, SIG_DFL);
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
+        if (options.addressSpaceLimit >= 0) {
+            const rlimit limit = {static_cast<rlim_t>(options.addressSpaceLimit),
+                                  static_cast<rlim_t>(options.addressSpaceLimit)};
+            ::setrlimit(RLIMIT_AS, &limit);
+        }
+        if (!options.workingFolder.empty() && ::chdir(options.workingFolder.c_str()) != 0)
+            ::_exit(127);
         ::execvpe(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
@@ -110,10 +140,13 @@ ProcessOutcome RunProcess(const std::string& program, const std::vector<std::str
     if (captureOut)
         ::close(outPipe[1]);
     ::close(errPipe[1]);
-    Drain(outPipe[0], errPipe[0], outcome);
+    Drain(outPipe[0], errPipe[0], child, options.timeLimitSeconds, outcome);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
     outcome.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (outcome.timedOut)
+        ADD_FAILURE() << program << " still ran after " << options.timeLimitSeconds
+                      << " s and was killed; arguments: " << JoinedArguments(arguments);
     return outcome;
 }

@@ -1,50 +1,23 @@
 #include "files/TextFile.h"
 
-#include "files/IoError.h"
+#include "FilesFixture.h"
 
-#include <gtest/gtest.h>
+#include "support/ChildProcess.h"
 
 #include <cerrno>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
-namespace fs = std::filesystem;
+#include <sys/stat.h>
 
 namespace {
 
-class TextFileTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "brelvox-files-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
-    std::string path(const std::string& name) const { return (m_folder / name).string(); }
-
-    fs::path m_folder;
-};
-
-int CodeOf(const std::function<void()>& operation)
-{
-    try {
-        operation();
-    } catch (const IoError& error) {
-        return error.code();
-    }
-    return 0;
-}
+using TextFileTest = FilesTest;
 
 TEST_F(TextFileTest, ReplacesContentAndLeavesNoTemporaryFile)
 {
     const std::string file = path("results.txt");
     ReplaceFileAtomically(file, "first\r\n");
     ReplaceFileAtomically(file, "second\r\n");
-    EXPECT_EQ(ReadWholeFile(file), "second\r\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 1);
+    EXPECT_EQ(ReadBytes(file), "second\r\n");
+    EXPECT_EQ(fileNames(), std::vector<std::string>{"results.txt"});
 }
 
 TEST_F(TextFileTest, EmptyContentWritesAnEmptyFile)
@@ -60,7 +33,7 @@ TEST_F(TextFileTest, AFailedWriteLeavesTheEarlierFileIntact)
     ReplaceFileAtomically(file, "kept");
     EXPECT_EQ(CodeOf([&] { ReplaceFileAtomically(file + "/inside", "x"); }),
               IoError::InvalidFilename);
-    EXPECT_EQ(ReadWholeFile(file), "kept");
+    EXPECT_EQ(ReadBytes(file), "kept");
 }
 
 TEST_F(TextFileTest, FailuresCarryTheMessageTheUserSees)
@@ -79,7 +52,7 @@ TEST_F(TextFileTest, FailuresCarryTheMessageTheUserSees)
          IoError::FileAccessDenied, "File access denied"},
         {"a missing folder", [this] { ReplaceFileAtomically(path("missing/results.txt"), "x"); },
          IoError::InvalidFilename, "Invalid filename"},
-        {"reading a missing file", [this] { ReadWholeFile(path("absent.txt")); },
+        {"reading a missing file", [this] { ReadSmallRegularFile(path("absent.txt"), 10); },
          IoError::FileNotFound, "File not found"},
     };
     for (const auto& c : cases) {
@@ -106,6 +79,49 @@ TEST_F(TextFileTest, DeletingAMissingFileIsNoError)
     ReplaceFileAtomically(path("present.txt"), "x");
     DeleteFileIfPresent(path("present.txt"));
     EXPECT_FALSE(FileExists(path("present.txt")));
+}
+
+TEST_F(TextFileTest, SmallFileIsReadUpToItsBound)
+{
+    WriteBytes(path("four.txt"), "1234");
+    EXPECT_EQ(ReadSmallRegularFile(path("four.txt"), 4), "1234");
+    EXPECT_EQ(ReadSmallRegularFile(path("four.txt"), 3), std::nullopt);
+    WriteBytes(path("empty.txt"), "");
+    EXPECT_EQ(ReadSmallRegularFile(path("empty.txt"), 0), "");
+}
+
+// Each read runs in a child process that is killed after a few seconds: a reader that
+// waited for a writer, or read an endless device, would otherwise hang the test.
+TEST_F(TextFileTest, SmallFileReaderRefusesWhatIsNotAFileWithoutWaiting)
+{
+    const std::string fifo = path("state.fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", path("link-to-zero"));
+    const struct {
+        const char* rule;
+        std::string path;
+    } rows[] = {
+        {"a FIFO that nobody writes to", fifo},
+        {"an endless device", "/dev/zero"},
+        {"a link to one", path("link-to-zero")},
+        {"a folder", m_folder.string()},
+    };
+    constexpr int Refused = 0;
+    constexpr int Read = 1;
+    for (const auto& row : rows) {
+        const ChildEnd end = RunInChild(
+            [&] {
+                try {
+                    ReadSmallRegularFile(row.path, 4096);
+                    return Read;
+                } catch (const NotARegularFile& error) {
+                    return error.code() == IoError::FileAccessDenied ? Refused : Read;
+                }
+            },
+            5);
+        EXPECT_FALSE(end.timedOut) << row.rule << ": the read did not come back";
+        EXPECT_EQ(end.exitStatus, Refused) << row.rule;
+    }
 }
 
 } // namespace

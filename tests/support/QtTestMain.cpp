@@ -1,11 +1,12 @@
-#include <QApplication>
+#include "platform/Application.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-// Runs the desktop tests without a display. No test may reach a real printer, so the
-// print system is pointed at a server that does not exist.
+// Runs the desktop tests without a display, under the program's own application object.
+// No test may reach a real printer, so the print system is pointed at a server that does
+// not exist.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -13,7 +14,7 @@ int main(int argc, char** argv)
     qputenv("CUPS_SERVER", "/nonexistent/brelvox-tests/cups.sock");
     qunsetenv("PRINTER");
     qunsetenv("LPDEST");
-    QApplication application(argc, argv);
+    Application application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -5,6 +5,7 @@
 #include "platform/ErrorDisplay.h"
 #include "platform/SaveFileDialog.h"
 #include "support/BoxRecorder.h"
+#include "support/ModalWait.h"
 #include "support/PermissionBitsApply.h"
 #include "support/PrintRecorder.h"
 
@@ -32,7 +33,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -119,6 +119,21 @@ TEST_F(Viewer, SavesOneReportByteForByteEndingInCrLf)
     EXPECT_TRUE(saved.startsWith("\r\n")) << "the report opens with an empty line";
     EXPECT_TRUE(saved.endsWith("\r\n"));
     EXPECT_FALSE(saved.contains(QByteArray::fromStdString(SeparatorRule)));
+    EXPECT_TRUE(m_boxes.shown().empty());
+}
+
+// A report the clinician made private stays private when it is saved over.
+TEST_F(Viewer, SaveOverAFileKeepsWhoMayReadIt)
+{
+    compute(ExampleCase(DeviationBasis::ComparisonToMean));
+    const QString privateReport = pathOf("private.txt");
+    WriteBytes(privateReport, "earlier");
+    const QFileDevice::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    ASSERT_TRUE(QFile::setPermissions(privateReport, ownerOnly));
+    save(privateReport);
+
+    EXPECT_EQ(ReadBytes(privateReport), WithCrLf(m_expected.lines()));
+    EXPECT_EQ(QFile::permissions(privateReport) & ~(QFile::ReadUser | QFile::WriteUser), ownerOnly);
     EXPECT_TRUE(m_boxes.shown().empty());
 }
 
@@ -220,23 +235,18 @@ TEST_F(Viewer, FailedSaveShowsTheErrorAndKeepsTheText)
 }
 
 // Keeps every file this process writes below `bytes` while it lives, as a disk that fills up
-// half way through a write would.
+// half way through a write would. The signal that a write past the limit sends is left as
+// the program has it: unless the program ignores it, it ends the test.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)
     {
         getrlimit(RLIMIT_FSIZE, &m_saved);
-        // The write past the limit is to fail with an error, not to end the process.
-        m_savedSignal = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit = m_saved;
         limit.rlim_cur = bytes;
         m_held = setrlimit(RLIMIT_FSIZE, &limit) == 0;
     }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedSignal);
-    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
@@ -244,7 +254,6 @@ public:
 
 private:
     rlimit m_saved{};
-    void (*m_savedSignal)(int) = nullptr;
     bool m_held = false;
 };
 
@@ -252,8 +261,9 @@ private:
 TEST_F(Viewer, FailedSaveLeavesTheEarlierFileUntouched)
 {
     const QString earlierPath = pathOf("results.txt");
-    const auto readOnlyFolder = [this](const std::function<void()>& save) {
+    const auto readOnlyFolder = [this, earlierPath](const std::function<void()>& save) {
         QFile::setPermissions(m_folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+        QFile::setPermissions(earlierPath, QFile::ReadOwner);
         PermissionBitsApply bits;
         ASSERT_TRUE(bits.holds());
         save();
@@ -268,7 +278,7 @@ TEST_F(Viewer, FailedSaveLeavesTheEarlierFileUntouched)
         std::function<void(const std::function<void()>&)> during;
         QString message;
     } rows[] = {
-        {"the folder has become read-only", readOnlyFolder, "File access denied."},
+        {"the folder and the file have become read-only", readOnlyFolder, "File access denied."},
         {"the disk fills up while the file is written", diskFillsUp, "Disk full."},
     };
     compute(ExampleCase(DeviationBasis::ComparisonToMean));
@@ -282,6 +292,7 @@ TEST_F(Viewer, FailedSaveLeavesTheEarlierFileUntouched)
         row.during([&] { save(earlierPath); });
         QFile::setPermissions(m_folder.path(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(earlierPath, QFile::ReadOwner | QFile::WriteOwner);
 
         ASSERT_EQ(boxes.shown().size(), 1u) << row.rule;
         EXPECT_EQ(boxes.shown()[0].kind, Kind::Error) << row.rule;
@@ -433,14 +444,8 @@ TEST_F(Viewer, ExitAnsweredYesEndsTheEventLoop)
 {
     m_viewer.show();
     m_boxes.answerNext(Answer::Yes);
-    QTimer::singleShot(0, m_viewer.cmdExit,
-                       [this] { QTest::mouseClick(m_viewer.cmdExit, Qt::LeftButton); });
-    QTimer failsafe;
-    failsafe.setSingleShot(true);
-    QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    failsafe.start(30000);
-
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(
+        RunInEventLoop([this] { QTest::mouseClick(m_viewer.cmdExit, Qt::LeftButton); }, "Exit"), 0);
     EXPECT_EQ(m_boxes.shown().size(), 1u);
 }
 

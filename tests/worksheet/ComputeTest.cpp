@@ -89,9 +89,9 @@ TEST_F(WorksheetTest, FailedStateWriteEndsComputeWithoutAReport)
     EXPECT_TRUE(viewer->savedBytes().isEmpty());
 }
 
-// A folder that has stopped taking files: Compute ends with the error, the scores of the
-// last Compute stay in the file, the viewer holds only the earlier report, and the
-// worksheet keeps what the user typed.
+// A folder and a file that have stopped taking writes: Compute ends with the error, the
+// scores of the last Compute stay in the file, the viewer holds only the earlier report,
+// and the worksheet keeps what the user typed.
 TEST_F(WorksheetTest, ReadOnlyFolderKeepsThePreviousFileAndAddsNoReport)
 {
     open();
@@ -101,12 +101,14 @@ TEST_F(WorksheetTest, ReadOnlyFolderKeepsThePreviousFileAndAddsNoReport)
     setScores({"100", "101", "102", "103"});
     const fs::path folder = fs::path(statePath).parent_path();
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(statePath, fs::perms::owner_read);
     {
         PermissionBitsApply bits;
         ASSERT_TRUE(bits.holds());
         worksheet->cmdComputeClick();
     }
     fs::permissions(folder, fs::perms::owner_all);
+    fs::permissions(statePath, fs::perms::owner_read | fs::perms::owner_write);
 
     EXPECT_EQ(log, (std::vector<QString>{ErrorDisplay::ApplicationTitle() +
                                          QStringLiteral("|File access denied.")}));

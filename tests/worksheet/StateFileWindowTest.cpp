@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -46,12 +47,16 @@ TEST_F(WorksheetTest, StartRestoresTheScoresOfTheFile)
          std::string("\x7f\xff\x80\xc3(\0\x01zz", 9),
          {"", "", "", ""},
          {"Invalid numeric input."}},
-        {"10 MB of digits make a number too large to hold",
-         std::string(10 << 20, '7'),
+        {"4,000 digits make a number too large to hold",
+         std::string(4000, '7'),
          {"", "", "", ""},
          {"Invalid numeric input."}},
-        {"10 MB of leading zeros still read as the score",
-         std::string(10 << 20, '0') + "95 102.5 87 110",
+        {"a file longer than any state file is not read",
+         std::string(4096, '0') + " 95 102.5 87 110",
+         {"", "", "", ""},
+         {"Invalid numeric input."}},
+        {"a file of the longest length that is read",
+         std::string(4096 - 16, '0') + "95 102.5 87 110 ",
          {"95", "102.5", "87", "110"},
          {}},
     };
@@ -68,6 +73,47 @@ TEST_F(WorksheetTest, StartRestoresTheScoresOfTheFile)
         EXPECT_EQ(errors, row.errors);
         EXPECT_EQ(stateFileBytes(), row.bytes);
     }
+}
+
+// What is not a file, where the state file should be, is neither waited for nor read to
+// no end: the start goes on, as after any file that cannot be read.
+TEST_F(WorksheetTest, StateFileThatIsNoFileIsNotReadAndTheStartGoesOn)
+{
+    const std::string fifo = statePath + ".fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& target : {fifo, std::string("/dev/zero"), std::string("/dev/null")}) {
+        SCOPED_TRACE(target);
+        std::remove(statePath.c_str());
+        fs::create_symlink(target, statePath);
+        log.clear();
+        open();
+
+        EXPECT_EQ(log, (std::vector<QString>{ErrorDisplay::ApplicationTitle() +
+                                             QStringLiteral("|File access denied.")}));
+        EXPECT_EQ(fieldTexts(), (std::array<QString, 4>{}));
+        EXPECT_TRUE(worksheet->isVisible());
+    }
+}
+
+// The state file holds the last person's scores: no one else may read a new one, and one
+// its owner gave another mode keeps it.
+TEST_F(WorksheetTest, NewStateFileIsTheOwnersAloneAndAGivenModeStays)
+{
+    const mode_t mask = ::umask(022);
+    open();
+    setScores({"95", "102.5", "87", "110"});
+    worksheet->cmdComputeClick();
+    EXPECT_EQ(fs::status(statePath).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::permissions(statePath,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    viewer->cmdReturnClick();
+    setScores({"100", "101", "102", "103"});
+    worksheet->cmdComputeClick();
+    ::umask(mask);
+    EXPECT_EQ(stateFileBytes(), "100 101 102 103     ");
+    EXPECT_EQ(fs::status(statePath).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 TEST_F(WorksheetTest, UnreadableFileIsReportedAndTheStartGoesOn)

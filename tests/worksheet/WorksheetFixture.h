@@ -6,6 +6,7 @@
 #include "report/ResultsReport.h"
 #include "support/BoxRecorder.h"
 #include "support/Cases.h"
+#include "support/ModalWait.h"
 #include "viewer/TemplateResults.h"
 #include "worksheet/TemplateForm.h"
 
@@ -64,13 +65,9 @@ protected:
 
     // Runs `action` inside the program's event loop. 0 when it ended the program, 1 when
     // the program goes on.
-    static int runInEventLoop(std::function<void()> action)
+    static int runInEventLoop(const std::function<void()>& action)
     {
-        QTimer::singleShot(0, [action] {
-            action();
-            QTimer::singleShot(0, [] { QCoreApplication::exit(1); });
-        });
-        return QCoreApplication::exec();
+        return RunInEventLoop(action, "the worksheet's handler");
     }
 
     void writeStateFile(const std::string& bytes)

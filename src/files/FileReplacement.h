@@ -1,0 +1,72 @@
+#pragma once
+
+#include "FileDescriptor.h"
+
+#include <string>
+#include <string_view>
+
+// Who may read a file that did not exist before it was written. A file that existed keeps
+// its own mode, owner, group and extended attributes.
+enum class NewFileAccess {
+    // As the user's umask says, like any file a user saves where they chose to.
+    UserDefault,
+    // The owner alone (0600): the file holds a person's scores, and the user never chose
+    // where it lies.
+    OwnerOnly,
+};
+
+// New content for a file, written piece by piece and put in place by commit() all at
+// once, so that no reader ever sees part of it and a failure, or a process killed on the
+// way, leaves the earlier file (or its absence) as it was.
+//
+// The content goes to a temporary file beside the target, open to its owner alone and
+// without a name while the system allows that; commit() gives it the target's mode,
+// owner, group and extended attributes (those the process may set) and renames it over
+// the target, then makes the folder's entry durable. A symbolic link is followed, also
+// one whose target does not exist yet. Two kinds of target cannot be replaced and are
+// written to instead: a device or pipe (/dev/null, a terminal), and an existing file
+// that may be written in a folder that may not. Then a failure after the first 64 KiB
+// leaves the file holding part of the new content.
+//
+// Every failure raises IoError, with the message the user is shown; a file-size limit
+// is "Disk full" (see IgnoreFileSizeSignal).
+class FileReplacement {
+public:
+    explicit FileReplacement(const std::string& path,
+                             NewFileAccess newFile = NewFileAccess::UserDefault);
+    // Without commit(), the temporary file is removed and the target stays as it was.
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    void write(std::string_view bytes);
+
+    // Everything but the rename: the content written out and synced, the mode, owner,
+    // group and attributes given. Of several replacements that belong together, all are
+    // prepared before any is committed, so that a failure leaves every target as it was.
+    void prepare();
+
+    // Puts the new content in place, preparing it first if that was not done.
+    void commit();
+
+private:
+    enum class Kind { Unnamed, Named, InPlace, Device };
+
+    void flush();
+    void writeToFile(std::string_view bytes);
+    void keepWhatTheOwnerChose();
+    void giveName();
+    void syncFolder();
+
+    Kind m_kind = Kind::Unnamed;
+    NewFileAccess m_newFile;
+    std::string m_targetPath; // links followed
+    std::string m_targetName; // in m_folder
+    FileDescriptor m_folder;
+    FileDescriptor m_file;
+    std::string m_temporaryName; // once the temporary file has one
+    std::string m_buffer;
+    bool m_writtenToFile = false;
+    bool m_prepared = false;
+    bool m_committed = false;
+};

@@ -1,0 +1,183 @@
+// What a script relies on: exit statuses, "-" for standard output, outputs that never
+// overwrite the input.
+#include "ReportTool.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Cases = std::string(EXAMPLES_DIR) + "/cases.csv";
+const std::vector<std::string> WorkedExample = {"110", "95", "100", "80"};
+
+TEST(ToolConventions, ExitStatusTellsWhatHappened)
+{
+    ScratchFolder folder;
+    WriteBytes(folder.file("failing.csv"), "id,VC,PO,WM,PS\nA,110,95,100,80\nB,49,95,100,80\n");
+    WriteBytes(folder.file("malformed.csv"), "id,VC,PO,WM,PS\nA,\"110,95,100,80\n");
+    struct Row {
+        const char* rule;
+        std::vector<std::string> arguments;
+        int status;
+    };
+    const Row rows[] = {
+        {"a report", WorkedExample, 0},
+        {"a batch whose every case passed", {"--batch", Cases}, 0},
+        {"a batch with a case that failed its checks, written all the same",
+         {"--batch", folder.file("failing.csv")},
+         1},
+        {"an unknown option", {"--colour", "110", "95", "100", "80"}, 2},
+        {"an option's value out of range", {"--criterion", "7", "110", "95", "100", "80"}, 2},
+        {"a score out of range", {"49", "95", "100", "80"}, 2},
+        {"an input that cannot be read", {"--batch", folder.file("absent.csv")}, 2},
+        {"malformed input", {"--batch", folder.file("malformed.csv")}, 2},
+        {"an output that names the input", {"--batch", Cases, "--csv", Cases}, 2},
+        {"a report that cannot be written", {"--output", "/dev/full", "110", "95", "100", "80"}, 3},
+        {"results that cannot be written", {"--batch", Cases, "--csv", "/dev/full"}, 3},
+        {"reports that cannot be written",
+         {"--batch", Cases, "--csv", folder.file("r.csv"), "--reports", "/dev/full"},
+         3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.rule);
+        EXPECT_EQ(RunReportTool(row.arguments).exitStatus, row.status);
+    }
+}
+
+TEST(ToolConventions, UsageErrorPointsToHelp)
+{
+    const ProcessOutcome run = RunReportTool({"--basis", "median", "110", "95", "100", "80"});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_NE(run.err.find("--basis"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Run with --help for more information.\n"), std::string::npos);
+}
+
+// "-" is standard output, with the very bytes the file would get; no file named "-"
+// appears.
+TEST(ToolConventions, DashWritesToStandardOutputWhatTheFileWouldHold)
+{
+    ScratchFolder folder;
+    ProcessOptions here;
+    here.workingFolder = folder.path();
+    std::vector<std::string> toFile = {"--output", folder.file("report.txt")};
+    toFile.insert(toFile.end(), WorkedExample.begin(), WorkedExample.end());
+    std::vector<std::string> toDash = {"--output", "-"};
+    toDash.insert(toDash.end(), WorkedExample.begin(), WorkedExample.end());
+    ASSERT_EQ(RunReportTool(toFile).exitStatus, 0);
+    const ProcessOutcome report = RunReportTool(toDash, here);
+    EXPECT_EQ(report.exitStatus, 0);
+    EXPECT_EQ(report.out, ReadBytes(folder.file("report.txt")));
+
+    ASSERT_EQ(RunReportTool({"--batch", Cases, "--csv", folder.file("results.csv"), "--reports",
+                             folder.file("reports.txt")})
+                  .exitStatus,
+              0);
+    const ProcessOutcome table = RunReportTool({"--batch", Cases, "--csv", "-"}, here);
+    EXPECT_EQ(table.out, ReadBytes(folder.file("results.csv")));
+    const ProcessOutcome reports = RunReportTool(
+        {"--batch", Cases, "--csv", folder.file("again.csv"), "--reports", "-"}, here);
+    EXPECT_EQ(reports.exitStatus, 0);
+    EXPECT_EQ(reports.out, ReadBytes(folder.file("reports.txt")));
+
+    const std::vector<std::string> expected = {"again.csv", "report.txt", "reports.txt",
+                                               "results.csv"};
+    EXPECT_EQ(folder.fileNames(), expected);
+}
+
+// The input, and each output, stays what it is: an output that names the input, or
+// another output, by whatever name, stops the run before anything is written.
+TEST(ToolConventions, OutputThatNamesAnInputOrAnotherOutputIsRefused)
+{
+    ScratchFolder folder;
+    const std::string cases = folder.file("cases.csv");
+    const std::string original = ReadBytes(Cases);
+    WriteBytes(cases, original);
+    fs::create_symlink("cases.csv", folder.file("link.csv"));
+    fs::create_hard_link(cases, folder.file("hard.csv"));
+    fs::create_directory(folder.file("sub"));
+    const std::string notes = folder.file("notes.txt");
+    WriteBytes(notes, "Seen twice");
+    struct Row {
+        const char* rule;
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const std::string results = folder.file("results.csv");
+    const std::string sameResults = folder.file("sub/../results.csv");
+    const Row rows[] = {
+        {"the table over the input",
+         {"--batch", cases, "--csv", cases},
+         cases + ": --csv names the same file as --batch"},
+        {"the reports over the input through a link",
+         {"--batch", cases, "--csv", results, "--reports", folder.file("link.csv")},
+         folder.file("link.csv") + ": --reports names the same file as --batch"},
+        {"the table over a hard link of the input",
+         {"--batch", cases, "--csv", folder.file("hard.csv")},
+         folder.file("hard.csv") + ": --csv names the same file as --batch"},
+        {"the reports over the table, spelled otherwise",
+         {"--batch", cases, "--csv", results, "--reports", sameResults},
+         sameResults + ": --reports names the same file as --csv"},
+        {"both on standard output",
+         {"--batch", cases, "--reports", "-"},
+         "standard output: --reports names the same file as --csv"},
+        {"the report over its notes",
+         {"--notes", notes, "--output", notes, "110", "95", "100", "80"},
+         notes + ": --output names the same file as --notes"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.rule);
+        const ProcessOutcome run = RunReportTool(row.arguments);
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "brelvox-report: " + row.message + "; nothing was written\n");
+        EXPECT_EQ(ReadBytes(cases), original);
+        EXPECT_EQ(ReadBytes(notes), "Seen twice");
+        EXPECT_FALSE(fs::exists(results));
+    }
+
+    // Standard output sent into the input by the shell.
+    ProcessOptions intoInput;
+    intoInput.standardOutput = cases;
+    intoInput.appendOutput = true;
+    const ProcessOutcome run = RunReportTool({"--batch", cases}, intoInput);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.err, "brelvox-report: standard output: --csv names the same file as --batch; "
+                       "nothing was written\n");
+    EXPECT_EQ(ReadBytes(cases), original);
+}
+
+// Memory that runs out ends the run with a message and a status, not with an abort.
+TEST(ToolConventions, MemoryThatRunsOutEndsTheRunWithAMessage)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
+#else
+    ScratchFolder folder;
+    const std::string cases = folder.file("cases.csv");
+    {
+        // A field of 512 MB, held by no disk block: the file is sparse.
+        const int fd = ::open(cases.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        const std::string head = "id,VC,PO,WM,PS\nP1,";
+        const std::string tail = ",95,100,80\n";
+        ASSERT_EQ(::write(fd, head.data(), head.size()), static_cast<ssize_t>(head.size()));
+        ASSERT_GE(::lseek(fd, 512L << 20, SEEK_CUR), 0);
+        ASSERT_EQ(::write(fd, tail.data(), tail.size()), static_cast<ssize_t>(tail.size()));
+        ::close(fd);
+    }
+    ProcessOptions limited;
+    limited.addressSpaceLimit = 256L << 20;
+    const ProcessOutcome run =
+        RunReportTool({"--batch", cases, "--csv", folder.file("results.csv")}, limited);
+    EXPECT_EQ(run.exitStatus, 3);
+    EXPECT_EQ(run.err, "brelvox-report: not enough memory; the run stopped and replaced no file\n");
+    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"cases.csv"});
+#endif
+}
+
+} // namespace

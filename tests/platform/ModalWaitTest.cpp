@@ -1,0 +1,48 @@
+// The waits of the desktop tests end within seconds, with a message, when what they wait
+// for never comes.
+#include "support/ModalWait.h"
+
+#include <QEventLoop>
+#include <QMessageBox>
+
+#include <gtest/gtest-spi.h>
+
+namespace {
+
+// Waits in a loop of its own for something that never happens, showing nothing.
+void WaitForEver()
+{
+    QEventLoop endless;
+    endless.exec();
+}
+
+TEST(ModalWait, BoxThatNeverComesFailsTheTestWithinSeconds)
+{
+    EXPECT_NONFATAL_FAILURE(WithModal<QMessageBox>(
+                                WaitForEver, [](QMessageBox&) {}, "warning", 1),
+                            "no warning came within 1 s");
+    EXPECT_NONFATAL_FAILURE(WithModal<QMessageBox>([] {}, [](QMessageBox&) {}, "warning", 1),
+                            "no warning was shown");
+}
+
+TEST(ModalWait, BoxLeftOpenIsClosedAndFailsTheTest)
+{
+    EXPECT_NONFATAL_FAILURE(WithModal<QMessageBox>(
+                                [] {
+                                    QMessageBox box(QMessageBox::Warning, "Warning",
+                                                    "never answered");
+                                    box.exec();
+                                },
+                                [](QMessageBox&) {}, "warning", 1),
+                            "warning was still open 1 s");
+}
+
+TEST(ModalWait, HandlerThatNeverReturnsFailsTheTestWithinSeconds)
+{
+    EXPECT_NONFATAL_FAILURE(RunInEventLoop(WaitForEver, "the handler", 1),
+                            "the handler was still running after 1 s");
+    EXPECT_EQ(RunInEventLoop([] {}, "a handler that returns"), 1) << "the loops run again";
+    EXPECT_EQ(RunInEventLoop([] { QCoreApplication::exit(0); }, "a handler that ends"), 0);
+}
+
+} // namespace
