@@ -6,6 +6,7 @@
 #include "analysis/CaseAnalysis.h"
 #include "entry/ScoreEntry.h"
 #include "entry/StateFile.h"
+#include "entry/StateFileLocation.h"
 #include "files/IoError.h"
 #include "files/TextFile.h"
 #include "platform/Beep.h"
@@ -214,12 +215,14 @@ void TfrmTemplate::LoadPreviousData()
 }
 
 // Blanks inside a score can only have been pasted; they do not change the number it
-// reads as, but the reader would split the score at them, so they are left out.
+// reads as, but the reader would split the score at them, so they are left out. The first
+// Compute of an installed program creates the user's state folder.
 void TfrmTemplate::SaveCurrentData()
 {
     std::vector<std::string> texts;
     for (const QLineEdit* field : scoreFields())
         texts.push_back(field->text().remove(QLatin1Char(' ')).toStdString());
+    CreateStateFileFolder(m_stateFilePath);
     ReplaceFileAtomically(m_stateFilePath, StateFileContent(texts));
 }
 
