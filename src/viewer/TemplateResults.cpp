@@ -66,6 +66,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
     palette.setColor(QPalette::ButtonText, Qt::black);
     button->setPalette(palette);
     button->setGeometry(left, 488, 161, 37);
+    // Enter presses the focused button, as Space does.
+    button->setAutoDefault(true);
     return button;
 }
 

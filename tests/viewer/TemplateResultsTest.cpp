@@ -413,6 +413,44 @@ TEST_F(Viewer, ReturnHidesTheViewerAndShowsTheWorksheet)
     EXPECT_EQ(m_viewer.savedBytes(), before);
 }
 
+// A keyboard user who Tabs to a button and presses Enter gets what Space or a click gives.
+TEST_F(Viewer, EnterPressesTheFocusedButtonAsSpaceDoes)
+{
+    const struct {
+        const char* rule;
+        QPushButton* TfrmTemplateResults::*button;
+        std::function<bool()> pressed;
+    } rows[] = {
+        {"Save Output opens the save dialog", &TfrmTemplateResults::cmdSaveOutput,
+         [&] { return m_proposals.size() == 1; }},
+        {"Clear Results empties the text", &TfrmTemplateResults::cmdClearResults,
+         [&] { return m_viewer.memoResults->document()->isEmpty(); }},
+        {"Return to Worksheet hides the viewer", &TfrmTemplateResults::cmdReturn,
+         [&] { return !m_viewer.isVisible() && m_worksheet.isVisible(); }},
+        {"Exit asks first", &TfrmTemplateResults::cmdExit,
+         [&] { return m_boxes.log() == std::vector<QString>{"Confirm|Exit from program?"}; }},
+    };
+    const struct {
+        const char* name;
+        Qt::Key key;
+    } keys[] = {
+        {"Return", Qt::Key_Return}, {"keypad Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}};
+    for (const auto& row : rows) {
+        for (const auto& key : keys) {
+            SCOPED_TRACE(std::string(row.rule) + ", " + key.name);
+            m_worksheet.hide();
+            m_proposals.clear();
+            m_boxes.log().clear();
+            compute(ExampleCase(DeviationBasis::ComparisonToMean));
+            m_viewer.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&m_viewer));
+            (m_viewer.*row.button)->setFocus();
+            QTest::keyClick(m_viewer.focusWidget(), key.key);
+            EXPECT_TRUE(row.pressed());
+        }
+    }
+}
+
 TEST_F(Viewer, ExitAnsweredNoLeavesBothWindowsAsTheyWere)
 {
     compute(ExampleCase(DeviationBasis::ComparisonToMean));

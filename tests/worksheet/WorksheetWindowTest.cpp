@@ -114,6 +114,39 @@ TEST_F(WorksheetTest, NotesHoldAtMost250Characters)
     EXPECT_TRUE(log.empty());
 }
 
+// A keyboard user who Tabs to a button and presses Enter gets what Space or a click gives.
+TEST_F(WorksheetTest, EnterPressesTheFocusedButtonAsSpaceDoes)
+{
+    const struct {
+        const char* rule;
+        QPushButton* TfrmTemplate::*button;
+        std::function<bool()> pressed;
+    } rows[] = {
+        {"Compute shows the report", &TfrmTemplate::cmdCompute,
+         [&] { return viewer->isVisible(); }},
+        {"Clear Data empties the fields", &TfrmTemplate::btnclearData,
+         [&] { return fieldTexts() == std::array<QString, 4>{}; }},
+        {"Exit asks first", &TfrmTemplate::ExitBtn,
+         [&] { return log == std::vector<QString>{QStringLiteral("Confirm|Exit from program?")}; }},
+    };
+    const struct {
+        const char* name;
+        Qt::Key key;
+    } keys[] = {
+        {"Return", Qt::Key_Return}, {"keypad Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}};
+    for (const auto& row : rows) {
+        for (const auto& key : keys) {
+            SCOPED_TRACE(std::string(row.rule) + ", " + key.name);
+            open();
+            setScores({"95", "102.5", "87", "110"});
+            (worksheet.get()->*row.button)->setFocus();
+            log.clear();
+            QTest::keyClick(worksheet->focusWidget(), key.key);
+            EXPECT_TRUE(row.pressed());
+        }
+    }
+}
+
 TEST_F(WorksheetTest, ExitAnsweredNoLeavesEverythingAsItWas)
 {
     open();
