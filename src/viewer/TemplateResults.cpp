@@ -156,6 +156,7 @@ void TfrmTemplateResults::showReport(const CaseInput& input, const AnalysisResul
     show();
     setWindowTitle(QStringLiteral("Results viewer: ") + QString::fromUtf8(ProgramTitle));
     AppendReport(*m_reportText, ProgramTitle, input, result, RegionalDecimalMark());
+    m_reportText->showAppendedLines();
 }
 
 QByteArray TfrmTemplateResults::savedBytes() const

@@ -133,6 +133,38 @@ TEST_F(Viewer, SavesTwoReportsWithTheSeparatorBetweenThem)
     EXPECT_EQ(saved.count(QByteArray::fromStdString("\r\n" + SeparatorRule + "\r\n")), 1);
 }
 
+// After a Compute the memo shows the new report from its first line, the separator block
+// when it follows earlier text, however much text lies above it; the caret waits behind it.
+TEST_F(Viewer, NewReportIsShownFromItsFirstLine)
+{
+    const auto topLine = [this] {
+        return m_viewer.memoResults->cursorForPosition(QPoint(1, 1)).blockNumber();
+    };
+    const auto lineCount = [this] { return static_cast<int>(m_expected.lines().size()); };
+
+    compute(ExampleCase(DeviationBasis::ComparisonToMean));
+    EXPECT_EQ(topLine(), 0) << "the first report from its first line";
+
+    int reportStart = lineCount();
+    compute(ExampleCase(DeviationBasis::PairwiseComparisons));
+    EXPECT_EQ(topLine(), reportStart) << "the second report from its separator block";
+    EXPECT_EQ(m_viewer.memoResults->document()->findBlockByNumber(reportStart + 3).text(),
+              QString::fromStdString(SeparatorRule));
+
+    for (int i = 0; i < 30; ++i)
+        compute(ExampleCase(DeviationBasis::ComparisonToMean));
+    reportStart = lineCount();
+    compute(ExampleCase(DeviationBasis::PairwiseComparisons));
+    EXPECT_EQ(topLine(), reportStart) << "the 33rd report from its separator block";
+
+    typeLine("typed without a line break");
+    reportStart = lineCount();
+    compute(ExampleCase(DeviationBasis::ComparisonToMean));
+    EXPECT_EQ(topLine(), reportStart) << "a report after typed text, from its separator";
+    EXPECT_TRUE(m_viewer.memoResults->textCursor().atEnd()) << "the caret follows the text";
+    EXPECT_EQ(m_viewer.savedBytes(), WithCrLf(m_expected.lines()));
+}
+
 TEST_F(Viewer, TextTypedByTheUserIsPartOfTheReportText)
 {
     typeLine("Case 12, second session");
