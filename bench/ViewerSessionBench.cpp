@@ -5,18 +5,25 @@
 // Each timed append lands on a session of exactly that many reports, grown report by report
 // as Compute grows it, in a viewer that is shown: the time runs from the call of
 // AppendReport until the events it leaves behind (layout, repaint) are handled, which is
-// when the user sees the new report. Figures are the median CPU time of the repetitions.
+// when the user sees the new report. Side by side, the same report's lines go into a bare
+// QPlainTextEdit of the memo's size and font, holding as many lines, in one cursor edit,
+// scrolled to show them and timed with the events that follow in the same way: what
+// putting those lines on the screen costs at the least. Figures are the median CPU time
+// of the repetitions.
 
 #include "BenchCases.h"
 
 #include "files/TextFile.h"
 #include "report/NumberFormat.h"
+#include "report/ProgramTitle.h"
+#include "report/ResultsReport.h"
 #include "viewer/TemplateResults.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -33,6 +40,7 @@ constexpr int Repetitions = 5;
 // varies more than the save itself.
 constexpr int SavesPerSize = 3;
 constexpr double AppendRatioTarget = 1.5;
+constexpr double BareRatioTarget = 1.5;
 
 double CpuSeconds()
 {
@@ -53,17 +61,23 @@ std::string Fixed(double value, int precision)
     return FormatFixed(value, 0, precision, ".");
 }
 
-// The analyses are done beforehand: only the report's way into the viewer is timed.
+// The analyses are done beforehand: only the report's way into the viewer is timed. The
+// bare memo receives the same report's lines, as one text.
 struct Request {
     CaseInput input;
     AnalysisResult result;
+    QString lines;
 };
 
 std::vector<Request> MakeRequests()
 {
     std::vector<Request> requests;
-    for (const CaseInput& input : BenchCases())
-        requests.push_back({input, AnalyseCase(input)});
+    for (const CaseInput& input : BenchCases()) {
+        const AnalysisResult result = AnalyseCase(input);
+        PlainReportText text;
+        AppendReport(text, ProgramTitle, input, result, ".");
+        requests.push_back({input, result, QString::fromStdString(text.text())});
+    }
     return requests;
 }
 
@@ -91,12 +105,56 @@ private:
     std::size_t m_computes = 0;
 };
 
+// The yardstick: a shown QPlainTextEdit of the memo's size and font, nothing else.
+class BareSession {
+public:
+    BareSession(const std::vector<Request>& requests, const QFont& font) : m_requests(requests)
+    {
+        m_memo.setFixedSize(749, 452);
+        m_memo.setFont(font);
+        m_memo.show();
+        QApplication::processEvents();
+    }
+
+    void append()
+    {
+        const Request& request = m_requests[m_appends++ % m_requests.size()];
+        QTextCursor end(m_memo.document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(request.lines);
+        m_memo.setTextCursor(end);
+        QApplication::processEvents();
+    }
+
+private:
+    const std::vector<Request>& m_requests;
+    QPlainTextEdit m_memo;
+    std::size_t m_appends = 0;
+};
+
 struct Figures {
     int reports = 0;
     int lines = 0;
     std::vector<double> appendSeconds;
+    std::vector<double> bareSeconds;
     std::vector<double> saveSeconds;
 };
+
+// A bare memo grown to each size in turn, and then appended to once at each.
+void MeasureOneBareSession(const std::vector<Request>& requests, const QFont& font,
+                           std::vector<Figures>& sizes)
+{
+    BareSession session(requests, font);
+    int reports = 0;
+    for (Figures& size : sizes) {
+        for (; reports < size.reports; ++reports)
+            session.append();
+        const double start = CpuSeconds();
+        session.append();
+        size.bareSeconds.push_back(CpuSeconds() - start);
+        ++reports;
+    }
+}
 
 // One session grown to each size in turn, saved and then appended to once at each.
 void MeasureOneSession(const std::vector<Request>& requests, std::vector<Figures>& sizes,
@@ -147,14 +205,18 @@ int main(int argc, char** argv)
     sizes[0].reports = 1;
     sizes[1].reports = 100;
     sizes[2].reports = 1000;
-    for (int repetition = 0; repetition < Repetitions; ++repetition)
+    const QFont memoFont = TfrmTemplateResults().memoResults->font();
+    for (int repetition = 0; repetition < Repetitions; ++repetition) {
         MeasureOneSession(requests, sizes, savePath);
+        MeasureOneBareSession(requests, memoFont, sizes);
+    }
 
     const double first = Median(sizes.front().appendSeconds);
     std::cout << "Viewer session (CPU time, median of " << Repetitions
               << " sessions, offscreen platform)\n";
     for (const Figures& size : sizes) {
         const double append = Median(size.appendSeconds);
+        const double bare = Median(size.bareSeconds);
         const double save = Median(size.saveSeconds);
         const double ratio = append / first;
         std::cout << "  " << size.reports << (size.reports == 1 ? " report" : " reports") << " ("
@@ -163,6 +225,9 @@ int main(int argc, char** argv)
         if (&size == &sizes.back())
             std::cout << " (target at most " << Fixed(AppendRatioTarget, 1) << ": "
                       << (ratio <= AppendRatioTarget ? "met" : "MISSED") << ")";
+        std::cout << "; bare QPlainTextEdit " << Fixed(bare * 1e6, 0) << " us, ratio "
+                  << Fixed(append / bare, 2) << " (target at most " << Fixed(BareRatioTarget, 1)
+                  << ": " << (append / bare <= BareRatioTarget ? "met" : "MISSED") << ")";
         std::cout << "; save " << Fixed(save * 1e3, 2) << " ms, "
                   << Fixed(save / size.reports * 1e6, 1) << " us per report\n";
     }

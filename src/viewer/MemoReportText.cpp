@@ -23,6 +23,15 @@ void MemoReportText::showAppendedLines()
 {
     if (m_appended.isEmpty())
         return;
+    // Like typing, the caret follows the new text. Where it waits at the end, as after
+    // every Compute, the insertion carries it along; moving it there once more would
+    // scroll the memo for nothing.
+    QTextCursor caret = m_memo.textCursor();
+    if (caret.hasSelection() || !caret.atEnd()) {
+        caret.movePosition(QTextCursor::End);
+        m_memo.setTextCursor(caret);
+    }
+
     QTextDocument& document = *m_memo.document();
     QTextCursor end(&document);
     end.movePosition(QTextCursor::End);
@@ -32,14 +41,10 @@ void MemoReportText::showAppendedLines()
         m_appended.prepend(QLatin1Char('\n'));
         ++firstBlock;
     }
-    // One edit for the whole report: moving the caret behind each line would scroll the
-    // memo once for every line.
     end.insertText(m_appended);
     m_appended.clear();
-    // Like typing, the caret follows the new text, while the view opens at the new
-    // report's first line, so that no earlier report can be mistaken for it and none of
-    // it has to be looked for.
-    m_memo.setTextCursor(end);
+    // The view opens at the new report's first line, so that no earlier report can be
+    // mistaken for it and none of it has to be looked for.
     m_memo.verticalScrollBar()->setValue(document.findBlockByNumber(firstBlock).firstLineNumber());
 }
 

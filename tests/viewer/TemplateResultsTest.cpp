@@ -162,6 +162,12 @@ TEST_F(Viewer, NewReportIsShownFromItsFirstLine)
     compute(ExampleCase(DeviationBasis::ComparisonToMean));
     EXPECT_EQ(topLine(), reportStart) << "a report after typed text, from its separator";
     EXPECT_TRUE(m_viewer.memoResults->textCursor().atEnd()) << "the caret follows the text";
+
+    m_viewer.memoResults->moveCursor(QTextCursor::Start);
+    reportStart = lineCount();
+    compute(ExampleCase(DeviationBasis::PairwiseComparisons));
+    EXPECT_EQ(topLine(), reportStart) << "a report after the user moved the caret away";
+    EXPECT_TRUE(m_viewer.memoResults->textCursor().atEnd()) << "the caret follows the text";
     EXPECT_EQ(m_viewer.savedBytes(), WithCrLf(m_expected.lines()));
 }
 
