@@ -7,18 +7,32 @@
 #include "worksheet/TemplateForm.h"
 
 #include <QApplication>
+#include <QIcon>
+
+#include <memory>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.brelvox.Brelvox.svg")));
+    // Ties the windows to the menu entry where the window system asks for it (Wayland).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.brelvox.Brelvox"));
     SetTooManyStepsHandler(
         [](const std::string& message) { MessageBox::Warning(QString::fromStdString(message)); });
 
     TfrmTemplate frmTemplate(StateFilePath());
-    TfrmTemplateResults frmTemplateResults;
-    frmTemplate.setResultsViewer(&frmTemplateResults);
-    QObject::connect(&frmTemplateResults, &TfrmTemplateResults::returnToWorksheet, &frmTemplate,
-                     &QWidget::show);
+    // The viewer is created when the first Compute shows it: its menu bar has Qt load
+    // every image-format plug-in, which the worksheet, the window that opens first, does
+    // without.
+    std::unique_ptr<TfrmTemplateResults> frmTemplateResults;
+    frmTemplate.setResultsViewer([&]() -> TfrmTemplateResults& {
+        if (!frmTemplateResults) {
+            frmTemplateResults = std::make_unique<TfrmTemplateResults>();
+            QObject::connect(frmTemplateResults.get(), &TfrmTemplateResults::returnToWorksheet,
+                             &frmTemplate, &QWidget::show);
+        }
+        return *frmTemplateResults;
+    });
 
     QuitAfterFirstPaint::InstallIfRequested(frmTemplate);
     frmTemplate.show();

@@ -81,9 +81,9 @@ TfrmTemplate::TfrmTemplate(std::string stateFilePath)
     ErrorDisplay::Guard([this] { FormCreate(); });
 }
 
-void TfrmTemplate::setResultsViewer(TfrmTemplateResults* viewer)
+void TfrmTemplate::setResultsViewer(ResultsViewer viewer)
 {
-    m_viewer = viewer;
+    m_viewer = std::move(viewer);
 }
 
 void TfrmTemplate::FormCreate()
@@ -186,7 +186,7 @@ void TfrmTemplate::cmdComputeClick()
 
         // The viewer shows itself, takes its caption and appends the report; the worksheet
         // steps aside.
-        m_viewer->showReport(input, result);
+        m_viewer().showReport(input, result);
         hide();
     });
 }

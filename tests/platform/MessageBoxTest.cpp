@@ -134,8 +134,9 @@ TEST(RealMessageBox, EnterAnswersTheFocusedButton)
         bool confirmed = !row.confirmed;
         WithRealBox([&] { confirmed = MessageBox::Confirm("Exit from program?"); },
                     [&](QMessageBox& box) {
-                        box.button(row.focused)->setFocus();
-                        QTest::keyClick(QApplication::focusWidget(), row.key);
+                        QAbstractButton* focused = box.button(row.focused);
+                        focused->setFocus();
+                        QTest::keyClick(focused, row.key);
                     });
         EXPECT_EQ(confirmed, row.confirmed) << row.rule;
     }
