@@ -11,6 +11,7 @@ set -euo pipefail
 
 program=$1
 report_tool=$2
+source "$(dirname "$0")/../support/x_session.sh"
 
 work=$(mktemp -d)
 x_server=
@@ -24,24 +25,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 # The state file lies beside the executable, so the program runs from a folder of its own.
 mkdir -p "$work/bin" "$work/home"
 cp "$program" "$work/bin/brelvox"
 
-# Xvfb picks a free display itself and reports its number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-x_server=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
+start_x_server "$work"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/home"
 export QT_QPA_PLATFORM=xcb
 unset QT_QPA_PLATFORMTHEME
@@ -54,10 +42,6 @@ for _ in $(seq 100); do
 done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
     fail "metacity did not start: $(cat "$work/metacity.log")"
-
-find_window() { # name pattern
-    timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1
-}
 
 # The title-bar actions the window manager offers for a window.
 allowed_actions() { # window
@@ -74,15 +58,6 @@ expect_no_actions() { # window what action...
         *"_NET_WM_ACTION_$action"*) fail "the $what can be told to $action: $actions" ;;
         esac
     done
-}
-
-# Keys typed before the program has taken the keyboard would be lost.
-wait_for_focus() { # window
-    for _ in $(seq 200); do
-        [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ] && return 0
-        sleep 0.1
-    done
-    fail "window $1 never got the keyboard"
 }
 
 "$work/bin/brelvox" 2>"$work/brelvox.log" &
