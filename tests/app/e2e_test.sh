@@ -36,12 +36,14 @@ unset QT_QPA_PLATFORMTHEME
 
 metacity --sm-disable 2>"$work/metacity.log" &
 window_manager=$!
+window_manager_runs() {
+    [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *"window id"* ]]
+}
 for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    window_manager_runs && break
     sleep 0.1
 done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
-    fail "metacity did not start: $(cat "$work/metacity.log")"
+window_manager_runs || fail "metacity did not start: $(cat "$work/metacity.log")"
 
 # The title-bar actions the window manager offers for a window.
 allowed_actions() { # window
@@ -70,17 +72,11 @@ case "$(allowed_actions "$worksheet")" in
 *_NET_WM_ACTION_MINIMIZE*_NET_WM_ACTION_CLOSE*) ;;
 *) fail "the worksheet cannot be minimised and closed: $(allowed_actions "$worksheet")" ;;
 esac
-xprop -id "$worksheet" _NET_WM_ICON | grep -q 'Icon (' || fail "the worksheet has no icon"
+[[ "$(xprop -id "$worksheet" _NET_WM_ICON)" == *"Icon ("* ]] || fail "the worksheet has no icon"
 
 # The cursor waits in the Verbal Comprehension field; the rest is reached with Tab and the
 # arrow keys: the criterion down to 2%, the basis up to pairwise, then two lines of notes.
-xdotool type --delay 30 '95'
-xdotool key Tab
-xdotool type --delay 30 '102.5'
-xdotool key Tab
-xdotool type --delay 30 '87'
-xdotool key Tab
-xdotool type --delay 30 '110'
+type_scores 95 102.5 87 110
 xdotool key Tab Down Tab Up Tab
 xdotool type --delay 30 'Seen twice'
 xdotool key Return

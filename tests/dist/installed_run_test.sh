@@ -54,13 +54,7 @@ show_viewer() { # what failed when it does not show
 }
 
 start_program
-xdotool type --delay 30 '95'
-xdotool key Tab
-xdotool type --delay 30 '102.5'
-xdotool key Tab
-xdotool type --delay 30 '87'
-xdotool key Tab
-xdotool type --delay 30 '110'
+type_scores 95 102.5 87 110
 # From the Processing Speed field past the two groups of choices and the notes to Compute.
 xdotool key Tab Tab Tab Tab Return
 show_viewer "Compute did not show the results viewer"

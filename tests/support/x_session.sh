@@ -30,3 +30,13 @@ wait_for_focus() { # window
     done
     fail "window $1 never got the keyboard"
 }
+
+# Types the four scores into the score fields, the cursor waiting in the first; it ends in
+# the Processing Speed field.
+type_scores() { # VC PO WM PS
+    xdotool type --delay 30 "$1"
+    for score in "$2" "$3" "$4"; do
+        xdotool key Tab
+        xdotool type --delay 30 "$score"
+    done
+}

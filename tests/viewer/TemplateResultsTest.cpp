@@ -5,6 +5,7 @@
 #include "platform/ErrorDisplay.h"
 #include "platform/SaveFileDialog.h"
 #include "support/BoxRecorder.h"
+#include "support/ButtonKeys.h"
 #include "support/PermissionBitsApply.h"
 #include "support/PrintRecorder.h"
 
@@ -468,13 +469,8 @@ TEST_F(Viewer, EnterPressesTheFocusedButtonAsSpaceDoes)
         {"Exit asks first", &TfrmTemplateResults::cmdExit,
          [&] { return m_boxes.log() == std::vector<QString>{"Confirm|Exit from program?"}; }},
     };
-    const struct {
-        const char* name;
-        Qt::Key key;
-    } keys[] = {
-        {"Return", Qt::Key_Return}, {"keypad Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}};
     for (const auto& row : rows) {
-        for (const auto& key : keys) {
+        for (const ButtonKey& key : ButtonPressKeys) {
             SCOPED_TRACE(std::string(row.rule) + ", " + key.name);
             m_worksheet.hide();
             m_proposals.clear();

@@ -1,6 +1,7 @@
 // The worksheet window itself: its start, keyboard order, notes memo and exit.
 #include "WorksheetFixture.h"
 
+#include "support/ButtonKeys.h"
 #include "worksheet/RadioGroup.h"
 
 #include <QFontInfo>
@@ -129,13 +130,8 @@ TEST_F(WorksheetTest, EnterPressesTheFocusedButtonAsSpaceDoes)
         {"Exit asks first", &TfrmTemplate::ExitBtn,
          [&] { return log == std::vector<QString>{QStringLiteral("Confirm|Exit from program?")}; }},
     };
-    const struct {
-        const char* name;
-        Qt::Key key;
-    } keys[] = {
-        {"Return", Qt::Key_Return}, {"keypad Enter", Qt::Key_Enter}, {"Space", Qt::Key_Space}};
     for (const auto& row : rows) {
-        for (const auto& key : keys) {
+        for (const ButtonKey& key : ButtonPressKeys) {
             SCOPED_TRACE(std::string(row.rule) + ", " + key.name);
             open();
             setScores({"95", "102.5", "87", "110"});
