@@ -6,10 +6,11 @@
 // as Compute grows it, in a viewer that is shown: the time runs from the call of
 // AppendReport until the events it leaves behind (layout, repaint) are handled, which is
 // when the user sees the new report. Side by side, the same report's lines go into a bare
-// QPlainTextEdit of the memo's size and font, holding as many lines, in one cursor edit,
-// scrolled to show them and timed with the events that follow in the same way: what
-// putting those lines on the screen costs at the least. Figures are the median CPU time
-// of the repetitions.
+// QPlainTextEdit of the memo's size and font, holding as many reports, in one cursor edit,
+// scrolled to show them from their first line as the viewer shows a new report, and timed
+// with the events that follow in the same way: what putting those lines on the screen
+// costs at the least. Then the whole text, the timed report included, is saved. Figures
+// are the median CPU time of the repetitions.
 
 #include "BenchCases.h"
 
@@ -22,7 +23,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -121,8 +124,10 @@ public:
         const Request& request = m_requests[m_appends++ % m_requests.size()];
         QTextCursor end(m_memo.document());
         end.movePosition(QTextCursor::End);
+        const int firstBlock = end.blockNumber();
         end.insertText(request.lines);
-        m_memo.setTextCursor(end);
+        m_memo.verticalScrollBar()->setValue(
+            m_memo.document()->findBlockByNumber(firstBlock).firstLineNumber());
         QApplication::processEvents();
     }
 
@@ -167,17 +172,19 @@ void MeasureOneSession(const std::vector<Request>& requests, std::vector<Figures
             session.compute();
         size.lines = session.lineCount();
 
+        // Before the saves, which would leave the caches to the append in a state the
+        // bare memo does not meet.
+        const double start = CpuSeconds();
+        session.compute();
+        size.appendSeconds.push_back(CpuSeconds() - start);
+        ++reports;
+
         for (int save = 0; save < SavesPerSize; ++save) {
             const double start = CpuSeconds();
             const QByteArray bytes = session.viewer().savedBytes();
             ReplaceFileAtomically(savePath, std::string_view(bytes.constData(), bytes.size()));
             size.saveSeconds.push_back(CpuSeconds() - start);
         }
-
-        const double start = CpuSeconds();
-        session.compute();
-        size.appendSeconds.push_back(CpuSeconds() - start);
-        ++reports;
     }
 }
 
@@ -228,8 +235,8 @@ int main(int argc, char** argv)
         std::cout << "; bare QPlainTextEdit " << Fixed(bare * 1e6, 0) << " us, ratio "
                   << Fixed(append / bare, 2) << " (target at most " << Fixed(BareRatioTarget, 1)
                   << ": " << (append / bare <= BareRatioTarget ? "met" : "MISSED") << ")";
-        std::cout << "; save " << Fixed(save * 1e3, 2) << " ms, "
-                  << Fixed(save / size.reports * 1e6, 1) << " us per report\n";
+        std::cout << "; save then (" << size.reports + 1 << " reports) " << Fixed(save * 1e3, 2)
+                  << " ms, " << Fixed(save / (size.reports + 1) * 1e6, 1) << " us per report\n";
     }
     return 0;
 }
