@@ -5,18 +5,28 @@
 // Each timed append lands on a session of exactly that many reports, grown report by report
 // as Compute grows it, in a viewer that is shown: the time runs from the call of
 // AppendReport until the events it leaves behind (layout, repaint) are handled, which is
-// when the user sees the new report. Figures are the median CPU time of the repetitions.
+// when the user sees the new report. Side by side, the same report's lines go into a bare
+// QPlainTextEdit of the memo's size and font, holding as many reports, in one cursor edit,
+// scrolled to show them from their first line as the viewer shows a new report, and timed
+// with the events that follow in the same way: what putting those lines on the screen
+// costs at the least. Then the whole text, the timed report included, is saved. Figures
+// are the median CPU time of the repetitions.
 
 #include "BenchCases.h"
 
 #include "files/TextFile.h"
 #include "report/NumberFormat.h"
+#include "report/ProgramTitle.h"
+#include "report/ResultsReport.h"
 #include "viewer/TemplateResults.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -33,6 +43,7 @@ constexpr int Repetitions = 5;
 // varies more than the save itself.
 constexpr int SavesPerSize = 3;
 constexpr double AppendRatioTarget = 1.5;
+constexpr double BareRatioTarget = 1.5;
 
 double CpuSeconds()
 {
@@ -53,17 +64,23 @@ std::string Fixed(double value, int precision)
     return FormatFixed(value, 0, precision, ".");
 }
 
-// The analyses are done beforehand: only the report's way into the viewer is timed.
+// The analyses are done beforehand: only the report's way into the viewer is timed. The
+// bare memo receives the same report's lines, as one text.
 struct Request {
     CaseInput input;
     AnalysisResult result;
+    QString lines;
 };
 
 std::vector<Request> MakeRequests()
 {
     std::vector<Request> requests;
-    for (const CaseInput& input : BenchCases())
-        requests.push_back({input, AnalyseCase(input)});
+    for (const CaseInput& input : BenchCases()) {
+        const AnalysisResult result = AnalyseCase(input);
+        PlainReportText text;
+        AppendReport(text, ProgramTitle, input, result, ".");
+        requests.push_back({input, result, QString::fromStdString(text.text())});
+    }
     return requests;
 }
 
@@ -91,12 +108,58 @@ private:
     std::size_t m_computes = 0;
 };
 
+// The yardstick: a shown QPlainTextEdit of the memo's size and font, nothing else.
+class BareSession {
+public:
+    BareSession(const std::vector<Request>& requests, const QFont& font) : m_requests(requests)
+    {
+        m_memo.setFixedSize(749, 452);
+        m_memo.setFont(font);
+        m_memo.show();
+        QApplication::processEvents();
+    }
+
+    void append()
+    {
+        const Request& request = m_requests[m_appends++ % m_requests.size()];
+        QTextCursor end(m_memo.document());
+        end.movePosition(QTextCursor::End);
+        const int firstBlock = end.blockNumber();
+        end.insertText(request.lines);
+        m_memo.verticalScrollBar()->setValue(
+            m_memo.document()->findBlockByNumber(firstBlock).firstLineNumber());
+        QApplication::processEvents();
+    }
+
+private:
+    const std::vector<Request>& m_requests;
+    QPlainTextEdit m_memo;
+    std::size_t m_appends = 0;
+};
+
 struct Figures {
     int reports = 0;
     int lines = 0;
     std::vector<double> appendSeconds;
+    std::vector<double> bareSeconds;
     std::vector<double> saveSeconds;
 };
+
+// A bare memo grown to each size in turn, and then appended to once at each.
+void MeasureOneBareSession(const std::vector<Request>& requests, const QFont& font,
+                           std::vector<Figures>& sizes)
+{
+    BareSession session(requests, font);
+    int reports = 0;
+    for (Figures& size : sizes) {
+        for (; reports < size.reports; ++reports)
+            session.append();
+        const double start = CpuSeconds();
+        session.append();
+        size.bareSeconds.push_back(CpuSeconds() - start);
+        ++reports;
+    }
+}
 
 // One session grown to each size in turn, saved and then appended to once at each.
 void MeasureOneSession(const std::vector<Request>& requests, std::vector<Figures>& sizes,
@@ -109,17 +172,19 @@ void MeasureOneSession(const std::vector<Request>& requests, std::vector<Figures
             session.compute();
         size.lines = session.lineCount();
 
+        // Before the saves, which would leave the caches to the append in a state the
+        // bare memo does not meet.
+        const double start = CpuSeconds();
+        session.compute();
+        size.appendSeconds.push_back(CpuSeconds() - start);
+        ++reports;
+
         for (int save = 0; save < SavesPerSize; ++save) {
             const double start = CpuSeconds();
             const QByteArray bytes = session.viewer().savedBytes();
             ReplaceFileAtomically(savePath, std::string_view(bytes.constData(), bytes.size()));
             size.saveSeconds.push_back(CpuSeconds() - start);
         }
-
-        const double start = CpuSeconds();
-        session.compute();
-        size.appendSeconds.push_back(CpuSeconds() - start);
-        ++reports;
     }
 }
 
@@ -147,14 +212,18 @@ int main(int argc, char** argv)
     sizes[0].reports = 1;
     sizes[1].reports = 100;
     sizes[2].reports = 1000;
-    for (int repetition = 0; repetition < Repetitions; ++repetition)
+    const QFont memoFont = TfrmTemplateResults().memoResults->font();
+    for (int repetition = 0; repetition < Repetitions; ++repetition) {
         MeasureOneSession(requests, sizes, savePath);
+        MeasureOneBareSession(requests, memoFont, sizes);
+    }
 
     const double first = Median(sizes.front().appendSeconds);
     std::cout << "Viewer session (CPU time, median of " << Repetitions
               << " sessions, offscreen platform)\n";
     for (const Figures& size : sizes) {
         const double append = Median(size.appendSeconds);
+        const double bare = Median(size.bareSeconds);
         const double save = Median(size.saveSeconds);
         const double ratio = append / first;
         std::cout << "  " << size.reports << (size.reports == 1 ? " report" : " reports") << " ("
@@ -163,8 +232,11 @@ int main(int argc, char** argv)
         if (&size == &sizes.back())
             std::cout << " (target at most " << Fixed(AppendRatioTarget, 1) << ": "
                       << (ratio <= AppendRatioTarget ? "met" : "MISSED") << ")";
-        std::cout << "; save " << Fixed(save * 1e3, 2) << " ms, "
-                  << Fixed(save / size.reports * 1e6, 1) << " us per report\n";
+        std::cout << "; bare QPlainTextEdit " << Fixed(bare * 1e6, 0) << " us, ratio "
+                  << Fixed(append / bare, 2) << " (target at most " << Fixed(BareRatioTarget, 1)
+                  << ": " << (append / bare <= BareRatioTarget ? "met" : "MISSED") << ")";
+        std::cout << "; save then (" << size.reports + 1 << " reports) " << Fixed(save * 1e3, 2)
+                  << " ms, " << Fixed(save / (size.reports + 1) * 1e6, 1) << " us per report\n";
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "MessageBox.h"
 
 #include "ErrorDisplay.h"
+#include "FrameCentring.h"
 
 #include <QMessageBox>
 
@@ -19,6 +20,20 @@ QString WithLineBreaks(QString text)
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
+
+// Qt centres a box without its frame and guesses the frame's height where it does not
+// know it, which leaves the box above the centre of the screen.
+class CentredBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event); // settles the box's size
+        CentreWithFrame(*this);
+    }
+};
 
 QMessageBox::Icon IconFor(Kind kind)
 {
@@ -39,8 +54,8 @@ Answer Show(Kind kind, const QString& caption, const QString& text,
     if (const Handler& handler = InstalledHandler())
         return handler(Shown{kind, caption, text});
 
-    // Without a parent window the box opens centred on the screen, not over a window.
-    QMessageBox box(IconFor(kind), caption, WithLineBreaks(text), buttons);
+    // Without a parent window the box is centred on the screen, not over a window.
+    CentredBox box(IconFor(kind), caption, WithLineBreaks(text), buttons);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     switch (box.exec()) {

@@ -3,31 +3,49 @@
 #include "report/SavedReport.h"
 
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 bool MemoReportText::holdsAnyLine() const
 {
-    return !m_memo.document()->isEmpty();
+    return !m_appended.isEmpty() || !m_memo.document()->isEmpty();
 }
 
 void MemoReportText::appendLine(const std::string& line)
 {
+    m_appended += QString::fromStdString(line);
+    m_appended += QLatin1Char('\n');
+}
+
+void MemoReportText::showAppendedLines()
+{
+    if (m_appended.isEmpty())
+        return;
+    // Like typing, the caret follows the new text. Where it waits at the end, as after
+    // every Compute, the insertion carries it along; moving it there once more would
+    // scroll the memo for nothing.
+    QTextCursor caret = m_memo.textCursor();
+    if (caret.hasSelection() || !caret.atEnd()) {
+        caret.movePosition(QTextCursor::End);
+        m_memo.setTextCursor(caret);
+    }
+
     QTextDocument& document = *m_memo.document();
-    QString piece;
-    piece.reserve(static_cast<qsizetype>(line.size()) + 2);
-    // Text the user typed last may lack its line break; the new line must not join it.
-    if (document.lastBlock().length() > 1)
-        piece += QLatin1Char('\n');
-    piece += QString::fromStdString(line);
-    piece += QLatin1Char('\n');
     QTextCursor end(&document);
     end.movePosition(QTextCursor::End);
-    end.insertText(piece);
-    // Like typing, the caret follows the new text, so that the newest report is the one in
-    // view and no earlier report can be mistaken for it.
-    m_memo.setTextCursor(end);
+    int firstBlock = end.blockNumber();
+    // Text the user typed last may lack its line break; the new lines must not join it.
+    if (document.lastBlock().length() > 1) {
+        m_appended.prepend(QLatin1Char('\n'));
+        ++firstBlock;
+    }
+    end.insertText(m_appended);
+    m_appended.clear();
+    // The view opens at the new report's first line, so that no earlier report can be
+    // mistaken for it and none of it has to be looked for.
+    m_memo.verticalScrollBar()->setValue(document.findBlockByNumber(firstBlock).firstLineNumber());
 }
 
 QByteArray MemoReportText::savedBytes() const

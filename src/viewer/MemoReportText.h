@@ -3,11 +3,13 @@
 #include "report/ReportText.h"
 
 #include <QByteArray>
+#include <QString>
 
 class QPlainTextEdit;
 
 // The report text held by the viewer's memo. Each appended line ends with a line break,
-// so the next line, or the user's typing, starts on a line of its own.
+// so the next line, or the user's typing, starts on a line of its own. Appended lines
+// reach the memo together, in one edit, when showAppendedLines() is called.
 class MemoReportText : public ReportText {
 public:
     explicit MemoReportText(QPlainTextEdit& memo) : m_memo(memo) {}
@@ -15,9 +17,14 @@ public:
     bool holdsAnyLine() const override;
     void appendLine(const std::string& line) override;
 
+    // Puts the lines appended since the last call at the end of the memo, with the caret
+    // behind them, and scrolls the memo so that the first of them is its top line in view.
+    void showAppendedLines();
+
     // The whole text with every line break as CR LF, UTF-8 encoded.
     QByteArray savedBytes() const;
 
 private:
     QPlainTextEdit& m_memo;
+    QString m_appended;
 };

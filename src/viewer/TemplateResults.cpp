@@ -63,6 +63,8 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
     palette.setColor(QPalette::ButtonText, Qt::black);
     button->setPalette(palette);
     button->setGeometry(left, 488, 161, 37);
+    // Enter presses the focused button, as Space does.
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -148,6 +150,7 @@ void TfrmTemplateResults::showReport(const CaseInput& input, const AnalysisResul
     show();
     setWindowTitle(QStringLiteral("Results viewer: ") + QString::fromUtf8(ProgramTitle));
     AppendReport(*m_reportText, ProgramTitle, input, result, RegionalDecimalMark());
+    m_reportText->showAppendedLines();
 }
 
 QByteArray TfrmTemplateResults::savedBytes() const

@@ -2,6 +2,8 @@
 
 #include <QButtonGroup>
 #include <QRadioButton>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 
 namespace {
 
@@ -35,6 +37,26 @@ void RadioGroup::resizeEvent(QResizeEvent* event)
 {
     QGroupBox::resizeEvent(event);
     placeItems();
+}
+
+// The frame is drawn here, in the look of the style's own: the style draws its frame from
+// a picture, and loading the first picture has Qt load every image-format plug-in, which
+// the worksheet has no other use for.
+void RadioGroup::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect caption =
+        style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+    QRect frame = rect().adjusted(1, 0, -1, -1);
+    frame.setTop(caption.bottom() + 2);
+    const QColor background = palette().color(QPalette::Window);
+    painter.setPen(background.darker(111));
+    painter.setBrush(background.darker(101));
+    painter.drawRect(frame);
+    option.subControls = QStyle::SC_GroupBoxLabel;
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
 }
 
 // Tab lands on the checked item only; the arrow keys move between the items.

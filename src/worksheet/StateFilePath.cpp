@@ -1,9 +1,26 @@
 #include "StateFilePath.h"
 
-#include "entry/StateFile.h"
+#include "entry/StateFileLocation.h"
 
 #include <QCoreApplication>
 #include <QFile>
+
+#include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+// $HOME, or the home folder of the user's account where HOME is not set.
+const char* HomeFolder()
+{
+    if (const char* home = std::getenv("HOME"))
+        return home;
+    const passwd* account = ::getpwuid(::geteuid());
+    return account != nullptr ? account->pw_dir : nullptr;
+}
+
+} // namespace
 
 std::string ProgramFolder()
 {
@@ -12,5 +29,6 @@ std::string ProgramFolder()
 
 std::string StateFilePath()
 {
-    return ProgramFolder() + "/" + DataFileName;
+    return StateFileLocation(ProgramFolder(),
+                             UserStateFolder(std::getenv("XDG_STATE_HOME"), HomeFolder()));
 }

@@ -6,6 +6,7 @@
 #include "analysis/CaseAnalysis.h"
 #include "entry/ScoreEntry.h"
 #include "entry/StateFile.h"
+#include "entry/StateFileLocation.h"
 #include "files/IoError.h"
 #include "files/TextFile.h"
 #include "platform/AccessibleLineEdit.h"
@@ -81,9 +82,9 @@ TfrmTemplate::TfrmTemplate(std::string stateFilePath)
     ErrorDisplay::Guard([this] { FormCreate(); });
 }
 
-void TfrmTemplate::setResultsViewer(TfrmTemplateResults* viewer)
+void TfrmTemplate::setResultsViewer(ResultsViewer viewer)
 {
-    m_viewer = viewer;
+    m_viewer = std::move(viewer);
 }
 
 void TfrmTemplate::FormCreate()
@@ -186,7 +187,7 @@ void TfrmTemplate::cmdComputeClick()
 
         // The viewer shows itself, takes its caption and appends the report; the worksheet
         // steps aside.
-        m_viewer->showReport(input, result);
+        m_viewer().showReport(input, result);
         hide();
     });
 }
@@ -215,12 +216,14 @@ void TfrmTemplate::LoadPreviousData()
 }
 
 // Blanks inside a score can only have been pasted; they do not change the number it
-// reads as, but the reader would split the score at them, so they are left out.
+// reads as, but the reader would split the score at them, so they are left out. The first
+// Compute of an installed program creates the user's state folder.
 void TfrmTemplate::SaveCurrentData()
 {
     std::vector<std::string> texts;
     for (const QLineEdit* field : scoreFields())
         texts.push_back(field->text().remove(QLatin1Char(' ')).toStdString());
+    CreateStateFileFolder(m_stateFilePath);
     ReplaceFileAtomically(m_stateFilePath, StateFileContent(texts), NewFileAccess::OwnerOnly);
 }
 

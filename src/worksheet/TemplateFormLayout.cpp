@@ -45,6 +45,8 @@ QPushButton* NewButton(const QString& caption, QWidget* parent, const QRect& geo
     auto* button = new QPushButton(caption, parent);
     button->setFont(BoldWindowFont());
     button->setGeometry(geometry);
+    // Enter presses the focused button, as Space does.
+    button->setAutoDefault(true);
     return button;
 }
 

@@ -1,58 +1,65 @@
 #!/usr/bin/env bash
-# Runs the desktop program in a private X server as a user would: types four scores,
-# picks a criterion and a basis, writes notes, presses Compute, saves the report through
-# the save dialog and exits. The state file and the saved report must match what the
-# program's rules and the command-line tool give for the same case.
+# Runs the desktop program in a private X server, under a window manager that honours the
+# windows' hints (metacity), as a user would: types four scores, picks a criterion and a
+# basis, writes notes, Tabs to Compute and presses Enter, saves the report through the save
+# dialog and exits. The state file and the saved report must match what the program's
+# rules and the command-line tool give for the same case; the window manager must offer
+# the title-bar actions the windows ask for, and the exit question must open centred.
 #
 # Usage: e2e_test.sh BRELVOX BRELVOX_REPORT
 set -euo pipefail
 
 program=$1
 report_tool=$2
+source "$(dirname "$0")/../support/x_session.sh"
 
 work=$(mktemp -d)
 x_server=
+window_manager=
 brelvox_pid=
 cleanup() {
     [ -n "$brelvox_pid" ] && kill "$brelvox_pid" 2>/dev/null || true
+    [ -n "$window_manager" ] && kill "$window_manager" 2>/dev/null || true
     [ -n "$x_server" ] && kill "$x_server" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 # The state file lies beside the executable, so the program runs from a folder of its own.
 mkdir -p "$work/bin" "$work/home"
 cp "$program" "$work/bin/brelvox"
 
-# Xvfb picks a free display itself and reports its number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-x_server=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
+start_x_server "$work"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/home"
 export QT_QPA_PLATFORM=xcb
 unset QT_QPA_PLATFORMTHEME
 
-find_window() { # name pattern
-    timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+metacity --sm-disable 2>"$work/metacity.log" &
+window_manager=$!
+window_manager_runs() {
+    [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *"window id"* ]]
+}
+for _ in $(seq 100); do
+    window_manager_runs && break
+    sleep 0.1
+done
+window_manager_runs || fail "metacity did not start: $(cat "$work/metacity.log")"
+
+# The title-bar actions the window manager offers for a window.
+allowed_actions() { # window
+    xprop -id "$1" _NET_WM_ALLOWED_ACTIONS
 }
 
-# Keys typed before the program has taken the keyboard would be lost.
-wait_for_focus() { # window
-    for _ in $(seq 200); do
-        [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ] && return 0
-        sleep 0.1
+expect_no_actions() { # window what action...
+    local window=$1 what=$2 action
+    shift 2
+    local actions
+    actions=$(allowed_actions "$window")
+    for action in "$@"; do
+        case "$actions" in
+        *"_NET_WM_ACTION_$action"*) fail "the $what can be told to $action: $actions" ;;
+        esac
     done
-    fail "window $1 never got the keyboard"
 }
 
 "$work/bin/brelvox" 2>"$work/brelvox.log" &
@@ -60,24 +67,25 @@ brelvox_pid=$!
 worksheet=$(find_window '^Brelvox\.EXE: Analysis of WAIS-III Index Scores$') ||
     fail "the worksheet did not open"
 wait_for_focus "$worksheet"
+expect_no_actions "$worksheet" worksheet MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE
+case "$(allowed_actions "$worksheet")" in
+*_NET_WM_ACTION_MINIMIZE*_NET_WM_ACTION_CLOSE*) ;;
+*) fail "the worksheet cannot be minimised and closed: $(allowed_actions "$worksheet")" ;;
+esac
+[[ "$(xprop -id "$worksheet" _NET_WM_ICON)" == *"Icon ("* ]] || fail "the worksheet has no icon"
 
 # The cursor waits in the Verbal Comprehension field; the rest is reached with Tab and the
 # arrow keys: the criterion down to 2%, the basis up to pairwise, then two lines of notes.
-xdotool type --delay 30 '95'
-xdotool key Tab
-xdotool type --delay 30 '102.5'
-xdotool key Tab
-xdotool type --delay 30 '87'
-xdotool key Tab
-xdotool type --delay 30 '110'
+type_scores 95 102.5 87 110
 xdotool key Tab Down Tab Up Tab
 xdotool type --delay 30 'Seen twice'
 xdotool key Return
 xdotool type --delay 30 'Second visit'
-xdotool key Tab space
+xdotool key Tab Return
 
 viewer=$(find_window '^Results viewer: Brelvox\.EXE: Analysis of WAIS-III Index Scores$') ||
-    fail "Compute did not show the results viewer: $(cat "$work/brelvox.log")"
+    fail "Enter on Compute did not show the results viewer: $(cat "$work/brelvox.log")"
+expect_no_actions "$viewer" viewer MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT CLOSE RESIZE
 
 printf '95 102.5 87 110     ' >"$work/expected_state"
 cmp "$work/expected_state" "$work/bin/wais3_index.txt" || fail "the state file differs"
@@ -109,6 +117,17 @@ cmp "$work/expected.txt" "$work/saved.txt" ||
 xdotool mousemove --window "$viewer" $((603 + 80)) $((client_top + 488 + 18)) click 1
 confirm=$(find_window '^Confirm$') || fail "Exit did not ask for confirmation"
 wait_for_focus "$confirm"
+# Centred on the 1280 x 1024 screen with its frame, title bar included.
+eval "$(xwininfo -id "$confirm" | awk '/Absolute upper-left X/ { print "box_x=" $NF }
+    /Absolute upper-left Y/ { print "box_y=" $NF } /Width:/ { print "box_width=" $NF }
+    /Height:/ { print "box_height=" $NF }')"
+read -r frame_left frame_right frame_top frame_bottom < <(xprop -id "$confirm" _NET_FRAME_EXTENTS |
+    sed -n 's/.* = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1 \2 \3 \4/p')
+[ -n "$frame_top" ] || fail "the window manager gave the exit question no frame"
+off_x=$(((box_x - frame_left) * 2 + frame_left + box_width + frame_right - 1280))
+off_y=$(((box_y - frame_top) * 2 + frame_top + box_height + frame_bottom - 1024))
+[ "${off_x#-}" -le 2 ] && [ "${off_y#-}" -le 2 ] ||
+    fail "the exit question is off the centre by $((off_x / 2)), $((off_y / 2)) pixels"
 xdotool key Return
 status=0
 timeout 20 tail --pid="$brelvox_pid" -f /dev/null || fail "the program did not end after Yes"

@@ -117,4 +117,29 @@ TEST(RealMessageBox, ConfirmationIsYesOnlyWhenYesIsPressed)
     EXPECT_TRUE(confirmed);
 }
 
+TEST(RealMessageBox, EnterAnswersTheFocusedButton)
+{
+    const struct {
+        const char* rule;
+        QMessageBox::StandardButton focused;
+        Qt::Key key;
+        bool confirmed;
+    } rows[] = {
+        {"Return on Yes confirms", QMessageBox::Yes, Qt::Key_Return, true},
+        {"Return on No does not", QMessageBox::No, Qt::Key_Return, false},
+        {"keypad Enter on Yes confirms", QMessageBox::Yes, Qt::Key_Enter, true},
+        {"keypad Enter on No does not", QMessageBox::No, Qt::Key_Enter, false},
+    };
+    for (const auto& row : rows) {
+        bool confirmed = !row.confirmed;
+        WithRealBox([&] { confirmed = MessageBox::Confirm("Exit from program?"); },
+                    [&](QMessageBox& box) {
+                        QAbstractButton* focused = box.button(row.focused);
+                        focused->setFocus();
+                        QTest::keyClick(focused, row.key);
+                    });
+        EXPECT_EQ(confirmed, row.confirmed) << row.rule;
+    }
+}
+
 } // namespace

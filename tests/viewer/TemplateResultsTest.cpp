@@ -5,6 +5,7 @@
 #include "platform/ErrorDisplay.h"
 #include "platform/SaveFileDialog.h"
 #include "support/BoxRecorder.h"
+#include "support/ButtonKeys.h"
 #include "support/ModalWait.h"
 #include "support/PermissionBitsApply.h"
 #include "support/PrintRecorder.h"
@@ -146,6 +147,44 @@ TEST_F(Viewer, SavesTwoReportsWithTheSeparatorBetweenThem)
     const QByteArray saved = ReadBytes(pathOf("two.txt"));
     EXPECT_EQ(saved, WithCrLf(m_expected.lines()));
     EXPECT_EQ(saved.count(QByteArray::fromStdString("\r\n" + SeparatorRule + "\r\n")), 1);
+}
+
+// After a Compute the memo shows the new report from its first line, the separator block
+// when it follows earlier text, however much text lies above it; the caret waits behind it.
+TEST_F(Viewer, NewReportIsShownFromItsFirstLine)
+{
+    const auto topLine = [this] {
+        return m_viewer.memoResults->cursorForPosition(QPoint(1, 1)).blockNumber();
+    };
+    const auto lineCount = [this] { return static_cast<int>(m_expected.lines().size()); };
+
+    compute(ExampleCase(DeviationBasis::ComparisonToMean));
+    EXPECT_EQ(topLine(), 0) << "the first report from its first line";
+
+    int reportStart = lineCount();
+    compute(ExampleCase(DeviationBasis::PairwiseComparisons));
+    EXPECT_EQ(topLine(), reportStart) << "the second report from its separator block";
+    EXPECT_EQ(m_viewer.memoResults->document()->findBlockByNumber(reportStart + 3).text(),
+              QString::fromStdString(SeparatorRule));
+
+    for (int i = 0; i < 30; ++i)
+        compute(ExampleCase(DeviationBasis::ComparisonToMean));
+    reportStart = lineCount();
+    compute(ExampleCase(DeviationBasis::PairwiseComparisons));
+    EXPECT_EQ(topLine(), reportStart) << "the 33rd report from its separator block";
+
+    typeLine("typed without a line break");
+    reportStart = lineCount();
+    compute(ExampleCase(DeviationBasis::ComparisonToMean));
+    EXPECT_EQ(topLine(), reportStart) << "a report after typed text, from its separator";
+    EXPECT_TRUE(m_viewer.memoResults->textCursor().atEnd()) << "the caret follows the text";
+
+    m_viewer.memoResults->moveCursor(QTextCursor::Start);
+    reportStart = lineCount();
+    compute(ExampleCase(DeviationBasis::PairwiseComparisons));
+    EXPECT_EQ(topLine(), reportStart) << "a report after the user moved the caret away";
+    EXPECT_TRUE(m_viewer.memoResults->textCursor().atEnd()) << "the caret follows the text";
+    EXPECT_EQ(m_viewer.savedBytes(), WithCrLf(m_expected.lines()));
 }
 
 TEST_F(Viewer, TextTypedByTheUserIsPartOfTheReportText)
@@ -422,6 +461,39 @@ TEST_F(Viewer, ReturnHidesTheViewerAndShowsTheWorksheet)
     EXPECT_FALSE(m_viewer.isVisible());
     EXPECT_TRUE(m_worksheet.isVisible());
     EXPECT_EQ(m_viewer.savedBytes(), before);
+}
+
+// A keyboard user who Tabs to a button and presses Enter gets what Space or a click gives.
+TEST_F(Viewer, EnterPressesTheFocusedButtonAsSpaceDoes)
+{
+    const struct {
+        const char* rule;
+        QPushButton* TfrmTemplateResults::*button;
+        std::function<bool()> pressed;
+    } rows[] = {
+        {"Save Output opens the save dialog", &TfrmTemplateResults::cmdSaveOutput,
+         [&] { return m_proposals.size() == 1; }},
+        {"Clear Results empties the text", &TfrmTemplateResults::cmdClearResults,
+         [&] { return m_viewer.memoResults->document()->isEmpty(); }},
+        {"Return to Worksheet hides the viewer", &TfrmTemplateResults::cmdReturn,
+         [&] { return !m_viewer.isVisible() && m_worksheet.isVisible(); }},
+        {"Exit asks first", &TfrmTemplateResults::cmdExit,
+         [&] { return m_boxes.log() == std::vector<QString>{"Confirm|Exit from program?"}; }},
+    };
+    for (const auto& row : rows) {
+        for (const ButtonKey& key : ButtonPressKeys) {
+            SCOPED_TRACE(std::string(row.rule) + ", " + key.name);
+            m_worksheet.hide();
+            m_proposals.clear();
+            m_boxes.log().clear();
+            compute(ExampleCase(DeviationBasis::ComparisonToMean));
+            m_viewer.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&m_viewer));
+            (m_viewer.*row.button)->setFocus();
+            QTest::keyClick(m_viewer.focusWidget(), key.key);
+            EXPECT_TRUE(row.pressed());
+        }
+    }
 }
 
 TEST_F(Viewer, ExitAnsweredNoLeavesBothWindowsAsTheyWere)

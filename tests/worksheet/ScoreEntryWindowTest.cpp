@@ -73,6 +73,14 @@ TEST_F(WorksheetTest, KeystrokeFilterLetsOnlyNumericKeysThrough)
          },
          "95",
          {"beep", RejectedKey}},
+        {"Enter passes the filter and presses no button",
+         "95",
+         [](QLineEdit* f) {
+             QTest::keyClick(f, Qt::Key_Return);
+             QTest::keyClick(f, Qt::Key_Enter);
+         },
+         "95",
+         {}},
         {"the copy shortcut is refused",
          "95",
          [](QLineEdit* f) {

@@ -1,6 +1,7 @@
 // The state file as the worksheet restores and clears it.
 #include "WorksheetFixture.h"
 
+#include "entry/StateFileLocation.h"
 #include "platform/ErrorDisplay.h"
 #include "support/PermissionBitsApply.h"
 #include "worksheet/RadioGroup.h"
@@ -222,4 +223,46 @@ TEST_F(WorksheetTest, ClearDataEmptiesTheWorksheetAndDeletesTheFile)
 
     open();
     EXPECT_EQ(fieldTexts(), (std::array<QString, 4>{}));
+}
+
+// An installed program lies in a folder the user may not write. Its scores go to the
+// user's own state folder, created for the user alone at the first Compute, come back at
+// the next start, and Clear Data deletes them there; a copy the user may write keeps them
+// beside the program as before.
+TEST_F(WorksheetTest, AProgramFolderTheUserCannotWriteKeepsTheScoresInTheUsersStateFolder)
+{
+    QTemporaryDir folder;
+    const std::string root = folder.path().toStdString();
+    const std::string userFolder = root + "/home/.local/state/brelvox";
+    fs::create_directories(root + "/installed");
+    fs::create_directories(root + "/portable");
+    fs::permissions(root + "/installed", fs::perms::owner_read | fs::perms::owner_exec);
+    const auto computeAndRestart = [&](const std::string& programFolder) {
+        PermissionBitsApply bits;
+        ASSERT_TRUE(bits.holds());
+        statePath = StateFileLocation(programFolder, userFolder);
+        open();
+        setScores({"95", "102.5", "87", "110"});
+        worksheet->cmdComputeClick();
+        EXPECT_TRUE(viewer->isVisible()) << "the Compute went through";
+        open();
+    };
+
+    computeAndRestart(root + "/installed");
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(statePath, userFolder + "/wais3_index.txt");
+    EXPECT_EQ(stateFileBytes(), "95 102.5 87 110     ");
+    EXPECT_EQ(fs::status(userFolder).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_empty(root + "/installed"));
+    EXPECT_EQ(fieldTexts(), (std::array<QString, 4>{"95", "102.5", "87", "110"}));
+    worksheet->btnclearDataClick();
+    EXPECT_FALSE(stateFileExists());
+
+    computeAndRestart(root + "/portable");
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(statePath, root + "/portable/wais3_index.txt");
+    EXPECT_EQ(stateFileBytes(), "95 102.5 87 110     ");
+    EXPECT_EQ(fieldTexts(), (std::array<QString, 4>{"95", "102.5", "87", "110"}));
+    EXPECT_TRUE(fs::is_empty(userFolder)) << "nothing goes to the user's folder";
+    fs::permissions(root + "/installed", fs::perms::owner_all);
 }

@@ -1,6 +1,7 @@
 // The worksheet window itself: its start, keyboard order, notes memo and exit.
 #include "WorksheetFixture.h"
 
+#include "support/ButtonKeys.h"
 #include "worksheet/RadioGroup.h"
 
 #include <QFontInfo>
@@ -112,6 +113,34 @@ TEST_F(WorksheetTest, NotesHoldAtMost250Characters)
     memo->insertPlainText(QString(300, QLatin1Char('c')));
     EXPECT_EQ(memo->toPlainText(), QString(250, QLatin1Char('c')));
     EXPECT_TRUE(log.empty());
+}
+
+// A keyboard user who Tabs to a button and presses Enter gets what Space or a click gives.
+TEST_F(WorksheetTest, EnterPressesTheFocusedButtonAsSpaceDoes)
+{
+    const struct {
+        const char* rule;
+        QPushButton* TfrmTemplate::*button;
+        std::function<bool()> pressed;
+    } rows[] = {
+        {"Compute shows the report", &TfrmTemplate::cmdCompute,
+         [&] { return viewer->isVisible(); }},
+        {"Clear Data empties the fields", &TfrmTemplate::btnclearData,
+         [&] { return fieldTexts() == std::array<QString, 4>{}; }},
+        {"Exit asks first", &TfrmTemplate::ExitBtn,
+         [&] { return log == std::vector<QString>{QStringLiteral("Confirm|Exit from program?")}; }},
+    };
+    for (const auto& row : rows) {
+        for (const ButtonKey& key : ButtonPressKeys) {
+            SCOPED_TRACE(std::string(row.rule) + ", " + key.name);
+            open();
+            setScores({"95", "102.5", "87", "110"});
+            (worksheet.get()->*row.button)->setFocus();
+            log.clear();
+            QTest::keyClick(worksheet->focusWidget(), key.key);
+            EXPECT_TRUE(row.pressed());
+        }
+    }
 }
 
 TEST_F(WorksheetTest, ExitAnsweredNoLeavesEverythingAsItWas)

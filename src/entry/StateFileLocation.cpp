@@ -1,0 +1,71 @@
+#include "StateFileLocation.h"
+
+#include "StateFile.h"
+
+#include "files/IoError.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool IsAbsolute(const char* path)
+{
+    return path != nullptr && path[0] == '/';
+}
+
+std::string WithoutTrailingSlashes(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+void CreateFolder(const std::string& folder)
+{
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+        return;
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        throw IoError::FromErrno(errno);
+}
+
+} // namespace
+
+std::string UserStateFolder(const char* xdgStateHome, const char* home)
+{
+    if (IsAbsolute(xdgStateHome))
+        return WithoutTrailingSlashes(xdgStateHome) + "/brelvox";
+    if (IsAbsolute(home))
+        return WithoutTrailingSlashes(home) + "/.local/state/brelvox";
+    return {};
+}
+
+bool FolderIsWritable(const std::string& folder)
+{
+    // AT_EACCESS asks for the effective user and capabilities, which the write will use;
+    // a plain access() would answer for the real user and, for root, with all of root's
+    // permitted capabilities.
+    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+std::string StateFileLocation(const std::string& programFolder, const std::string& userStateFolder)
+{
+    const bool besideProgram = userStateFolder.empty() || FolderIsWritable(programFolder);
+    return (besideProgram ? programFolder : userStateFolder) + "/" + DataFileName;
+}
+
+void CreateStateFileFolder(const std::string& stateFilePath)
+{
+    const std::size_t nameStart = stateFilePath.rfind('/');
+    if (nameStart == std::string::npos || nameStart == 0)
+        return;
+    const std::string folder = stateFilePath.substr(0, nameStart);
+    for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
+        CreateFolder(folder.substr(0, end));
+        if (end == std::string::npos)
+            break;
+    }
+}

@@ -1,0 +1,42 @@
+# Shell helpers for the tests that drive the real desktop program in a private X server.
+# Source this file; the sourcing script kills "$x_server" when it ends.
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb on a display it picks itself and exports DISPLAY; its log goes into FOLDER.
+start_x_server() { # folder
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
+    x_server=$!
+    for _ in $(seq 100); do
+        [ -s "$1/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$1/display" ] || fail "Xvfb did not start: $(cat "$1/xvfb.log")"
+    export DISPLAY=":$(cat "$1/display")"
+}
+
+find_window() { # name pattern
+    timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+}
+
+# Keys typed before the program has taken the keyboard would be lost.
+wait_for_focus() { # window
+    for _ in $(seq 200); do
+        [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "window $1 never got the keyboard"
+}
+
+# Types the four scores into the score fields, the cursor waiting in the first; it ends in
+# the Processing Speed field.
+type_scores() { # VC PO WM PS
+    xdotool type --delay 30 "$1"
+    for score in "$2" "$3" "$4"; do
+        xdotool key Tab
+        xdotool type --delay 30 "$score"
+    done
+}
