@@ -2,22 +2,21 @@
 
 #include "analysis/distrib.h"
 #include "platform/Application.h"
-#include "platform/FocusMarkStyle.h"
 #include "platform/MessageBox.h"
+#include "platform/ProgramStyle.h"
 #include "viewer/TemplateResults.h"
 #include "worksheet/StateFilePath.h"
 #include "worksheet/TemplateForm.h"
 
 #include <QIcon>
 
-#include <memory>
 #include <new>
 
 namespace {
 
 int Run(Application& application)
 {
-    QApplication::setStyle(new FocusMarkStyle);
+    QApplication::setStyle(new ProgramStyle);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/org.brelvox.Brelvox.svg")));
     // Ties the windows to the menu entry where the window system asks for it (Wayland).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.brelvox.Brelvox"));
@@ -25,18 +24,10 @@ int Run(Application& application)
         [](const std::string& message) { MessageBox::Warning(QString::fromStdString(message)); });
 
     TfrmTemplate frmTemplate(StateFilePath());
-    // The viewer is created when the first Compute shows it: its menu bar has Qt load
-    // every image-format plug-in, which the worksheet, the window that opens first, does
-    // without.
-    std::unique_ptr<TfrmTemplateResults> frmTemplateResults;
-    frmTemplate.setResultsViewer([&]() -> TfrmTemplateResults& {
-        if (!frmTemplateResults) {
-            frmTemplateResults = std::make_unique<TfrmTemplateResults>();
-            QObject::connect(frmTemplateResults.get(), &TfrmTemplateResults::returnToWorksheet,
-                             &frmTemplate, &QWidget::show);
-        }
-        return *frmTemplateResults;
-    });
+    TfrmTemplateResults frmTemplateResults;
+    frmTemplate.setResultsViewer(&frmTemplateResults);
+    QObject::connect(&frmTemplateResults, &TfrmTemplateResults::returnToWorksheet, &frmTemplate,
+                     &QWidget::show);
 
     QuitAfterFirstPaint::InstallIfRequested(frmTemplate);
     frmTemplate.show();

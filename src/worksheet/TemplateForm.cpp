@@ -82,9 +82,9 @@ TfrmTemplate::TfrmTemplate(std::string stateFilePath)
     ErrorDisplay::Guard([this] { FormCreate(); });
 }
 
-void TfrmTemplate::setResultsViewer(ResultsViewer viewer)
+void TfrmTemplate::setResultsViewer(TfrmTemplateResults* viewer)
 {
-    m_viewer = std::move(viewer);
+    m_viewer = viewer;
 }
 
 void TfrmTemplate::FormCreate()
@@ -187,7 +187,7 @@ void TfrmTemplate::cmdComputeClick()
 
         // The viewer shows itself, takes its caption and appends the report; the worksheet
         // steps aside.
-        m_viewer().showReport(input, result);
+        m_viewer->showReport(input, result);
         hide();
     });
 }

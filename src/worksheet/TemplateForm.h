@@ -3,7 +3,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,10 +25,8 @@ public:
     // them; a failure to read them is shown and creation goes on.
     explicit TfrmTemplate(std::string stateFilePath);
 
-    // Hands over the viewer that Compute shows and appends its reports to; asked for at
-    // each Compute, so that the viewer can be created when the first Compute needs it.
-    using ResultsViewer = std::function<TfrmTemplateResults&()>;
-    void setResultsViewer(ResultsViewer viewer);
+    // The viewer that Compute shows and appends its reports to.
+    void setResultsViewer(TfrmTemplateResults* viewer);
 
     QPlainTextEdit* DescripFld = nullptr;
     QFrame* Panel3 = nullptr;
@@ -92,5 +89,5 @@ private:
     std::array<QLabel*, 4> scoreLabels() const;
 
     std::string m_stateFilePath;
-    ResultsViewer m_viewer;
+    TfrmTemplateResults* m_viewer = nullptr;
 };

@@ -55,7 +55,7 @@ protected:
         worksheet.reset();
         worksheet = std::make_unique<TfrmTemplate>(statePath);
         viewer = std::make_unique<TfrmTemplateResults>();
-        worksheet->setResultsViewer([this]() -> TfrmTemplateResults& { return *viewer; });
+        worksheet->setResultsViewer(viewer.get());
         QObject::connect(viewer.get(), &TfrmTemplateResults::returnToWorksheet, worksheet.get(),
                          &QWidget::show);
         worksheet->show();

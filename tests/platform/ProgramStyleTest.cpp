@@ -1,4 +1,4 @@
-#include "platform/FocusMarkStyle.h"
+#include "platform/ProgramStyle.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -37,7 +37,7 @@ struct Looks {
 
 Looks LooksOf(const QPalette& palette)
 {
-    FocusMarkStyle style;
+    ProgramStyle style;
     QWidget window;
     window.setPalette(palette);
     auto* other = new QPushButton(QStringLiteral("Clear Data "), &window);
@@ -104,7 +104,7 @@ TEST(FocusMark, AFocusedButtonStandsOutAllRoundAtThreeToOneOrMore)
 
 TEST(FocusMark, AnUnfocusedButtonLooksAsTheStyleDrawsIt)
 {
-    FocusMarkStyle style;
+    ProgramStyle style;
     QPushButton marked(QStringLiteral("Exit"));
     QPushButton plain(QStringLiteral("Exit"));
     marked.setStyle(&style);
