@@ -17,19 +17,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 # The state file lies beside the executable, so the program runs from a folder of its own.
 mkdir -p "$work/bin" "$work/home"
 chmod 700 "$work/home"
 cp "$program" "$work/bin/brelvox"
 
-# shellcheck source=private_display.sh
-source "$here/private_display.sh"
-start_private_display
+# shellcheck source=../support/x_session.sh
+source "$here/../support/x_session.sh"
+start_x_server "$work"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/home"
 unset QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR
 

@@ -6,7 +6,8 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a display it picks itself and exports DISPLAY; its log goes into FOLDER.
+# Starts Xvfb on a display it picks itself and exports DISPLAY once the server takes
+# clients; its log goes into FOLDER.
 start_x_server() { # folder
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
     x_server=$!
@@ -16,6 +17,12 @@ start_x_server() { # folder
     done
     [ -s "$1/display" ] || fail "Xvfb did not start: $(cat "$1/xvfb.log")"
     export DISPLAY=":$(cat "$1/display")"
+    # The display's number comes a moment before the server takes clients.
+    for _ in $(seq 100); do
+        xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "Xvfb does not answer on $DISPLAY"
 }
 
 find_window() { # name pattern
