@@ -1,9 +1,7 @@
 #include "ChartRun.h"
 
 #include "ExitStatus.h"
-#include "FileClash.h"
 #include "RequestedCase.h"
-#include "RequestedNotes.h"
 #include "ToolOutput.h"
 
 #include "chartpainter/CaseFileDocument.h"
@@ -15,7 +13,6 @@
 #include <QGuiApplication>
 
 #include <iostream>
-#include <tuple>
 
 namespace {
 
@@ -40,25 +37,9 @@ std::string ViewerText(const CaseInput& input, const AnalysisResult& result,
 
 int RunChart(const ReportRequest& request)
 {
-    std::optional<CaseInput> input = RequestedCase(request);
+    const std::optional<CaseInput> input = RequestedCase(request);
     if (!input)
         return RejectedInputStatus;
-    std::vector<NamedFile> files;
-    for (const auto& [role, path, isOutput] : {std::tuple("--notes", &request.notesPath, false),
-                                               std::tuple("--chart", &request.chartPath, true),
-                                               std::tuple("--pdf", &request.pdfPath, true)})
-        if (*path)
-            files.push_back({role, *path, isOutput});
-    if (const std::optional<FileClash> clash = FindFileClash(files)) {
-        TellProblem(clash->where, clash->message + "; nothing was written");
-        return RejectedInputStatus;
-    }
-    if (request.notesPath) {
-        std::optional<std::vector<std::string>> notes = RequestedNotes(*request.notesPath);
-        if (!notes)
-            return RejectedInputStatus;
-        input->notes = std::move(*notes);
-    }
     const AnalysisResult result = AnalyseCase(*input);
     const std::string decimalMark = RegionalDecimalMark();
     const ProfileChartContent chart = ComposeProfileChart(*input, result, decimalMark);

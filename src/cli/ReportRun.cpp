@@ -1,8 +1,6 @@
 #include "ReportRun.h"
 
-#include "FileClash.h"
 #include "RequestedCase.h"
-#include "RequestedNotes.h"
 #include "ToolOutput.h"
 
 #include "report/DecimalMark.h"
@@ -12,23 +10,9 @@
 
 int RunReport(const ReportRequest& request)
 {
-    std::optional<CaseInput> input = RequestedCase(request);
+    const std::optional<CaseInput> input = RequestedCase(request);
     if (!input)
         return RejectedInputStatus;
-    if (request.notesPath && request.outputPath) {
-        const std::vector<NamedFile> files = {{"--notes", request.notesPath, false},
-                                              {"--output", request.outputPath, true}};
-        if (const std::optional<FileClash> clash = FindFileClash(files)) {
-            TellProblem(clash->where, clash->message + "; nothing was written");
-            return RejectedInputStatus;
-        }
-    }
-    if (request.notesPath) {
-        std::optional<std::vector<std::string>> notes = RequestedNotes(*request.notesPath);
-        if (!notes)
-            return RejectedInputStatus;
-        input->notes = std::move(*notes);
-    }
 
     PlainReportText report;
     AppendReport(report, ProgramTitle, *input, AnalyseCase(*input), RegionalDecimalMark());

@@ -4,7 +4,9 @@
 
 #include <optional>
 
-// The case the command line asks for: its scores read and checked as the worksheet's
-// Compute does, with the chosen criterion and basis. A rejected score is told on standard
-// error, one line per line of the warning, and gives nothing.
+// The one case the command line asks for, as the worksheet's Compute would take it: its
+// scores read and checked as Compute checks them, the chosen criterion and basis, and the
+// notes file's lines as the user's notes. Gives nothing, once the reason is told on
+// standard error, for a rejected score (one line per line of the warning), for files named
+// to be written that are the notes file or each other, and for notes that cannot be read.
 std::optional<CaseInput> RequestedCase(const ReportRequest& request);
