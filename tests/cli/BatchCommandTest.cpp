@@ -1,40 +1,16 @@
 #include "DecimalCommaLocale.h"
 #include "ReportTool.h"
-
-#include "batch/CsvRecords.h"
+#include "ResultsTable.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 #include <sys/stat.h>
 #include <thread>
 
 namespace {
 
 constexpr const char* BatchUsageLine = "       brelvox-report [OPTIONS] --batch FILE\n";
-
-using Row = std::map<std::string, std::string>;
-
-// The table's records by column name, the header first checked for the id and error ends.
-std::vector<Row> RowsOf(const std::string& csv)
-{
-    const std::vector<CsvRecord> records = ParseCsvRecords(csv);
-    EXPECT_FALSE(records.empty());
-    if (records.empty())
-        return {};
-    const std::vector<std::string>& names = records.front().fields;
-    EXPECT_EQ(names.front(), "id");
-    EXPECT_EQ(names.back(), "error");
-    std::vector<Row> rows;
-    for (auto record = records.begin() + 1; record != records.end(); ++record) {
-        EXPECT_EQ(record->fields.size(), names.size());
-        Row& row = rows.emplace_back();
-        for (std::size_t i = 0; i < names.size() && i < record->fields.size(); ++i)
-            row[names[i]] = record->fields[i];
-    }
-    return rows;
-}
 
 TEST(BatchCommand, ExampleFilePrintsOneRowPerCase)
 {
@@ -43,10 +19,10 @@ TEST(BatchCommand, ExampleFilePrintsOneRowPerCase)
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out.substr(run.out.size() - 2), "\r\n");
 
-    const std::vector<Row> rows = RowsOf(run.out);
+    const std::vector<ResultRow> rows = ResultRowsOf(run.out);
     ASSERT_EQ(rows.size(), 2u);
     // The worked example under the defaults: criterion 4, the case's mean.
-    Row first = rows[0];
+    ResultRow first = rows[0];
     EXPECT_EQ(first["id"], "P001");
     EXPECT_EQ(first["criterion"], "4");
     EXPECT_EQ(first["basis"], "mean");
@@ -56,7 +32,7 @@ TEST(BatchCommand, ExampleFilePrintsOneRowPerCase)
     EXPECT_EQ(first["differenceBaseRate"], "20.2");
     EXPECT_EQ(first["error"], "");
     // Its own criterion 1 and pairwise basis: 85 lies on the cut-off, 84 below it.
-    Row second = rows[1];
+    ResultRow second = rows[1];
     EXPECT_EQ(second["criterion"], "1");
     EXPECT_EQ(second["basis"], "pairwise");
     EXPECT_EQ(second["VC_percentLower"], "15.865525171002398");
@@ -79,7 +55,7 @@ TEST(BatchCommand, RowThatFailsItsChecksLeavesEveryOtherRow)
     EXPECT_EQ(run.err, "brelvox-report: " + folder.file("cases.csv") +
                            ": 1 of 3 cases failed their checks; their error column tells why\n");
 
-    std::vector<Row> rows = RowsOf(ReadBytes(folder.file("results.csv")));
+    std::vector<ResultRow> rows = ResultRowsOf(ReadBytes(folder.file("results.csv")));
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0]["caseMean"], "96.25");
     EXPECT_EQ(rows[1]["id"], "B");
@@ -168,7 +144,7 @@ TEST(BatchCommand, QuotedFieldsLineEndsAndByteOrderMarkAreRead)
     const ProcessOutcome run = RunReportTool({"--batch", folder.file("cases.csv")});
     EXPECT_EQ(run.exitStatus, 0) << run.err;
 
-    std::vector<Row> rows = RowsOf(run.out);
+    std::vector<ResultRow> rows = ResultRowsOf(run.out);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]["id"], "Smith, J.");
     EXPECT_EQ(rows[0]["note, free"], "said \"see me\"\r\nnext week");
@@ -207,7 +183,7 @@ TEST(BatchCommand, CriterionAndBasisColumnsOverrideTheCommandLine)
         {"--criterion", "1", "--basis", "pairwise", "--batch", folder.file("cases.csv")});
     EXPECT_EQ(run.exitStatus, 1);
 
-    std::vector<Row> rows = RowsOf(run.out);
+    std::vector<ResultRow> rows = ResultRowsOf(run.out);
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0]["criterion"] + " " + rows[0]["basis"], "1 pairwise");
     EXPECT_EQ(rows[0]["lowCount"], "1") << "84 is below the cut-off of criterion 1";

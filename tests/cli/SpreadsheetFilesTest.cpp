@@ -1,7 +1,6 @@
 // Batch files as spreadsheets save them, one small file per case in batch-files/.
 #include "ReportTool.h"
-
-#include "batch/CsvRecords.h"
+#include "ResultsTable.h"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +11,13 @@ std::string Fixture(const std::string& name)
     return std::string(BATCH_FILES_DIR) + "/" + name;
 }
 
-// The record of the table whose id is `id`, by column name.
-std::map<std::string, std::string> RowOf(const std::string& csv, const std::string& id)
+// The case of the table whose id is `id`; none when there is no such case.
+ResultRow RowOf(const std::string& csv, const std::string& id)
 {
-    const std::vector<CsvRecord> records = ParseCsvRecords(csv);
-    std::map<std::string, std::string> row;
-    for (std::size_t r = 1; r < records.size(); ++r)
-        if (records[r].fields.front() == id)
-            for (std::size_t i = 0; i < records[0].fields.size(); ++i)
-                row[records[0].fields[i]] = records[r].fields.at(i);
-    return row;
+    for (const ResultRow& row : ResultRowsOf(csv))
+        if (row.at("id") == id)
+            return row;
+    return {};
 }
 
 TEST(SpreadsheetFiles, Windows1252IsReadAndTheResultsAreUtf8)
