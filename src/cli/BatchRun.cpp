@@ -13,9 +13,10 @@
 
 namespace {
 
-std::string Where(const std::string& path, const CsvFileError& error)
+// Line 0 stands for the file as a whole.
+std::string Where(const std::string& path, int line)
 {
-    return error.line() > 0 ? path + ", line " + FormatInteger(error.line(), 1) : path;
+    return line > 0 ? path + ", line " + FormatInteger(line, 1) : path;
 }
 
 ByteSource SourceOf(RereadableInput& input)
@@ -34,8 +35,7 @@ TextEncoding CheckBatchFile(RereadableInput& input, const std::string& path)
     const std::optional<int> line = cases.firstNonUtf8Line();
     if (!line)
         return TextEncoding::Utf8;
-    TellProblem(path + ", line " + FormatInteger(*line, 1),
-                "not UTF-8; the file is read as Windows-1252");
+    TellProblem(Where(path, *line), "not UTF-8; the file is read as Windows-1252");
     return TextEncoding::Windows1252;
 }
 
@@ -79,7 +79,7 @@ int RunBatch(const ReportRequest& request)
     } catch (const IoError& error) {
         return ReportUnreadableInput(path, error);
     } catch (const CsvFileError& error) {
-        TellProblem(Where(path, error), error.what());
+        TellProblem(Where(path, error.line()), error.what());
         return RejectedInputStatus;
     }
 
