@@ -6,11 +6,15 @@
 #include <cstdio>
 #include <iostream>
 
+namespace {
+
 void WriteStandardOutput(std::string_view text)
 {
     if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
         throw IoError::FromErrno(errno);
 }
+
+} // namespace
 
 void TellProblem(std::string_view where, std::string_view message)
 {

@@ -7,9 +7,6 @@
 #include <string>
 #include <string_view>
 
-// Writes to standard output; raises IoError when it cannot.
-void WriteStandardOutput(std::string_view text);
-
 // Tells a problem with a file on standard error: "brelvox-report: WHERE: MESSAGE".
 void TellProblem(std::string_view where, std::string_view message);
 
