@@ -95,7 +95,7 @@ TEST(ReportCommand, NotesFileLinesAreEchoedUnderTheLabel)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.rule);
         WriteBytes(notesPath, row.fileText);
-        std::vector<std::string> expected = SplitLines(GoldenReportText("worked_example_mean.txt"));
+        std::vector<std::string> expected = GoldenReportLines("worked_example_mean.txt");
         expected.insert(expected.begin() + NotesPosition, row.echo.begin(), row.echo.end());
 
         const ProcessOutcome run = RunReportTool({"--notes", notesPath, "110", "95", "100", "80"});

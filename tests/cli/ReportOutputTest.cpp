@@ -28,7 +28,7 @@ TEST(ReportOutput, WritesTheBytesOfASavedResultsFile)
     EXPECT_EQ(run.err, "");
 
     const std::string bytes = ReadBytes(path);
-    EXPECT_EQ(bytes, JoinLines(SplitLines(GoldenReportText("worked_example_mean.txt")), "\r\n"));
+    EXPECT_EQ(bytes, JoinLines(GoldenReportLines("worked_example_mean.txt"), "\r\n"));
     EXPECT_EQ(bytes.substr(0, 2), "\r\n") << "the first line is empty and no byte-order mark leads";
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
     EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"results.txt"});
