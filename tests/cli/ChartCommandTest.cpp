@@ -226,7 +226,7 @@ TEST(ChartCommand, ChartFileOfAnotherKindIsAUsageError)
         SCOPED_TRACE(name);
         const ProcessOutcome run =
             RunReportTool({"--chart", folder.file(name), "110", "95", "100", "80"});
-        EXPECT_NE(run.exitStatus, 0);
+        EXPECT_EQ(run.exitStatus, 2);
         EXPECT_NE(run.err.find("--chart: the chart's file name must end in .svg, .png or .pdf"),
                   std::string::npos)
             << run.err;

@@ -193,7 +193,7 @@ TEST(ReportCommand, UsageErrorPrintsTheUsageAndNoReport)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.rule);
         const ProcessOutcome run = RunReportTool(row.arguments);
-        EXPECT_NE(run.exitStatus, 0);
+        EXPECT_EQ(run.exitStatus, 2);
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find(UsageLine), std::string::npos) << run.err;
     }
