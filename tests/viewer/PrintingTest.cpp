@@ -8,9 +8,6 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 #include "PrivateCups.h"
 
-#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -234,13 +233,6 @@ std::string PrivateCups::addDefaultQueue()
     if (RunProgram({"lpadmin", "-h", address(), "-d", QueueName}) != 0)
         return "lpadmin could not make the queue the default";
     return {};
-}
-
-int PrivateCups::jobCount() const
-{
-    std::string jobs;
-    RunProgram({"lpstat", "-h", address(), "-W", "all", "-o", QueueName}, &jobs);
-    return static_cast<int>(std::count(jobs.begin(), jobs.end(), '\n'));
 }
 
 bool PrivateCups::readPrintedText(std::string& text) const

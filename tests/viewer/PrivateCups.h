@@ -26,9 +26,6 @@ public:
     // Adds the file-backed queue and makes it the default. Returns an error text on failure.
     std::string addDefaultQueue();
 
-    // Every job the queue has ever received, finished or not.
-    int jobCount() const;
-
     // Waits until the queue is idle and the last job's file is complete, then returns the
     // printed text of a job in 8-point Courier New, pages separated by form feeds, each
     // line indented by the page margin. Gives up after a minute.

@@ -30,7 +30,6 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +22,6 @@
 #include <functional>
 #include <iterator>
 #include <memory>
-#include <sstream>
 
 // Failure messages show texts, not bytes.
 inline void PrintTo(const QString& text, std::ostream* out)
