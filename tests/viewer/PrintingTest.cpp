@@ -1,7 +1,7 @@
 #include "PrivateCups.h"
-#include "Reports.h"
 
 #include "support/BoxRecorder.h"
+#include "support/ViewerReports.h"
 #include "viewer/TemplateResults.h"
 
 #include <QAction>

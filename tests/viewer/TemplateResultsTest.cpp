@@ -1,7 +1,5 @@
 #include "viewer/TemplateResults.h"
 
-#include "Reports.h"
-
 #include "platform/ErrorDisplay.h"
 #include "platform/SaveFileDialog.h"
 #include "support/BoxRecorder.h"
@@ -9,6 +7,7 @@
 #include "support/ModalWait.h"
 #include "support/PermissionBitsApply.h"
 #include "support/PrintRecorder.h"
+#include "support/ViewerReports.h"
 
 #include <QAction>
 #include <QApplication>
@@ -356,11 +355,10 @@ TEST_F(Viewer, ClearResultsEmptiesTheTextAndTheNextReportHasNoSeparator)
     EXPECT_TRUE(m_viewer.memoResults->toPlainText().isEmpty());
     EXPECT_EQ(m_viewer.savedBytes(), QByteArray());
 
-    LineList fresh;
-    AppendCase(fresh, ExampleCase(DeviationBasis::PairwiseComparisons));
     m_viewer.showReport(ExampleCase(DeviationBasis::PairwiseComparisons),
                         AnalyseCase(ExampleCase(DeviationBasis::PairwiseComparisons)));
-    EXPECT_EQ(m_viewer.savedBytes(), WithCrLf(fresh.lines()));
+    EXPECT_EQ(m_viewer.savedBytes(),
+              SavedReports({ExampleCase(DeviationBasis::PairwiseComparisons)}));
     EXPECT_TRUE(m_boxes.shown().empty()) << "clearing asks nothing";
 }
 

@@ -50,8 +50,8 @@ TEST_F(WorksheetTest, ComputeSavesTheScoresBeforeTheReportIsShown)
     EXPECT_FALSE(worksheet->isVisible());
     EXPECT_EQ(viewer->windowTitle(),
               QStringLiteral("Results viewer: Brelvox.EXE: Analysis of WAIS-III Index Scores"));
-    EXPECT_EQ(viewer->savedBytes(), expectedReports({CaseOf({95, 102.5, 87, 110}, 2,
-                                                            DeviationBasis::PairwiseComparisons)}));
+    EXPECT_EQ(viewer->savedBytes(),
+              SavedReports({CaseOf({95, 102.5, 87, 110}, 2, DeviationBasis::PairwiseComparisons)}));
 }
 
 // Back from the viewer the cursor waits in the Processing Speed field, and the next
@@ -70,8 +70,8 @@ TEST_F(WorksheetTest, SecondComputeAppendsBehindTheSeparator)
 
     EXPECT_EQ(stateFileBytes(), "95 102.5 87 60     ");
     EXPECT_EQ(viewer->savedBytes(),
-              expectedReports({CaseOf({95, 102.5, 87, 110}, 4, DeviationBasis::ComparisonToMean),
-                               CaseOf({95, 102.5, 87, 60}, 4, DeviationBasis::ComparisonToMean)}));
+              SavedReports({CaseOf({95, 102.5, 87, 110}, 4, DeviationBasis::ComparisonToMean),
+                            CaseOf({95, 102.5, 87, 60}, 4, DeviationBasis::ComparisonToMean)}));
 }
 
 TEST_F(WorksheetTest, FailedStateWriteEndsComputeWithoutAReport)
@@ -118,7 +118,7 @@ TEST_F(WorksheetTest, ReadOnlyFolderKeepsThePreviousFileAndAddsNoReport)
     EXPECT_TRUE(worksheet->isVisible());
     EXPECT_FALSE(viewer->isVisible());
     EXPECT_EQ(viewer->savedBytes(),
-              expectedReports({CaseOf({95, 102.5, 87, 110}, 4, DeviationBasis::ComparisonToMean)}));
+              SavedReports({CaseOf({95, 102.5, 87, 110}, 4, DeviationBasis::ComparisonToMean)}));
     EXPECT_EQ(fieldTexts(), (std::array<QString, 4>{"100", "101", "102", "103"}));
 }
 
@@ -140,7 +140,7 @@ TEST_F(WorksheetTest, NotesReachTheReportAsDisplayed)
     setScores({"95", "102.5", "87", "110"});
     worksheet->cmdComputeClick();
 
-    EXPECT_EQ(viewer->savedBytes(),
-              expectedReports(
-                  {CaseOf({95, 102.5, 87, 110}, 4, DeviationBasis::ComparisonToMean, notes)}));
+    EXPECT_EQ(
+        viewer->savedBytes(),
+        SavedReports({CaseOf({95, 102.5, 87, 110}, 4, DeviationBasis::ComparisonToMean, notes)}));
 }

@@ -129,8 +129,8 @@ TEST_F(WorksheetTest, PastedTextIsNeitherFilteredNorShortened)
 
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(stateFileBytes(), "100.0001 100 100 100     ");
-    EXPECT_EQ(viewer->savedBytes(), expectedReports({CaseOf({100.0001, 100, 100, 100}, 4,
-                                                            DeviationBasis::ComparisonToMean)}));
+    EXPECT_EQ(viewer->savedBytes(), SavedReports({CaseOf({100.0001, 100, 100, 100}, 4,
+                                                         DeviationBasis::ComparisonToMean)}));
 }
 
 TEST_F(WorksheetTest, ComputeStopsAtTheFirstBadFieldAndFocusesIt)
@@ -228,9 +228,9 @@ TEST_F(WorksheetTest, AnyPastedTextIsTakenOrRefusedByCompute)
             EXPECT_TRUE(log.empty());
             EXPECT_TRUE(viewer->isVisible());
             EXPECT_EQ(stateFileBytes(), held.toStdString() + " 100 100 100     ");
-            EXPECT_EQ(viewer->savedBytes(),
-                      expectedReports(
-                          {CaseOf({100, 100, 100, 100}, 4, DeviationBasis::ComparisonToMean)}));
+            EXPECT_EQ(
+                viewer->savedBytes(),
+                SavedReports({CaseOf({100, 100, 100, 100}, 4, DeviationBasis::ComparisonToMean)}));
             viewer->cmdReturnClick();
             continue;
         }

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "analysis/CaseAnalysis.h"
-#include "report/DecimalMark.h"
-#include "report/ProgramTitle.h"
-#include "report/ResultsReport.h"
 #include "support/BoxRecorder.h"
-#include "support/Cases.h"
 #include "support/ModalWait.h"
+#include "support/ViewerReports.h"
 #include "viewer/TemplateResults.h"
 #include "worksheet/TemplateForm.h"
 
@@ -99,18 +95,6 @@ protected:
     {
         for (std::size_t k = 0; k < texts.size(); ++k)
             fields()[k]->setText(texts[k]);
-    }
-
-    // The reports the viewer should hold after Computes of these cases, as saved.
-    static QByteArray expectedReports(const std::vector<CaseInput>& cases)
-    {
-        LineList lines;
-        for (const CaseInput& input : cases)
-            AppendReport(lines, ProgramTitle, input, AnalyseCase(input), RegionalDecimalMark());
-        QByteArray bytes;
-        for (const std::string& line : lines.lines())
-            bytes += QByteArray::fromStdString(line) + "\r\n";
-        return bytes;
     }
 
     std::string statePath;

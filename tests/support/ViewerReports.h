@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-// Real reports for the viewer tests, composed the way Compute composes them.
+// Real reports for the desktop tests, composed the way Compute composes them for the
+// results viewer.
 
 inline CaseInput ExampleCase(DeviationBasis basis, std::vector<std::string> notes = {})
 {
@@ -34,4 +35,13 @@ inline QByteArray WithCrLf(const std::vector<std::string>& lines)
         bytes += "\r\n";
     }
     return bytes;
+}
+
+// What Save Output writes after one Compute of each case, in order, in a fresh viewer.
+inline QByteArray SavedReports(const std::vector<CaseInput>& cases)
+{
+    LineList lines;
+    for (const CaseInput& input : cases)
+        AppendCase(lines, input);
+    return WithCrLf(lines.lines());
 }
