@@ -26,8 +26,6 @@ int Run(Application& application)
     TfrmTemplate frmTemplate(StateFilePath());
     TfrmTemplateResults frmTemplateResults;
     frmTemplate.setResultsViewer(&frmTemplateResults);
-    QObject::connect(&frmTemplateResults, &TfrmTemplateResults::returnToWorksheet, &frmTemplate,
-                     &QWidget::show);
 
     QuitAfterFirstPaint::InstallIfRequested(frmTemplate);
     frmTemplate.show();

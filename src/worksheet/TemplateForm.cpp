@@ -85,6 +85,7 @@ TfrmTemplate::TfrmTemplate(std::string stateFilePath)
 void TfrmTemplate::setResultsViewer(TfrmTemplateResults* viewer)
 {
     m_viewer = viewer;
+    connect(m_viewer, &TfrmTemplateResults::returnToWorksheet, this, &QWidget::show);
 }
 
 void TfrmTemplate::FormCreate()

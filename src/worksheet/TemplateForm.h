@@ -25,7 +25,8 @@ public:
     // them; a failure to read them is shown and creation goes on.
     explicit TfrmTemplate(std::string stateFilePath);
 
-    // The viewer that Compute shows and appends its reports to.
+    // The viewer that Compute shows and appends its reports to, and whose Return to
+    // Worksheet shows this window again.
     void setResultsViewer(TfrmTemplateResults* viewer);
 
     QPlainTextEdit* DescripFld = nullptr;

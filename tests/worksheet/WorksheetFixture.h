@@ -50,8 +50,6 @@ protected:
         worksheet = std::make_unique<TfrmTemplate>(statePath);
         viewer = std::make_unique<TfrmTemplateResults>();
         worksheet->setResultsViewer(viewer.get());
-        QObject::connect(viewer.get(), &TfrmTemplateResults::returnToWorksheet, worksheet.get(),
-                         &QWidget::show);
         worksheet->show();
         worksheet->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(worksheet.get()));
