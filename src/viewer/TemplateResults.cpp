@@ -4,6 +4,7 @@
 
 #include "files/TextFile.h"
 #include "platform/BevelPanel.h"
+#include "platform/CommandButton.h"
 #include "platform/ErrorDisplay.h"
 #include "platform/Fonts.h"
 #include "platform/KeyboardMenuBar.h"
@@ -54,17 +55,11 @@ QFrame* MakePanel(QWidget* parent, const char* name, const QRect& place, QFrame:
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int left)
 {
-    auto* button = new QPushButton(text, parent);
+    QPushButton* button = NewCommandButton(text, parent, QRect(left, 488, 161, 37));
     button->setObjectName(QLatin1String(name));
-    QFont font = SansFont(QStringLiteral("System"), 13);
-    font.setBold(true);
-    button->setFont(font);
     QPalette palette = button->palette();
     palette.setColor(QPalette::ButtonText, Qt::black);
     button->setPalette(palette);
-    button->setGeometry(left, 488, 161, 37);
-    // Enter presses the focused button, as Space does.
-    button->setAutoDefault(true);
     return button;
 }
 

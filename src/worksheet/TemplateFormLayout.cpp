@@ -6,6 +6,7 @@
 #include "analysis/DeviationBasis.h"
 #include "platform/AccessibleLineEdit.h"
 #include "platform/BevelPanel.h"
+#include "platform/CommandButton.h"
 #include "platform/Fonts.h"
 
 #include <QFrame>
@@ -38,16 +39,6 @@ QFont NotesFont()
     QFont font = CourierNewFont();
     font.setPixelSize(12);
     return font;
-}
-
-QPushButton* NewButton(const QString& caption, QWidget* parent, const QRect& geometry)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setFont(BoldWindowFont());
-    button->setGeometry(geometry);
-    // Enter presses the focused button, as Space does.
-    button->setAutoDefault(true);
-    return button;
 }
 
 } // namespace
@@ -89,9 +80,9 @@ void TfrmTemplate::createControls()
     createScoreRows();
 
     pan1 = new BevelPanel(this, QFrame::Sunken, QRect(12, 500, 768, 49));
-    cmdCompute = NewButton(QStringLiteral("Compute"), this, QRect(28, 506, 165, 37));
-    btnclearData = NewButton(QStringLiteral("Clear Data "), this, QRect(220, 506, 161, 37));
-    ExitBtn = NewButton(QStringLiteral("Exit"), this, QRect(603, 506, 161, 37));
+    cmdCompute = NewCommandButton(QStringLiteral("Compute"), this, QRect(28, 506, 165, 37));
+    btnclearData = NewCommandButton(QStringLiteral("Clear Data "), this, QRect(220, 506, 161, 37));
+    ExitBtn = NewCommandButton(QStringLiteral("Exit"), this, QRect(603, 506, 161, 37));
 
     setKeyboardOrder();
     nameControls();
