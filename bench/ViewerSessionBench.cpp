@@ -3,9 +3,9 @@
 // cost the same however long the session has grown, and saving the same per report.
 //
 // Each timed append lands on a session of exactly that many reports, grown report by report
-// as Compute grows it, in a viewer that is shown: the time runs from the call of
-// AppendReport until the events it leaves behind (layout, repaint) are handled, which is
-// when the user sees the new report. Side by side, the same report's lines go into a bare
+// as Compute grows it, in a viewer that is shown: the time runs from Compute's hand-over to
+// the viewer (showReport) until the events it leaves behind (layout, repaint) are handled,
+// which is when the user sees the new report. Side by side, the same report's lines go into a bare
 // QPlainTextEdit of the memo's size and font, holding as many reports, in one cursor edit,
 // scrolled to show them from their first line as the viewer shows a new report, and timed
 // with the events that follow in the same way: what putting those lines on the screen
