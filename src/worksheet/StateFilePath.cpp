@@ -20,12 +20,13 @@ const char* HomeFolder()
     return account != nullptr ? account->pw_dir : nullptr;
 }
 
-} // namespace
-
+// The folder of the running executable, without a trailing separator.
 std::string ProgramFolder()
 {
     return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
 }
+
+} // namespace
 
 std::string StateFilePath()
 {
