@@ -74,6 +74,50 @@ ChartCaptionLine LowScoreLine(const ProfileChartContent& chart, const AnalysisRe
             "Abnormally low score (below " + cutoff + "): " + JoinedItems(items)};
 }
 
+// Marks each abnormal deviation on its Index and names them all in one caption line.
+void AddDeviations(ProfileChartContent& chart, const AnalysisResult& result, const Numbers& numbers)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < IndexCount; ++i)
+        if (result.abnormalDeviations[i]) {
+            chart.points[i].marks.push_back({ChartMarkKind::Deviation, 0});
+            items.push_back(std::string(IndexNames[i].abbreviation) + " " +
+                            numbers.signedFixed(result.deviations[i], 2) + ", larger in " +
+                            numbers.percent(result.deviationPercents[i], 3) +
+                            "% of the population");
+        }
+    if (items.empty())
+        chart.caption.push_back({false, {}, "No deviation from the case's mean is abnormal."});
+    else
+        chart.caption.push_back({true,
+                                 {ChartMarkKind::Deviation, 0},
+                                 "Abnormal deviation from the case's mean: " + JoinedItems(items)});
+}
+
+// Numbers the abnormal differences in pair order, marks each on both of its Indices, and
+// names each in a caption line of its own.
+void AddDifferences(ProfileChartContent& chart, const AnalysisResult& result,
+                    const Numbers& numbers)
+{
+    int number = 0;
+    for (int k = 0; k < PairCount; ++k) {
+        const auto [a, b] = IndexPairs[k];
+        if (!result.abnormalDifferences[k])
+            continue;
+        const ChartMark mark{ChartMarkKind::Difference, ++number};
+        chart.points[a].marks.push_back(mark);
+        chart.points[b].marks.push_back(mark);
+        chart.caption.push_back({true, mark,
+                                 "Abnormal difference: " + std::string(IndexNames[a].abbreviation) +
+                                     " minus " + IndexNames[b].abbreviation + " = " +
+                                     numbers.brief(result.differences[k]) + ", larger in " +
+                                     numbers.percent(result.differencePercents[k], 3) +
+                                     "% of the population"});
+    }
+    if (number == 0)
+        chart.caption.push_back({false, {}, "No pairwise difference is abnormal."});
+}
+
 } // namespace
 
 ProfileChartContent ComposeProfileChart(const CaseInput& input, const AnalysisResult& result,
@@ -98,50 +142,18 @@ ProfileChartContent ComposeProfileChart(const CaseInput& input, const AnalysisRe
             point.marks.push_back({ChartMarkKind::LowScore, 0});
     }
 
-    const std::string cutoff = numbers.brief(100.0 + 15.0 * result.lowCutoff);
-    chart.lines = {{{ChartLineKind::PopulationMean, 100.0, "Population mean 100"},
-                    {ChartLineKind::CaseMean, result.caseMean,
-                     "Case mean " + numbers.fixed(result.caseMean, 2)},
-                    {ChartLineKind::LowCutoff, 100.0 + 15.0 * result.lowCutoff,
-                     "Low cut-off " + cutoff + "\n" + criterionText}}};
+    const double cutoffScore = 100.0 + 15.0 * result.lowCutoff;
+    const std::string cutoff = numbers.brief(cutoffScore);
+    chart.lines = {
+        {{ChartLineKind::PopulationMean, 100.0, "Population mean 100"},
+         {ChartLineKind::CaseMean, result.caseMean,
+          "Case mean " + numbers.fixed(result.caseMean, 2)},
+         {ChartLineKind::LowCutoff, cutoffScore, "Low cut-off " + cutoff + "\n" + criterionText}}};
 
     chart.caption.push_back(LowScoreLine(chart, result, numbers, cutoff));
-    if (input.basis == DeviationBasis::ComparisonToMean) {
-        std::vector<std::string> items;
-        for (int i = 0; i < IndexCount; ++i)
-            if (result.abnormalDeviations[i]) {
-                chart.points[i].marks.push_back({ChartMarkKind::Deviation, 0});
-                items.push_back(std::string(IndexNames[i].abbreviation) + " " +
-                                numbers.signedFixed(result.deviations[i], 2) + ", larger in " +
-                                numbers.percent(result.deviationPercents[i], 3) +
-                                "% of the population");
-            }
-        if (items.empty())
-            chart.caption.push_back({false, {}, "No deviation from the case's mean is abnormal."});
-        else
-            chart.caption.push_back(
-                {true,
-                 {ChartMarkKind::Deviation, 0},
-                 "Abnormal deviation from the case's mean: " + JoinedItems(items)});
-        return chart;
-    }
-
-    int number = 0;
-    for (int k = 0; k < PairCount; ++k) {
-        const auto [a, b] = IndexPairs[k];
-        if (!result.abnormalDifferences[k])
-            continue;
-        const ChartMark mark{ChartMarkKind::Difference, ++number};
-        chart.points[a].marks.push_back(mark);
-        chart.points[b].marks.push_back(mark);
-        chart.caption.push_back({true, mark,
-                                 "Abnormal difference: " + std::string(IndexNames[a].abbreviation) +
-                                     " minus " + IndexNames[b].abbreviation + " = " +
-                                     numbers.brief(result.differences[k]) + ", larger in " +
-                                     numbers.percent(result.differencePercents[k], 3) +
-                                     "% of the population"});
-    }
-    if (number == 0)
-        chart.caption.push_back({false, {}, "No pairwise difference is abnormal."});
+    if (input.basis == DeviationBasis::ComparisonToMean)
+        AddDeviations(chart, result, numbers);
+    else
+        AddDifferences(chart, result, numbers);
     return chart;
 }
