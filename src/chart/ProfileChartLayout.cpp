@@ -26,6 +26,14 @@ constexpr double CaptionEntryGap = 0.4;
 
 enum class Alignment { Left, Centre, Right };
 
+// Where a run `width` wide starts when its edge or middle is to stand at `x`.
+double AlignedLeft(double x, double width, Alignment alignment)
+{
+    return alignment == Alignment::Left     ? x
+           : alignment == Alignment::Centre ? x - width / 2
+                                            : x - width;
+}
+
 class ChartLayouter {
 public:
     explicit ChartLayouter(const ChartTextMeasure& measure) : m_measure(measure) {}
@@ -46,10 +54,7 @@ public:
                     Alignment alignment = Alignment::Left) const
     {
         const double w = width(text, font);
-        const double left = alignment == Alignment::Left     ? x
-                            : alignment == Alignment::Centre ? x - w / 2
-                                                             : x - w;
-        return {text, font, {left, top, w, lineHeight(font)}};
+        return {text, font, {AlignedLeft(x, w, alignment), top, w, lineHeight(font)}};
     }
 
     // Lines one under the other from `top`; returns where they end.
@@ -91,10 +96,7 @@ public:
         label.box = box;
         double top = box.top;
         if (!point.marks.empty()) {
-            const double row = marksWidth(point.marks.size());
-            double left = alignment == Alignment::Left     ? x
-                          : alignment == Alignment::Centre ? x - row / 2
-                                                           : x - row;
+            double left = AlignedLeft(x, marksWidth(point.marks.size()), alignment);
             for (const ChartMark& mark : point.marks) {
                 label.marks.push_back({mark, {left, top, ChartSymbolSize, ChartSymbolSize}});
                 left += ChartSymbolSize + SymbolGap;
@@ -135,11 +137,14 @@ double LayOutCaption(const ChartLayouter& layouter, const ProfileChartContent& c
     const double width = ChartWidthMm - 2 * Margin - CaptionIndent;
     const double lineHeight = layouter.lineHeight(ChartTextFont);
     const double firstRow = std::max(lineHeight, ChartSymbolSize);
+    const auto entryHeight = [&](const std::vector<std::string>& entryLines) {
+        return firstRow + (entryLines.size() - 1) * lineHeight + CaptionEntryGap;
+    };
     std::vector<std::vector<std::string>> lines;
     double height = 0.0;
     for (const ChartCaptionLine& line : chart.caption) {
         lines.push_back(layouter.wrap(line.text, width, ChartTextFont));
-        height += firstRow + (lines.back().size() - 1) * lineHeight + CaptionEntryGap;
+        height += entryHeight(lines.back());
     }
     const double captionTop = ChartHeightMm - Margin - height + CaptionEntryGap;
     double top = captionTop;
@@ -152,7 +157,7 @@ double LayOutCaption(const ChartLayouter& layouter, const ProfileChartContent& c
         layouter.stack(lines[i], ChartTextFont, Margin + CaptionIndent,
                        top + (firstRow - lineHeight) / 2, entry.lines);
         entries.push_back(entry);
-        top += firstRow + (lines[i].size() - 1) * lineHeight + CaptionEntryGap;
+        top += entryHeight(lines[i]);
     }
     return captionTop;
 }
