@@ -1,20 +1,19 @@
 #include "CaseFileDocument.h"
 
 #include "ChartFonts.h"
+#include "ChartPdf.h"
 #include "ProfileChartPainter.h"
 
 #include "chart/ProfileChartLayout.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextLayout>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -162,11 +161,7 @@ std::string RenderCaseFileDocument(const ProfileChartContent& chart, const std::
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&buffer);
-        pdf.setResolution(DotsPerInch);
-        pdf.setTitle(QString::fromStdString(chart.title));
-        pdf.setCreator(QString::fromUtf8(DocumentTitle));
-        pdf.setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        SetUpChartPdf(pdf, chart, DotsPerInch, QPageSize(QPageSize::A4));
         CaseFileWriter(pdf).write(chart, reportText);
     }
     buffer.close();

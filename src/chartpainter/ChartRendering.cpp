@@ -1,12 +1,12 @@
 #include "ChartRendering.h"
 
+#include "ChartPdf.h"
 #include "ProfileChartPainter.h"
 
 #include "chart/ProfileChartLayout.h"
 
 #include <QBuffer>
 #include <QImage>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -54,12 +54,8 @@ void RenderPng(const ProfileChartContent& chart, QBuffer& buffer)
 void RenderPdf(const ProfileChartContent& chart, QBuffer& buffer)
 {
     QPdfWriter pdf(&buffer);
-    pdf.setResolution(PrintDotsPerInch);
-    pdf.setTitle(QString::fromStdString(chart.title));
-    pdf.setCreator(QString::fromUtf8(DocumentTitle));
-    pdf.setPageLayout(
-        QPageLayout(QPageSize(QSizeF(ChartWidthMm, ChartHeightMm), QPageSize::Millimeter),
-                    QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    SetUpChartPdf(pdf, chart, PrintDotsPerInch,
+                  QPageSize(QSizeF(ChartWidthMm, ChartHeightMm), QPageSize::Millimeter));
     QPainter painter(&pdf);
     PaintProfileChart(painter, chart, PrintDotsPerInch);
 }
