@@ -28,6 +28,7 @@ struct Item {
     std::string name;
     ChartBox box;
     bool inPlot = false;
+    const PlacedText* text = nullptr; // none for a mark
 };
 
 std::string Describe(const ChartBox& box)
@@ -42,7 +43,7 @@ std::vector<Item> ItemsOf(const ProfileChartLayout& layout)
 {
     std::vector<Item> items;
     const auto add = [&](const PlacedText& text, const std::string& role, bool inPlot = false) {
-        items.push_back({role + " \"" + text.text + "\"", text.box, inPlot});
+        items.push_back({role + " \"" + text.text + "\"", text.box, inPlot, &text});
     };
     for (const PlacedText& line : layout.heading)
         add(line, "heading");
@@ -71,37 +72,19 @@ std::vector<Item> ItemsOf(const ProfileChartLayout& layout)
     return items;
 }
 
-void CheckTexts(const ProfileChartLayout& layout, std::vector<std::string>& faults)
+void CheckTexts(const std::vector<Item>& items, std::vector<std::string>& faults)
 {
-    const auto check = [&](const PlacedText& text) {
-        if (text.font.points < SmallestPoints)
-            faults.push_back("\"" + text.text + "\" is under 8 points");
-    };
-    for (const PlacedText& line : layout.heading)
-        check(line);
-    for (const PlacedText& label : layout.tickLabels)
-        check(label);
-    for (int i = 0; i < IndexCount; ++i) {
-        check(layout.pointLabels[i].score);
-        check(layout.pointLabels[i].percent);
-        check(layout.indexLabels[i].abbreviation);
-        for (const PlacedText& line : layout.indexLabels[i].name)
-            check(line);
-    }
-    for (const LineLabel& label : layout.lineLabels)
-        for (const PlacedText& line : label.lines)
-            check(line);
-    for (const CaptionEntry& entry : layout.caption)
-        for (const PlacedText& line : entry.lines)
-            check(line);
+    for (const Item& item : items)
+        if (item.text && item.text->font.points < SmallestPoints)
+            faults.push_back("\"" + item.text->text + "\" is under 8 points");
     if (ChartMarkFont.points < SmallestPoints)
         faults.push_back("the differences' numbers are under 8 points");
 }
 
-void CheckItems(const ProfileChartLayout& layout, std::vector<std::string>& faults)
+void CheckItems(const ProfileChartLayout& layout, const std::vector<Item>& items,
+                std::vector<std::string>& faults)
 {
     const ChartBox page{0.0, 0.0, ChartWidthMm, ChartHeightMm};
-    const std::vector<Item> items = ItemsOf(layout);
     for (std::size_t a = 0; a < items.size(); ++a) {
         if (!Holds(page, items[a].box))
             faults.push_back(items[a].name + " leaves the page at " + Describe(items[a].box));
@@ -185,8 +168,9 @@ std::vector<std::string> LayoutFaults(const ProfileChartLayout& layout)
     std::vector<std::string> faults;
     if (layout.plot.height < ShortestPlot)
         faults.push_back("the plot is only " + std::to_string(layout.plot.height) + " mm high");
-    CheckTexts(layout, faults);
-    CheckItems(layout, faults);
+    const std::vector<Item> items = ItemsOf(layout);
+    CheckTexts(items, faults);
+    CheckItems(layout, items, faults);
     CheckPointLabels(layout, faults);
     return faults;
 }
