@@ -205,14 +205,13 @@ void FileReplacement::commit()
 {
     prepare();
     m_file.close();
-    if (m_kind == Kind::Unnamed || m_kind == Kind::Named) {
-        if (::renameat(m_folder.get(), m_temporaryName.c_str(), m_folder.get(),
-                       m_targetName.c_str()) != 0)
-            ThrowLastError();
-        m_committed = true;
-        syncFolder();
-    }
+    if (m_kind == Kind::InPlace || m_kind == Kind::Device)
+        return;
+    if (::renameat(m_folder.get(), m_temporaryName.c_str(), m_folder.get(), m_targetName.c_str()) !=
+        0)
+        ThrowLastError();
     m_committed = true;
+    syncFolder();
 }
 
 // The rename itself must survive a power cut too. A folder that may not be read cannot be
