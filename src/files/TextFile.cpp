@@ -38,11 +38,6 @@ std::optional<std::string> ReadSmallRegularFile(const std::string& path, std::si
     return content;
 }
 
-void ReplaceFileAtomically(const std::string& path, std::string_view bytes)
-{
-    ReplaceFileAtomically(path, bytes, NewFileAccess::UserDefault);
-}
-
 void ReplaceFileAtomically(const std::string& path, std::string_view bytes, NewFileAccess newFile)
 {
     FileReplacement replacement(path, newFile);

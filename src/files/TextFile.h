@@ -22,5 +22,5 @@ std::optional<std::string> ReadSmallRegularFile(const std::string& path, std::si
 // Replaces the file's content with `bytes` at once (see FileReplacement): a failure
 // leaves any earlier file intact, and an earlier file keeps its mode, owner, group and
 // extended attributes.
-void ReplaceFileAtomically(const std::string& path, std::string_view bytes);
-void ReplaceFileAtomically(const std::string& path, std::string_view bytes, NewFileAccess newFile);
+void ReplaceFileAtomically(const std::string& path, std::string_view bytes,
+                           NewFileAccess newFile = NewFileAccess::UserDefault);
