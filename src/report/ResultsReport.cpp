@@ -40,15 +40,15 @@ std::string DeviationLinePattern(int index)
            " minus mean                %11.2f      %26.3f%%   ";
 }
 
-// The first two pairs read "minus", the others "versus"; only the first line ends in two
-// blanks.
+// The pair padded to one column, then the difference and its percentage. The first two
+// pairs read "minus", the others "versus"; only the first line ends in two blanks.
 std::string DifferenceLinePattern(int pair)
 {
     const auto [a, b] = IndexPairs[pair];
-    return " " + std::string(IndexNames[a].abbreviation) + (pair < 2 ? " minus " : " versus ") +
-           IndexNames[b].abbreviation +
-           (pair < 2 ? "                       " : "                      ") +
-           "%5.0f     %26.3f%%" + (pair == 0 ? "  " : " ");
+    std::string named = std::string(IndexNames[a].abbreviation) +
+                        (pair < 2 ? " minus " : " versus ") + IndexNames[b].abbreviation;
+    named.resize(34, ' ');
+    return " " + named + "%5.0f     %26.3f%%" + (pair == 0 ? "  " : " ");
 }
 
 class ReportWriter {
