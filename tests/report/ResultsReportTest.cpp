@@ -5,21 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
 
 const std::string Title = "Brelvox.EXE: Analysis of WAIS-III Index Scores";
-
-CaseInput Case(std::array<double, 4> scores, int criterion, DeviationBasis basis,
-               std::vector<std::string> notes = {})
-{
-    return CaseOf(scores, criterion, basis, std::move(notes));
-}
 
 std::vector<std::string> Report(const CaseInput& input, const std::string& decimalMark = ".")
 {
@@ -46,19 +38,19 @@ bool Contains(const std::vector<std::string>& lines, const std::string& line)
 // line by line with every blank counted.
 TEST(AppendReport, WorkedExampleAgainstMeanIsPrintedLineForLine)
 {
-    EXPECT_EQ(Report(Case({110, 95, 100, 80}, 4, DeviationBasis::ComparisonToMean)),
+    EXPECT_EQ(Report(CaseOf({110, 95, 100, 80}, 4, DeviationBasis::ComparisonToMean)),
               GoldenReportLines("worked_example_mean.txt"));
 }
 
 TEST(AppendReport, WorkedExamplePairwiseIsPrintedLineForLine)
 {
-    EXPECT_EQ(Report(Case({110, 95, 100, 80}, 4, DeviationBasis::PairwiseComparisons)),
+    EXPECT_EQ(Report(CaseOf({110, 95, 100, 80}, 4, DeviationBasis::PairwiseComparisons)),
               GoldenReportLines("worked_example_pairwise.txt"));
 }
 
 TEST(AppendReport, ASecondReportFollowsTheSeparatorBlock)
 {
-    const CaseInput input = Case({110, 95, 100, 80}, 4, DeviationBasis::ComparisonToMean);
+    const CaseInput input = CaseOf({110, 95, 100, 80}, 4, DeviationBasis::ComparisonToMean);
     const AnalysisResult result = AnalyseCase(input);
     LineList text;
     AppendReport(text, Title, input, result, ".");
@@ -77,7 +69,7 @@ TEST(AppendReport, TextTypedBeforeTheFirstReportAlsoGetsTheSeparator)
 {
     LineList text;
     text.appendLine("typed by the user");
-    const CaseInput input = Case({100, 100, 100, 100}, 4, DeviationBasis::ComparisonToMean);
+    const CaseInput input = CaseOf({100, 100, 100, 100}, 4, DeviationBasis::ComparisonToMean);
     AppendReport(text, Title, input, AnalyseCase(input), ".");
     EXPECT_EQ(text.lines()[4], std::string(103, '-'));
 }
@@ -96,7 +88,7 @@ TEST(AppendReport, NotesEchoFollowsTheCitation)
     };
     for (const auto& c : cases) {
         const auto lines =
-            Report(Case({100, 100, 100, 100}, 4, DeviationBasis::ComparisonToMean, c.notes));
+            Report(CaseOf({100, 100, 100, 100}, 4, DeviationBasis::ComparisonToMean, c.notes));
         const std::size_t inputs = IndexOf(lines, " INPUTS:");
         ASSERT_GE(inputs, 8u + c.echo.size());
         const std::vector<std::string> echo(lines.begin() + 8, lines.begin() + inputs);
@@ -107,12 +99,12 @@ TEST(AppendReport, NotesEchoFollowsTheCitation)
 
 TEST(AppendReport, CountOfZeroPrintsTheFixedLinesVerbatim)
 {
-    const auto mean = Report(Case({100, 100, 100, 100}, 4, DeviationBasis::ComparisonToMean));
+    const auto mean = Report(CaseOf({100, 100, 100, 100}, 4, DeviationBasis::ComparisonToMean));
     EXPECT_TRUE(Contains(mean, " Percentage = 100%"));
     EXPECT_TRUE(Contains(mean, " PERCENTAGE of normal population expected to exhibit this number "
                                "or more of abnormal deviations= 100%"));
     const auto pairwise =
-        Report(Case({100, 100, 100, 100}, 4, DeviationBasis::PairwiseComparisons));
+        Report(CaseOf({100, 100, 100, 100}, 4, DeviationBasis::PairwiseComparisons));
     EXPECT_TRUE(Contains(pairwise, " PERCENTAGE of normal population expected to exhibit this "
                                    "number or more of abnormal differences= %100%"));
     EXPECT_TRUE(Contains(pairwise, " NUMBER of case's pairwise differences that meet criterion "
@@ -122,11 +114,12 @@ TEST(AppendReport, CountOfZeroPrintsTheFixedLinesVerbatim)
 TEST(AppendReport, NonzeroCountsPrintTheirBaseRates)
 {
     // Four equal scores of 70 are all low at 25%; a base rate below 10 takes no padding.
-    const auto low = Report(Case({70, 70, 70, 70}, 0, DeviationBasis::ComparisonToMean));
+    const auto low = Report(CaseOf({70, 70, 70, 70}, 0, DeviationBasis::ComparisonToMean));
     EXPECT_TRUE(Contains(low, " NUMBER of case's Index scores classified as abnormally low =  4"));
     EXPECT_TRUE(Contains(low, " Percentage = 6.92%"));
 
-    const auto deviation = Report(Case({130, 100, 100, 100}, 4, DeviationBasis::ComparisonToMean));
+    const auto deviation =
+        Report(CaseOf({130, 100, 100, 100}, 4, DeviationBasis::ComparisonToMean));
     EXPECT_TRUE(Contains(deviation, " PERCENTAGE of normal population expected to exhibit this "
                                     "number or more of abnormal deviations=16.74%"));
 }
@@ -135,7 +128,7 @@ TEST(AppendReport, CriterionOnePrintsTheOneSdTextsForEitherBasis)
 {
     for (DeviationBasis basis :
          {DeviationBasis::PairwiseComparisons, DeviationBasis::ComparisonToMean}) {
-        const auto lines = Report(Case({85, 84, 100, 100}, 1, basis));
+        const auto lines = Report(CaseOf({85, 84, 100, 100}, 1, basis));
         EXPECT_TRUE(Contains(lines, " An abnormally LOW score has been defined as a score "
                                     "exhibited by less than 15.87% of the population."));
         EXPECT_EQ(std::count(lines.begin(), lines.end(),
@@ -149,8 +142,9 @@ TEST(AppendReport, CriterionOnePrintsTheOneSdTextsForEitherBasis)
 
 TEST(AppendReport, EachBasisPrintsOnlyItsOwnSection)
 {
-    const auto mean = Report(Case({110, 95, 100, 80}, 4, DeviationBasis::ComparisonToMean));
-    const auto pairwise = Report(Case({110, 95, 100, 80}, 4, DeviationBasis::PairwiseComparisons));
+    const auto mean = Report(CaseOf({110, 95, 100, 80}, 4, DeviationBasis::ComparisonToMean));
+    const auto pairwise =
+        Report(CaseOf({110, 95, 100, 80}, 4, DeviationBasis::PairwiseComparisons));
     EXPECT_FALSE(Contains(mean, " obtain larger differences (regardless of sign) :"));
     EXPECT_FALSE(Contains(pairwise, " obtain larger deviation scores regardless of sign :"));
     EXPECT_EQ(mean.back().rfind(" PERCENTAGE", 0), 0u);
@@ -160,7 +154,7 @@ TEST(AppendReport, EachBasisPrintsOnlyItsOwnSection)
 TEST(AppendReport, WorkedLayoutsCountEveryBlank)
 {
     // VC 85 with 15.8655% lower: the six-character score field, the 13-character percentage.
-    const auto lines = Report(Case({85, 100, 102.5, 102}, 4, DeviationBasis::ComparisonToMean));
+    const auto lines = Report(CaseOf({85, 100, 102.5, 102}, 4, DeviationBasis::ComparisonToMean));
     const std::string vcLine = lines[IndexOf(lines, " OUTPUTS:") + 5];
     EXPECT_EQ(vcLine, "  Verbal Comprehension Index   :     85                15.87%    ");
     EXPECT_EQ(vcLine.size(), 65u);
@@ -175,24 +169,20 @@ TEST(AppendReport, DeviationsArePrintedFromTheExactDifference)
 {
     // 51.108 - 119.893 is -68.785 exactly; the rounded double difference would print -68.78.
     const auto lines =
-        Report(Case({148.283, 51.108, 147.503, 132.678}, 4, DeviationBasis::ComparisonToMean));
+        Report(CaseOf({148.283, 51.108, 147.503, 132.678}, 4, DeviationBasis::ComparisonToMean));
     const std::string poLine = lines[IndexOf(lines, " Case's Index score mean = 119.89 ") + 6];
     EXPECT_EQ(poLine.substr(0, 41), " PO minus mean                     -68.79");
 }
 
 TEST(AppendReport, NumbersUseTheRegionalDecimalMark)
 {
-    const auto lines = Report(Case({110, 95, 100, 80}, 4, DeviationBasis::ComparisonToMean), ",");
+    const auto lines = Report(CaseOf({110, 95, 100, 80}, 4, DeviationBasis::ComparisonToMean), ",");
     EXPECT_TRUE(
         Contains(lines, "  Verbal Comprehension Index   :    110                74,75%    "));
     EXPECT_TRUE(Contains(lines, " Case's Index score mean = 96,25 "));
     // The criterion texts are fixed sentences, not numbers.
     EXPECT_TRUE(Contains(lines, " 5% of the population, regardless of sign."));
 }
-
-} // namespace
-
-namespace {
 
 // Each criterion's two sentences, as the method words them.
 TEST(AppendReport, EveryCriterionPrintsItsOwnDefinition)
@@ -203,7 +193,7 @@ TEST(AppendReport, EveryCriterionPrintsItsOwnDefinition)
     } rows[] = {{0, "25%"}, {1, "15.87%"}, {2, "15%"}, {3, "10%"}, {4, "5%"}, {5, "2%"}, {6, "1%"}};
     for (const auto& row : rows) {
         const auto lines =
-            Report(Case({100, 100, 100, 100}, row.criterion, DeviationBasis::ComparisonToMean));
+            Report(CaseOf({100, 100, 100, 100}, row.criterion, DeviationBasis::ComparisonToMean));
         const std::string share = row.share;
         EXPECT_TRUE(Contains(lines, " An abnormally LOW score has been defined as a score "
                                     "exhibited by less than " +
