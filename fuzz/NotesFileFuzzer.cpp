@@ -74,10 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     Check(text);
-    // One input in eight again, filled up to a few bytes either side of the bound.
+    // One input in eight again, filled up to a few bytes either side of the bound: the
+    // first byte, a multiple of 8, picks the length by its higher bits.
     if (size > 0 && size < NotesFileReadLimit && data[0] % 8 == 0) {
         std::string near(text);
-        near.resize(NotesFileReadLimit - 8 + data[0] % 16, 'n');
+        near.resize(NotesFileReadLimit - 8 + data[0] / 8 % 16, 'n');
         Check(near);
     }
     return 0;
