@@ -251,7 +251,6 @@ TEST_F(FileReplacementTest, FolderThatTakesNoFilesStillLetsItsWritableFilesBeWri
     EXPECT_EQ(ModeOf(writable), 0640u);
     EXPECT_EQ(ReadBytes(readOnly), "kept");
 
-    fs::permissions(m_folder, fs::perms::owner_all);
     PermissionBitsApply bits;
     EXPECT_EQ(CodeOf([&] { ReplaceFileAtomically(readOnly, "x"); }), IoError::FileAccessDenied)
         << "a read-only file in a writable folder is not replaced either";
