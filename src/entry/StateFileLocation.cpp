@@ -32,6 +32,17 @@ void CreateFolder(const std::string& folder)
         throw IoError::FromErrno(errno);
 }
 
+// Whether this process may create and replace files in `folder`, answered for its
+// effective user and groups, its capabilities, the folder's access control list and a
+// read-only file system, as the write itself would be.
+bool FolderIsWritable(const std::string& folder)
+{
+    // AT_EACCESS asks for the effective user and capabilities, which the write will use;
+    // a plain access() would answer for the real user and, for root, with all of root's
+    // permitted capabilities.
+    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 } // namespace
 
 std::string UserStateFolder(const char* xdgStateHome, const char* home)
@@ -41,14 +52,6 @@ std::string UserStateFolder(const char* xdgStateHome, const char* home)
     if (IsAbsolute(home))
         return WithoutTrailingSlashes(home) + "/.local/state/brelvox";
     return {};
-}
-
-bool FolderIsWritable(const std::string& folder)
-{
-    // AT_EACCESS asks for the effective user and capabilities, which the write will use;
-    // a plain access() would answer for the real user and, for root, with all of root's
-    // permitted capabilities.
-    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 std::string StateFileLocation(const std::string& programFolder, const std::string& userStateFolder)

@@ -12,11 +12,6 @@
 // Empty when neither is an absolute path. A null argument stands for an unset variable.
 std::string UserStateFolder(const char* xdgStateHome, const char* home);
 
-// Whether this process may create and replace files in `folder`, answered for its
-// effective user and groups, its capabilities, the folder's access control list and a
-// read-only file system, as the write itself would be.
-bool FolderIsWritable(const std::string& folder);
-
 // The state file beside the program when the process may write `programFolder`, else in
 // `userStateFolder`; beside the program too when there is no user state folder.
 std::string StateFileLocation(const std::string& programFolder, const std::string& userStateFolder);
