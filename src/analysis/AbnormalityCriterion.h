@@ -50,7 +50,6 @@ public:
     {
         return m_itemIndex == other.m_itemIndex;
     }
-    constexpr bool operator!=(AbnormalityCriterion other) const { return !(*this == other); }
 
 private:
     int m_itemIndex = 4;
