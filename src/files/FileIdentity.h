@@ -27,7 +27,8 @@ struct FileIdentity {
 };
 
 // Nothing when neither the file nor its folder can be found, and for what is not a regular
-// file (a device, a pipe): writing there overwrites no file.
+// file (a device, a pipe): writing there overwrites no file. Raises IoError for a loop of
+// links, as FollowLinks does.
 std::optional<FileIdentity> IdentityOfPath(const std::string& path);
 
 // The regular file an open descriptor refers to, such as standard output redirected to a
