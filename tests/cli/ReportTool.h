@@ -2,6 +2,9 @@
 
 #include "ToolProcess.h"
 
+#include "support/FileBytes.h"
+#include "support/ScratchFolder.h"
+
 #include <string>
 #include <vector>
 
@@ -12,22 +15,3 @@ ProcessOutcome RunReportTool(const std::vector<std::string>& arguments,
 // The lines of a text whose every line ends in LF.
 std::vector<std::string> SplitLines(const std::string& text);
 std::string JoinLines(const std::vector<std::string>& lines, const std::string& lineEnd);
-
-std::string ReadBytes(const std::string& path);
-void WriteBytes(const std::string& path, const std::string& bytes);
-
-// A fresh folder for one test's files, removed with everything in it afterwards.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::string& path() const { return m_path; }
-    std::string file(const std::string& name) const { return m_path + "/" + name; }
-    std::vector<std::string> fileNames() const;
-
-private:
-    std::string m_path;
-};

@@ -2,44 +2,17 @@
 
 #include "files/IoError.h"
 #include "support/PermissionBitsApply.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A fresh folder for each test, removed with everything in it at the end.
-class Folder {
-public:
-    Folder()
-    {
-        std::string pattern = (fs::temp_directory_path() / "brelvox-location-XXXXXX").string();
-        m_path = ::mkdtemp(pattern.data());
-    }
-    ~Folder()
-    {
-        std::error_code ignored;
-        for (const auto& entry : fs::recursive_directory_iterator(m_path, ignored))
-            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(m_path, ignored);
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-
-    std::string path(const std::string& below = {}) const
-    {
-        return below.empty() ? m_path.string() : (m_path / below).string();
-    }
-
-private:
-    fs::path m_path;
-};
 
 fs::perms ModeOf(const std::string& path)
 {
@@ -75,11 +48,11 @@ TEST(UserStateFolder, FollowsTheXdgRules)
 // before; a folder the user may not write sends the file to the user's state folder.
 TEST(StateFileLocation, BesideTheProgramOnlyWhereTheUserMayWriteItsFolder)
 {
-    Folder folder;
-    fs::create_directory(folder.path("portable"));
-    fs::create_directory(folder.path("installed"));
-    fs::permissions(folder.path("installed"), fs::perms::owner_read | fs::perms::owner_exec);
-    const std::string user = folder.path("home/.local/state/brelvox");
+    ScratchFolder folder;
+    fs::create_directory(folder.file("portable"));
+    fs::create_directory(folder.file("installed"));
+    fs::permissions(folder.file("installed"), fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string user = folder.file("home/.local/state/brelvox");
 
     PermissionBitsApply bits;
     ASSERT_TRUE(bits.holds());
@@ -89,52 +62,52 @@ TEST(StateFileLocation, BesideTheProgramOnlyWhereTheUserMayWriteItsFolder)
         std::string userFolder;
         std::string stateFile;
     } rows[] = {
-        {"a writable folder keeps the file beside the program", folder.path("portable"), user,
-         folder.path("portable/wais3_index.txt")},
-        {"a read-only folder sends it to the user's state folder", folder.path("installed"), user,
+        {"a writable folder keeps the file beside the program", folder.file("portable"), user,
+         folder.file("portable/wais3_index.txt")},
+        {"a read-only folder sends it to the user's state folder", folder.file("installed"), user,
          user + "/wais3_index.txt"},
-        {"a missing folder cannot be written either", folder.path("gone"), user,
+        {"a missing folder cannot be written either", folder.file("gone"), user,
          user + "/wais3_index.txt"},
-        {"without a user state folder it stays beside the program", folder.path("installed"), "",
-         folder.path("installed/wais3_index.txt")},
+        {"without a user state folder it stays beside the program", folder.file("installed"), "",
+         folder.file("installed/wais3_index.txt")},
     };
     for (const auto& row : rows)
         EXPECT_EQ(StateFileLocation(row.programFolder, row.userFolder), row.stateFile) << row.rule;
-    EXPECT_FALSE(fs::exists(folder.path("home"))) << "deciding creates nothing";
+    EXPECT_FALSE(fs::exists(folder.file("home"))) << "deciding creates nothing";
 }
 
 TEST(CreateStateFileFolder, CreatesTheMissingFoldersForTheUserAlone)
 {
-    Folder folder;
-    fs::create_directory(folder.path("home"));
-    fs::permissions(folder.path("home"), fs::perms::owner_all | fs::perms::group_read |
+    ScratchFolder folder;
+    fs::create_directory(folder.file("home"));
+    fs::permissions(folder.file("home"), fs::perms::owner_all | fs::perms::group_read |
                                              fs::perms::group_exec | fs::perms::others_read |
                                              fs::perms::others_exec);
 
-    CreateStateFileFolder(folder.path("home/.local/state/brelvox/wais3_index.txt"));
+    CreateStateFileFolder(folder.file("home/.local/state/brelvox/wais3_index.txt"));
 
     for (const char* created : {"home/.local", "home/.local/state", "home/.local/state/brelvox"})
-        EXPECT_EQ(ModeOf(folder.path(created)), fs::perms::owner_all) << created;
-    EXPECT_EQ(ModeOf(folder.path("home")), fs::perms::owner_all | fs::perms::group_read |
+        EXPECT_EQ(ModeOf(folder.file(created)), fs::perms::owner_all) << created;
+    EXPECT_EQ(ModeOf(folder.file("home")), fs::perms::owner_all | fs::perms::group_read |
                                                fs::perms::group_exec | fs::perms::others_read |
                                                fs::perms::others_exec)
         << "an existing folder keeps its mode";
-    EXPECT_FALSE(fs::exists(folder.path("home/.local/state/brelvox/wais3_index.txt")));
+    EXPECT_FALSE(fs::exists(folder.file("home/.local/state/brelvox/wais3_index.txt")));
 
     // Again, with everything in place: nothing to do, nothing raised.
-    CreateStateFileFolder(folder.path("home/.local/state/brelvox/wais3_index.txt"));
+    CreateStateFileFolder(folder.file("home/.local/state/brelvox/wais3_index.txt"));
 }
 
 TEST(CreateStateFileFolder, AFolderThatCannotBeCreatedIsAnIoError)
 {
-    Folder folder;
-    fs::create_directory(folder.path("home"));
-    fs::permissions(folder.path("home"), fs::perms::owner_read | fs::perms::owner_exec);
+    ScratchFolder folder;
+    fs::create_directory(folder.file("home"));
+    fs::permissions(folder.file("home"), fs::perms::owner_read | fs::perms::owner_exec);
 
     PermissionBitsApply bits;
     ASSERT_TRUE(bits.holds());
     try {
-        CreateStateFileFolder(folder.path("home/.local/state/brelvox/wais3_index.txt"));
+        CreateStateFileFolder(folder.file("home/.local/state/brelvox/wais3_index.txt"));
         ADD_FAILURE() << "no error raised";
     } catch (const IoError& error) {
         EXPECT_EQ(error.code(), IoError::FileAccessDenied);
