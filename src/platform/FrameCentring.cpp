@@ -33,7 +33,7 @@ QMargins FrameOfAShownWindow(const QWidget& window)
     return {};
 }
 
-void PlaceCentred(QWidget& window, const QMargins& frame)
+void PlaceFrameCentred(QWidget& window, const QMargins& frame)
 {
     const QScreen* screen = ScreenForMessages();
     if (screen == nullptr)
@@ -68,7 +68,7 @@ protected:
             return false;
         watched->removeEventFilter(this);
         if (frame != m_guess)
-            PlaceCentred(m_window, frame);
+            PlaceFrameCentred(m_window, frame);
         deleteLater();
         return false;
     }
@@ -86,6 +86,6 @@ void CentreWithFrame(QWidget& window)
         return;
     const QMargins own = OwnFrame(window);
     const QMargins guess = own.isNull() ? FrameOfAShownWindow(window) : own;
-    PlaceCentred(window, guess);
+    PlaceFrameCentred(window, guess);
     new UntilTheFrameIsKnown(window, guess);
 }
