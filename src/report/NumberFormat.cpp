@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -28,10 +29,16 @@ struct DecimalDigits {
 DecimalDigits ToDecimalDigits(long double magnitude)
 {
     char buffer[64];
+#ifdef BRELVOX_NO_FLOAT_CHARCONV
+    const int length = std::snprintf(buffer, sizeof buffer, "%.*Le", SignificantDigits - 1,
+                                     magnitude);
+    const std::string_view text(buffer, static_cast<std::size_t>(length));
+#else
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
                                    std::chars_format::scientific, SignificantDigits - 1)
                          .ptr;
     const std::string_view text(buffer, end - buffer);
+#endif
     const auto exponentAt = text.find('e');
     DecimalDigits result;
     for (char c : text.substr(0, exponentAt))

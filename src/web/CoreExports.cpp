@@ -1,0 +1,98 @@
+// The functions the web page calls. Texts cross as UTF-8; a returned text stays valid
+// until the next call of the same family.
+
+#include "analysis/CaseAnalysis.h"
+#include "entry/NotesFile.h"
+#include "entry/ScoreEntry.h"
+#include "report/ProgramTitle.h"
+#include "report/ReportText.h"
+#include "report/ResultsReport.h"
+#include "report/SavedReport.h"
+
+#include <emscripten.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+std::array<std::string, 4> FieldTexts(const char* vc, const char* po, const char* wm,
+                                      const char* ps)
+{
+    return {vc, po, wm, ps};
+}
+
+// The viewer's text after the page's earlier reports: one that follows them is set off as
+// in the desktop's viewer.
+class ContinuedReportText : public ReportText {
+public:
+    explicit ContinuedReportText(bool heldAnyLine) : m_heldAnyLine(heldAnyLine) {}
+    bool holdsAnyLine() const override { return m_heldAnyLine; }
+    void appendLine(const std::string& line) override
+    {
+        m_text += line;
+        m_text += '\n';
+        m_heldAnyLine = true;
+    }
+    const std::string& text() const { return m_text; }
+
+private:
+    std::string m_text;
+    bool m_heldAnyLine;
+};
+
+std::string checkMessage;
+std::string reportText;
+std::string savedBytes;
+
+} // namespace
+
+extern "C" {
+
+// The field (0 to 3) whose score Compute rejects, -1 when all pass; the warning then
+// comes from brelvoxCheckMessage.
+EMSCRIPTEN_KEEPALIVE int brelvoxCheckScores(const char* vc, const char* po, const char* wm,
+                                            const char* ps)
+{
+    const ScoreValidation validation = ValidateScoreFields(FieldTexts(vc, po, wm, ps));
+    checkMessage = validation.message;
+    return validation.failedField;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* brelvoxCheckMessage()
+{
+    return checkMessage.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int brelvoxKeyAllowed(unsigned key)
+{
+    return NumericKeyFilter(static_cast<char32_t>(key)) ? 1 : 0;
+}
+
+// The report of one case as the viewer appends it; the scores must have passed the check.
+// `notes` holds the notes' lines, each ended by a line feed as a notes file's are.
+EMSCRIPTEN_KEEPALIVE const char* brelvoxReport(const char* vc, const char* po, const char* wm,
+                                               const char* ps, int criterion, int basis,
+                                               const char* notes, const char* decimalMark,
+                                               int followsEarlierText)
+{
+    const ScoreValidation validation = ValidateScoreFields(FieldTexts(vc, po, wm, ps));
+    CaseInput input;
+    input.scores = validation.scores;
+    input.criterion = AbnormalityCriterion(criterion);
+    input.basis = static_cast<DeviationBasis>(basis);
+    input.notes = SplitNotesLines(notes);
+    ContinuedReportText report(followsEarlierText != 0);
+    AppendReport(report, ProgramTitle, input, AnalyseCase(input), decimalMark);
+    reportText = report.text();
+    return reportText.c_str();
+}
+
+// The bytes Save Output writes for the viewer's text.
+EMSCRIPTEN_KEEPALIVE const char* brelvoxSavedBytes(const char* viewerText)
+{
+    savedBytes = SavedReportBytes(viewerText);
+    return savedBytes.c_str();
+}
+
+} // extern "C"

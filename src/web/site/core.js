@@ -1,0 +1,53 @@
+// The WebAssembly core as the page uses it: texts in and out as JavaScript strings. Texts
+// go through the module's heap, since a results text soon outgrows its stack.
+import createBrelvoxCore from './brelvox-core.mjs';
+
+class Core {
+    constructor(module) {
+        this.module = module;
+    }
+
+    withTexts(texts, call) {
+        const module = this.module;
+        const pointers = texts.map(text => {
+            const size = module.lengthBytesUTF8(text) + 1;
+            const pointer = module._malloc(size);
+            module.stringToUTF8(text, pointer, size);
+            return pointer;
+        });
+        try {
+            return call(...pointers);
+        } finally {
+            pointers.forEach(pointer => module._free(pointer));
+        }
+    }
+
+    // The field (0 to 3) Compute rejects with its warning, or field -1 when all pass.
+    checkScores(scoreTexts) {
+        const field = this.withTexts(scoreTexts, (...texts) => this.module._brelvoxCheckScores(...texts));
+        return { field, message: this.module.UTF8ToString(this.module._brelvoxCheckMessage()) };
+    }
+
+    keyAllowed(character) {
+        return this.module._brelvoxKeyAllowed(character.codePointAt(0)) === 1;
+    }
+
+    // One report as the viewer appends it: `notesLines` its notes, `followsEarlierText`
+    // whether the viewer already held a report.
+    report(scoreTexts, criterion, basis, notesLines, decimalMark, followsEarlierText) {
+        const notes = notesLines.map(line => `${line}\n`).join('');
+        return this.withTexts([...scoreTexts, notes, decimalMark], (vc, po, wm, ps, notesText, mark) =>
+            this.module.UTF8ToString(this.module._brelvoxReport(vc, po, wm, ps, criterion, basis, notesText,
+                                                                 mark, followsEarlierText ? 1 : 0)));
+    }
+
+    // The bytes Save Output writes for the viewer's text, as a string of UTF-8 text.
+    savedText(viewerText) {
+        return this.withTexts([viewerText], text => this.module.UTF8ToString(this.module._brelvoxSavedBytes(text)));
+    }
+}
+
+// `options` go to the module: Node hands it the .wasm bytes as `wasmBinary`.
+export async function loadCore(options = {}) {
+    return new Core(await createBrelvoxCore(options));
+}

@@ -1,0 +1,144 @@
+// The WebAssembly build against the native tool: brelvox-report under Node must print the
+// golden reports and the native tool's bytes and statuses, and the page's core the native
+// report of thousands of generated cases, in both decimal marks.
+//
+//   node tests/web/report_parity.mjs NATIVE_TOOL WEB_BUILD_DIR
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+const [nativeTool, webDir] = process.argv.slice(2);
+const nodeTool = path.join(webDir, 'brelvox-report.mjs');
+const goldenDir = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'support', 'golden');
+const scratch = mkdtempSync(path.join(tmpdir(), 'brelvox-web-'));
+const locales = { '.': 'C.UTF-8', ',': 'de_DE.UTF-8' };
+const failures = [];
+
+function fail(what, detail) {
+    failures.push(`${what}\n${detail}`);
+}
+
+function run(command, args, locale) {
+    const env = { ...process.env, LC_ALL: locale };
+    return spawnSync(command, args, { env, encoding: 'latin1', maxBuffer: 1 << 30 });
+}
+
+function runNode(args, locale) {
+    return run(process.execPath, [nodeTool, ...args], locale);
+}
+
+// The tool under Node: the golden reports, and the native tool's bytes and statuses.
+const goldens = [
+    ['worked_example_mean.txt', ['110', '95', '100', '80']],
+    ['worked_example_pairwise.txt', ['--basis', 'pairwise', '110', '95', '100', '80']],
+    ['pairwise_criterion1.txt', ['--basis', 'pairwise', '--criterion', '1', '85', '84', '100', '100']],
+];
+for (const [name, args] of goldens) {
+    const golden = readFileSync(path.join(goldenDir, name), 'latin1');
+    const outcome = runNode(args, 'C.UTF-8');
+    if (outcome.status !== 0 || outcome.stdout !== golden)
+        fail(`golden ${name}`, outcome.stderr);
+}
+
+const notesPath = path.join(scratch, 'notes.txt');
+writeFileSync(notesPath, 'First line of notes\r\nSecond, with ümlauts\n');
+const toolCases = [
+    ['--criterion', '0', '--basis', 'pairwise', '149.5', '50', '77.25', '54'],
+    ['--notes', notesPath, '100', '100', '100', '100.5'],
+    ['--output', '-', '110', '95', '100', '80'],
+    ['110', '95', '100', '53'],
+    ['110', 'x', '100', '80'],
+    ['1100000', '95', '100', '80'],
+    ['--criterion', '7', '110', '95', '100', '80'],
+    ['110', '95', '100'],
+    ['--notes', path.join(scratch, 'missing.txt'), '110', '95', '100', '80'],
+];
+for (const args of toolCases)
+    for (const locale of Object.values(locales)) {
+        const native = run(nativeTool, args, locale);
+        const web = runNode(args, locale);
+        for (const stream of ['status', 'stdout', 'stderr'])
+            if (native[stream] !== web[stream])
+                fail(`tool ${args.join(' ')} (${locale}): ${stream} differs`,
+                     `native: ${native[stream]}\nnode:   ${web[stream]}`);
+    }
+
+const outputs = ['native', 'node'].map(side => path.join(scratch, `${side}.txt`));
+run(nativeTool, ['--output', outputs[0], '--basis', 'pairwise', '99.75', '120', '61', '88'], 'C.UTF-8');
+runNode(['--output', outputs[1], '--basis', 'pairwise', '99.75', '120', '61', '88'], 'C.UTF-8');
+if (!readFileSync(outputs[0]).equals(readFileSync(outputs[1])))
+    fail('--output', 'the saved results files differ');
+
+for (const [option, value] of [['--batch', 'cases.csv'], ['--chart', 'chart.svg'], ['--pdf', 'case.pdf']]) {
+    const args = option === '--batch' ? [option, value] : [option, value, '110', '95', '100', '80'];
+    const outcome = runNode(args, 'C.UTF-8');
+    if (outcome.status !== 2 || !outcome.stderr.includes('not available'))
+        fail(`${option} under Node`, `status ${outcome.status}: ${outcome.stderr}`);
+}
+
+// Generated cases: whole scores, quarter points that put the mean and the deviations on
+// rounding ties, and decimals of every length a field holds, under every criterion, both
+// bases and both marks.
+let seed = 20261215;
+function random(below) {
+    seed = (seed * 1103515245 + 12345) % 2147483648;
+    return Math.floor((seed / 2147483648) * below);
+}
+function score(low, kind) {
+    const whole = low + random(151 - low);
+    if (kind === 0 || whole === 150)
+        return String(whole);
+    if (kind === 1)
+        return String(whole + random(4) / 4);
+    const places = 1 + random(3);
+    const text = (whole + random(10 ** places) / 10 ** places).toFixed(places);
+    return text.length > 6 ? text.slice(0, 6) : text;
+}
+const cases = [];
+for (let i = 0; i < 2520; ++i) {
+    const kind = Math.floor(i / 28) % 3;
+    cases.push({
+        scores: [score(50, kind), score(50, kind), score(50, kind), score(54, kind)],
+        criterion: i % 7,
+        basis: Math.floor(i / 7) % 2,
+        mark: Math.floor(i / 14) % 2 ? ',' : '.',
+    });
+}
+
+// The page's module fetches its .wasm, which Node cannot do from a file path: it is given
+// the bytes.
+const { loadCore } = await import(pathToFileURL(path.join(webDir, 'site', 'core.js')));
+const core = await loadCore({ wasmBinary: readFileSync(path.join(webDir, 'site', 'brelvox-core.wasm')) });
+
+// The native side runs once per decimal mark, as a batch whose reports follow one another
+// as in the viewer; the core appends the same reports one after the other.
+for (const [mark, locale] of Object.entries(locales)) {
+    const batch = cases.filter(c => c.mark === mark);
+    const csvPath = path.join(scratch, 'cases.csv');
+    writeFileSync(csvPath, 'id,VC,PO,WM,PS,criterion,basis\n' +
+        batch.map((c, i) => [i, ...c.scores, c.criterion, c.basis].join(',')).join('\n') + '\n');
+    const native = run(nativeTool, ['--batch', csvPath, '--csv', path.join(scratch, 'results.csv'),
+                                    '--reports', '-'], locale);
+    if (native.status !== 0)
+        fail(`native batch (${locale}): status ${native.status}`, native.stderr);
+    const reports = batch.map((c, i) => core.report(c.scores, c.criterion, c.basis, [String(i)], mark, i > 0));
+    const web = core.savedText(reports.join(''));
+    if (native.stdout !== Buffer.from(web, 'utf8').toString('latin1'))
+        fail(`generated cases (mark ${mark})`, firstDifference(native.stdout, web));
+}
+
+function firstDifference(a, b) {
+    const linesA = a.split('\n');
+    const linesB = b.split('\n');
+    const at = linesA.findIndex((line, i) => line !== linesB[i]);
+    return `line ${at + 1}\nnative: ${linesA[at]}\ncore:   ${linesB[at]}`;
+}
+
+rmSync(scratch, { recursive: true });
+for (const failure of failures.slice(0, 20))
+    console.error(`FAILED: ${failure}`);
+console.log(`${cases.length} generated cases, ${goldens.length} golden reports, ` +
+            `${toolCases.length * 2 + 4} tool runs: ${failures.length} failures`);
+process.exit(failures.length ? 1 : 0);
