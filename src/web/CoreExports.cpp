@@ -4,10 +4,13 @@
 #include "analysis/CaseAnalysis.h"
 #include "entry/NotesFile.h"
 #include "entry/ScoreEntry.h"
+#include "entry/StateFile.h"
+#include "files/IoError.h"
 #include "report/ProgramTitle.h"
 #include "report/ReportText.h"
 #include "report/ResultsReport.h"
 #include "report/SavedReport.h"
+#include "worksheet/WorksheetDescription.h"
 
 #include <emscripten.h>
 
@@ -44,6 +47,8 @@ private:
 std::string checkMessage;
 std::string reportText;
 std::string savedBytes;
+std::string stateText;
+std::string restoreError;
 
 } // namespace
 
@@ -93,6 +98,37 @@ EMSCRIPTEN_KEEPALIVE const char* brelvoxSavedBytes(const char* viewerText)
 {
     savedBytes = SavedReportBytes(viewerText);
     return savedBytes.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* brelvoxDescription()
+{
+    return WorksheetDescription;
+}
+
+// What the page keeps of a Compute in the browser's storage: the state file's bytes for
+// the four score texts.
+EMSCRIPTEN_KEEPALIVE const char* brelvoxStateContent(const char* vc, const char* po,
+                                                     const char* wm, const char* ps)
+{
+    stateText = StateFileContent({vc, po, wm, ps});
+    return stateText.c_str();
+}
+
+// The score texts the stored bytes restore, each ended by a line feed; the message of a
+// token that is no number then comes from brelvoxRestoreError (empty for none).
+EMSCRIPTEN_KEEPALIVE const char* brelvoxRestoredScores(const char* stored)
+{
+    const RestoredScores restored = ReadStateFileContent(stored);
+    stateText.clear();
+    for (const std::string& text : restored.fieldTexts)
+        stateText += text + '\n';
+    restoreError = restored.errorCode ? IoError::MessageFor(*restored.errorCode) : "";
+    return stateText.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* brelvoxRestoreError()
+{
+    return restoreError.c_str();
 }
 
 } // extern "C"

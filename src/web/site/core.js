@@ -41,6 +41,22 @@ class Core {
                                                                  mark, followsEarlierText ? 1 : 0)));
     }
 
+    description() {
+        return this.module.UTF8ToString(this.module._brelvoxDescription());
+    }
+
+    // The state file's bytes for the four score texts, kept in the browser's storage.
+    stateContent(scoreTexts) {
+        return this.withTexts(scoreTexts, (...texts) => this.module.UTF8ToString(this.module._brelvoxStateContent(...texts)));
+    }
+
+    // The score texts that stored state bytes restore, and the message of a token in them
+    // that is no number ('' for none).
+    restoredScores(stored) {
+        const texts = this.withTexts([stored], text => this.module.UTF8ToString(this.module._brelvoxRestoredScores(text)));
+        return { texts: texts.split('\n').slice(0, -1), error: this.module.UTF8ToString(this.module._brelvoxRestoreError()) };
+    }
+
     // The bytes Save Output writes for the viewer's text, as a string of UTF-8 text.
     savedText(viewerText) {
         return this.withTexts([viewerText], text => this.module.UTF8ToString(this.module._brelvoxSavedBytes(text)));

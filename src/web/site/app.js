@@ -1,0 +1,235 @@
+// The worksheet and the results viewer in the browser: the desktop's controls, rules and
+// messages, with the WebAssembly core doing every check, report and byte of the saved file.
+import { loadCore } from './core.js';
+
+const ProgramTitle = 'Brelvox.EXE: Analysis of WAIS-III Index Scores';
+// The application title of the error display: the program's name.
+const ApplicationTitle = 'Brelvox';
+const StorageKey = 'brelvox.lastScores';
+const MaxScoreLength = 6;
+
+const element = id => document.getElementById(id);
+const fields = [1, 2, 3, 4].map(k => element(`txtInput${k}`));
+const worksheet = element('frmTemplate');
+const viewer = element('frmTemplateResults');
+const memoComments = element('memoComments');
+const memoResults = element('memoResults');
+
+// The decimal mark of the browser's language, as the desktop takes the regional one.
+const decimalMark = new Intl.NumberFormat(navigator.language).formatToParts(1.5)
+    .find(part => part.type === 'decimal').value;
+
+const core = await loadCore();
+
+// One modal message box: a warning with OK, or a question with Yes and No that answers
+// true only for Yes. Carriage returns in the text break its lines.
+function messageBox(text, { caption = 'Warning', question = false } = {}) {
+    const box = element('messageBox');
+    element('messageCaption').textContent = caption;
+    element('messageText').textContent = text.replace(/\r/g, '\n');
+    element('messageOk').hidden = question;
+    element('messageYes').hidden = !question;
+    element('messageNo').hidden = !question;
+    box.setAttribute('role', question ? 'dialog' : 'alertdialog');
+    return new Promise(resolve => {
+        const answer = yes => () => {
+            box.close();
+            resolve(yes);
+        };
+        element('messageOk').onclick = answer(false);
+        element('messageYes').onclick = answer(true);
+        element('messageNo').onclick = answer(false);
+        box.oncancel = event => {
+            event.preventDefault();
+            answer(false)();
+        };
+        box.showModal();
+        element(question ? 'messageYes' : 'messageOk').focus();
+    });
+}
+
+let audio = null;
+function beep() {
+    try {
+        audio = audio || new AudioContext();
+        const tone = audio.createOscillator();
+        tone.frequency.value = 880;
+        tone.connect(audio.destination);
+        tone.start();
+        tone.stop(audio.currentTime + 0.12);
+    } catch {
+        // A browser without sound shows the message all the same.
+    }
+}
+
+function checkedIndex(groupName) {
+    return Number(document.querySelector(`input[name="${groupName}"]:checked`).value);
+}
+
+// The desktop's Tab order: the scores, the criterion, the basis, the notes, the buttons,
+// and from Exit back to the first score.
+function tabStops() {
+    return [...fields,
+            document.querySelector('input[name="RadioGroup1"]:checked'),
+            document.querySelector('input[name="RadioGroup3"]:checked'),
+            memoComments, element('cmdCompute'), element('btnclearData'), element('ExitBtn')];
+}
+
+worksheet.addEventListener('keydown', event => {
+    if (event.key !== 'Tab' || event.ctrlKey || event.altKey)
+        return;
+    const stops = tabStops();
+    const at = stops.indexOf(document.activeElement);
+    if (at < 0)
+        return;
+    event.preventDefault();
+    stops[(at + (event.shiftKey ? stops.length - 1 : 1)) % stops.length].focus();
+});
+
+// Keystroke filter: what cannot form a number is refused with its message; shortcuts
+// with Ctrl arrive on the desktop as control characters and are refused the same way.
+for (const field of fields) {
+    field.addEventListener('keydown', async event => {
+        const typed = event.key.length === 1 || (event.key.length === 2 && event.key.codePointAt(0) > 0xffff);
+        if (!typed)
+            return;
+        if (!event.ctrlKey && !event.metaKey && !event.altKey && core.keyAllowed(event.key))
+            return;
+        event.preventDefault();
+        beep();
+        await messageBox('INPUT ERROR\r\rEnter numeric data only.');
+        field.focus();
+    });
+    // The length limit is applied when a key is released, as on the desktop.
+    field.addEventListener('keyup', async () => {
+        if (field.value.length <= MaxScoreLength)
+            return;
+        beep();
+        await messageBox('Maximum length of input is 6 characters.');
+        field.value = field.value.slice(0, MaxScoreLength);
+        field.focus();
+        field.select();
+    });
+}
+
+function showWorksheet() {
+    viewer.hidden = true;
+    worksheet.hidden = false;
+    document.title = ProgramTitle;
+    // The cursor waits in the first score field, or after restored or computed scores in
+    // the Processing Speed field.
+    (fields[0].value === '' ? fields[0] : fields[3]).focus();
+}
+
+function showViewer() {
+    worksheet.hidden = true;
+    viewer.hidden = false;
+    document.title = `Results viewer: ${ProgramTitle}`;
+    memoResults.focus();
+}
+
+// The memo's lines; the browser's own wrapping does not count, only the line ends typed.
+function notesLines() {
+    return memoComments.value === '' ? [] : memoComments.value.split('\n');
+}
+
+async function compute() {
+    const texts = fields.map(field => field.value);
+    const check = core.checkScores(texts);
+    if (check.field >= 0) {
+        await messageBox(check.message);
+        fields[check.field].focus();
+        return;
+    }
+    try {
+        localStorage.setItem(StorageKey, core.stateContent(texts.map(text => text.replace(/ /g, ''))));
+    } catch {
+        await messageBox('File access denied.', { caption: ApplicationTitle });
+        return;
+    }
+    const report = core.report(texts, checkedIndex('RadioGroup1'), checkedIndex('RadioGroup3'), notesLines(),
+                               decimalMark, memoResults.value !== '');
+    const reportStart = memoResults.value.length;
+    memoResults.value += report;
+    showViewer();
+    memoResults.setSelectionRange(reportStart, reportStart);
+}
+
+async function exitProgram() {
+    if (!await messageBox('Exit from program?', { caption: 'Confirm', question: true }))
+        return;
+    // A page cannot end its browser: the session's views are emptied and taken away, and
+    // the tab is closed where the browser lets a page do so.
+    memoResults.value = '';
+    worksheet.hidden = true;
+    viewer.hidden = true;
+    element('ended').hidden = false;
+    window.close();
+}
+
+function clearData() {
+    fields.forEach(field => { field.value = ''; });
+    memoComments.value = '';
+    try {
+        localStorage.removeItem(StorageKey);
+    } catch {
+        // Storage that cannot be changed holds nothing of this page to remove.
+    }
+    fields[0].focus();
+}
+
+function saveOutput() {
+    const bytes = new TextEncoder().encode(core.savedText(memoResults.value));
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type: 'text/plain' }));
+    link.download = 'results.txt';
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+}
+
+function printText(text) {
+    element('printArea').textContent = text;
+    window.print();
+}
+
+async function printSelection() {
+    const selection = memoResults.value.slice(memoResults.selectionStart, memoResults.selectionEnd);
+    if (selection === '') {
+        await messageBox('You have not selected any text.');
+        memoResults.focus();
+        return;
+    }
+    printText(selection);
+}
+
+// The scores of the last Compute, read by the state file's rules; a stored token that is
+// no number leaves its field and those after it empty and is told as the desktop tells it.
+async function restoreScores() {
+    let stored = null;
+    try {
+        stored = localStorage.getItem(StorageKey);
+    } catch {
+        stored = null;
+    }
+    if (stored === null)
+        return;
+    const restored = core.restoredScores(stored);
+    restored.texts.forEach((text, k) => { fields[k].value = text; });
+    if (restored.error)
+        await messageBox(`${restored.error}.`, { caption: ApplicationTitle });
+}
+
+element('DescripFld').value = core.description();
+element('cmdCompute').addEventListener('click', compute);
+element('btnclearData').addEventListener('click', clearData);
+element('ExitBtn').addEventListener('click', exitProgram);
+element('cmdExit').addEventListener('click', exitProgram);
+element('cmdSaveOutput').addEventListener('click', saveOutput);
+element('cmdClearResults').addEventListener('click', () => { memoResults.value = ''; });
+element('cmdReturn').addEventListener('click', showWorksheet);
+element('mnuPrint').addEventListener('click', () => printText(memoResults.value));
+element('mnuPrintSelection').addEventListener('click', printSelection);
+
+await restoreScores();
+showWorksheet();
+document.body.dataset.ready = 'true';
