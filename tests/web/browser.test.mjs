@@ -1,0 +1,224 @@
+// The page in Debian's chromium: a clinician's path by keyboard with the native tool's
+// bytes, the keystroke filter and the messages of Compute, both decimal marks, an
+// accessibility scan of both views, and no request outside the page's folder.
+//
+//   BRELVOX_NATIVE_TOOL=build/src/cli/brelvox-report BRELVOX_WEB_DIR=build-web \
+//       node --test tests/web/browser.test.mjs
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { chromium } from 'playwright-core';
+import { ChromiumOptions, startStaticServer } from './StaticServer.mjs';
+
+const nativeTool = process.env.BRELVOX_NATIVE_TOOL;
+const site = path.resolve(process.env.BRELVOX_WEB_DIR, 'site');
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const WorkedExample = ['110', '95', '100', '80'];
+
+let browser;
+let server;
+const pageRequests = [];
+
+before(async () => {
+    server = await startStaticServer(site);
+    browser = await chromium.launch(ChromiumOptions);
+});
+
+after(async () => {
+    await browser.close();
+    await server.close();
+});
+
+function nativeOutput(args, locale) {
+    return execFileSync(nativeTool, args, { env: { ...process.env, LC_ALL: locale } });
+}
+
+// A fresh browser profile in the given language, the page loaded and ready for typing.
+async function openPage(locale) {
+    const context = await browser.newContext({ locale, acceptDownloads: true });
+    const page = await context.newPage();
+    const problems = [];
+    page.on('request', request => pageRequests.push(request.url()));
+    page.on('pageerror', error => problems.push(error.message));
+    page.on('console', message => {
+        if (message.type() === 'error')
+            problems.push(message.text());
+    });
+    page.problems = problems;
+    await page.goto(`${server.origin}/`);
+    await page.waitForSelector('body[data-ready]');
+    return page;
+}
+
+const focusedId = page => page.evaluate(() => document.activeElement.id);
+const fieldValues = page => Promise.all([1, 2, 3, 4].map(k => page.inputValue(`#txtInput${k}`)));
+
+async function typeScores(page, scores) {
+    for (const [k, score] of scores.entries()) {
+        if (k > 0)
+            await page.keyboard.press('Tab');
+        await page.keyboard.type(score);
+    }
+}
+
+// The open message box's caption and text; Enter answers it with its default button.
+async function answerMessage(page) {
+    await page.waitForSelector('#messageBox[open]');
+    const message = {
+        caption: await page.textContent('#messageCaption'),
+        text: await page.textContent('#messageText'),
+    };
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('#messageBox:not([open])', { state: 'attached' });
+    return message;
+}
+
+async function pressOn(page, id) {
+    await page.focus(`#${id}`);
+    await page.keyboard.press('Enter');
+}
+
+test('a clinician computes, saves, returns, reloads and clears by keyboard', async () => {
+    const page = await openPage('en-US');
+    assert.equal(await focusedId(page), 'txtInput1');
+    await typeScores(page, WorkedExample);
+    // From the last score: the criterion, the basis, the notes, then Compute.
+    for (const id of ['RadioGroup1', 'RadioGroup3', 'memoComments', 'cmdCompute']) {
+        await page.keyboard.press('Tab');
+        assert.equal(await page.evaluate(() => document.activeElement.name || document.activeElement.id), id);
+    }
+    await page.keyboard.press('Enter');
+    assert.ok(await page.isVisible('#frmTemplateResults'));
+    assert.equal(await page.title(), 'Results viewer: Brelvox.EXE: Analysis of WAIS-III Index Scores');
+    assert.equal(await page.inputValue('#memoResults'), nativeOutput(WorkedExample, 'C.UTF-8').toString());
+
+    await page.keyboard.press('Tab');
+    assert.equal(await focusedId(page), 'cmdSaveOutput');
+    const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Enter')]);
+    assert.equal(download.suggestedFilename(), 'results.txt');
+    const saved = readFileSync(await download.path());
+    assert.deepEqual(saved, nativeOutput(['--output', '-', ...WorkedExample], 'C.UTF-8'));
+
+    await pressOn(page, 'mnuPrintSelection');
+    assert.deepEqual(await answerMessage(page), { caption: 'Warning', text: 'You have not selected any text.' });
+
+    await pressOn(page, 'cmdReturn');
+    assert.ok(await page.isVisible('#frmTemplate'));
+    assert.equal(await focusedId(page), 'txtInput4');
+
+    await page.reload();
+    await page.waitForSelector('body[data-ready]');
+    assert.deepEqual(await fieldValues(page), WorkedExample);
+    assert.equal(await focusedId(page), 'txtInput4');
+    // The storage holds the state file's bytes and nothing else of the session.
+    assert.deepEqual(await page.evaluate(() => Object.entries(localStorage)),
+                     [['brelvox.lastScores', '110 95 100 80     ']]);
+
+    await pressOn(page, 'btnclearData');
+    assert.deepEqual(await fieldValues(page), ['', '', '', '']);
+    assert.equal(await focusedId(page), 'txtInput1');
+    await page.reload();
+    await page.waitForSelector('body[data-ready]');
+    assert.deepEqual(await fieldValues(page), ['', '', '', '']);
+    assert.deepEqual(page.problems, []);
+    await page.context().close();
+});
+
+test('the score fields refuse what cannot form a number and cut what grows past six', async () => {
+    const page = await openPage('en-US');
+    for (const key of ['a', ' ', '+', ',', 'Control+v', 'Control+c']) {
+        await page.keyboard.press(key);
+        assert.deepEqual(await answerMessage(page), { caption: 'Warning', text: 'INPUT ERROR\n\nEnter numeric data only.' }, key);
+        assert.equal(await page.inputValue('#txtInput1'), '');
+        assert.equal(await focusedId(page), 'txtInput1');
+    }
+    await page.keyboard.type('-1.2.3');
+    assert.equal(await page.inputValue('#txtInput1'), '-1.2.3');
+    await page.keyboard.press('4');
+    assert.deepEqual(await answerMessage(page), { caption: 'Warning', text: 'Maximum length of input is 6 characters.' });
+    assert.equal(await page.inputValue('#txtInput1'), '-1.2.3');
+    assert.deepEqual(await page.evaluate(() => [document.activeElement.selectionStart, document.activeElement.selectionEnd]), [0, 6]);
+    await page.context().close();
+});
+
+test('Compute tells the first rejected score and puts the cursor in its field', async () => {
+    const page = await openPage('en-US');
+    const rows = [
+        [['', '95', '100', '80'], 0,
+         'INPUT ERROR\n\n(  Verbal Comprehension Index score:  )\n\nData have not been entered in this field.'],
+        [['', '95', '100', '53'], 0,
+         'INPUT ERROR\n\n(  Verbal Comprehension Index score:  )\n\nData have not been entered in this field.'],
+        [['110', '1.2.3', '100', '80'], 1,
+         'INPUT ERROR\n(  Perceptual Organization Index score:  1.2.3  )\n\nEnter numeric data only.'],
+        [['110', '95', '49', '80'], 2,
+         'INPUT ERROR\n(  Working Memory Index score:  49.000  )\nThe valid range for WAIS-III Index scores is 50 to 150 '],
+        [['110', '95', '100', '53.5'], 3,
+         'INPUT ERROR\n(  Processing Speed Index score:  53.500  )\nThe valid range for WAIS-III Processing Speed Index scores is 54 to 150  '],
+    ];
+    for (const [scores, field, text] of rows) {
+        for (const [k, score] of scores.entries())
+            await page.fill(`#txtInput${k + 1}`, score);
+        await pressOn(page, 'cmdCompute');
+        assert.deepEqual(await answerMessage(page), { caption: 'Warning', text }, scores.join(' '));
+        assert.equal(await focusedId(page), `txtInput${field + 1}`);
+        assert.ok(await page.isVisible('#frmTemplate'));
+    }
+    assert.deepEqual(await page.evaluate(() => Object.keys(localStorage)), []);
+
+    await pressOn(page, 'ExitBtn');
+    await page.waitForSelector('#messageBox[open]');
+    assert.equal(await page.textContent('#messageCaption'), 'Confirm');
+    assert.equal(await page.textContent('#messageText'), 'Exit from program?');
+    await page.click('#messageNo');
+    assert.ok(await page.isVisible('#frmTemplate'));
+    await pressOn(page, 'ExitBtn');
+    await page.click('#messageYes');
+    assert.ok(await page.isVisible('#ended'));
+    assert.ok(!await page.isVisible('#frmTemplate'));
+    await page.context().close();
+});
+
+test('the report takes the decimal mark of the browser language', async () => {
+    for (const [language, locale] of [['de-DE', 'de_DE.UTF-8'], ['en-GB', 'C.UTF-8']]) {
+        const page = await openPage(language);
+        const scores = ['99.5', '120', '61.25', '88'];
+        await typeScores(page, scores);
+        await page.check('#RadioGroup3 input[value="0"]');
+        await page.check('#RadioGroup1 input[value="1"]');
+        await pressOn(page, 'cmdCompute');
+        await pressOn(page, 'cmdReturn');
+        await pressOn(page, 'cmdCompute');
+        const single = nativeOutput(['--basis', 'pairwise', '--criterion', '1', ...scores], locale).toString();
+        // The second Compute follows the first as in the desktop's viewer: one report, then
+        // the same report set off by its separator.
+        const text = await page.inputValue('#memoResults');
+        assert.ok(text.startsWith(single), language);
+        assert.ok(text.endsWith(single.slice(single.indexOf('Brelvox.EXE'))), language);
+        assert.ok(text.includes(language === 'de-DE' ? '9,252%' : '9.252%'), language);
+        await page.context().close();
+    }
+});
+
+test('both views pass the accessibility scan', async () => {
+    const page = await openPage('en-US');
+    const scan = async () => {
+        await page.evaluate(axeSource);
+        const results = await page.evaluate(() => window.axe.run(document));
+        return results.violations.map(violation => `${violation.id}: ${violation.nodes.map(node => node.target).join(', ')}`);
+    };
+    assert.deepEqual(await scan(), []);
+    await typeScores(page, WorkedExample);
+    await pressOn(page, 'cmdCompute');
+    assert.deepEqual(await scan(), []);
+    await page.context().close();
+});
+
+test('the page asks for nothing outside its folder', () => {
+    assert.ok(pageRequests.length > 0);
+    for (const url of pageRequests)
+        assert.ok(url.startsWith(`${server.origin}/`) || url.startsWith('blob:'), url);
+    assert.ok(server.requests.includes('/brelvox-core.wasm'));
+});
