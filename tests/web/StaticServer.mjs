@@ -1,5 +1,5 @@
 // A static web server on localhost for one folder, as any static host serves the page;
-// it remembers every path asked of it.
+// it remembers every path asked of it and counts the bytes it served.
 import { readFile } from 'node:fs/promises';
 import http from 'node:http';
 import path from 'node:path';
@@ -17,6 +17,7 @@ const ContentTypes = {
 
 export async function startStaticServer(folder) {
     const requests = [];
+    let bytesServed = 0;
     const server = http.createServer(async (request, response) => {
         const pathname = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
         requests.push(pathname);
@@ -26,6 +27,7 @@ export async function startStaticServer(folder) {
                 throw new Error('outside the folder');
             const body = await readFile(file);
             response.writeHead(200, { 'Content-Type': ContentTypes[path.extname(file)] ?? 'application/octet-stream' });
+            bytesServed += body.length;
             response.end(body);
         } catch {
             response.writeHead(404);
@@ -36,6 +38,7 @@ export async function startStaticServer(folder) {
     return {
         origin: `http://127.0.0.1:${server.address().port}`,
         requests,
+        bytesServed: () => bytesServed,
         close: () => new Promise(resolve => server.close(resolve)),
     };
 }

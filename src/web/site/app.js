@@ -232,4 +232,5 @@ element('mnuPrintSelection').addEventListener('click', printSelection);
 
 await restoreScores();
 showWorksheet();
+performance.mark('brelvox-ready');
 document.body.dataset.ready = 'true';
