@@ -26,9 +26,13 @@ private:
 
 // The text as the viewer holds it: every line followed by a line feed. Text taken out
 // still counts as held, so that the next report is set off from the earlier ones as it
-// would be in the viewer, though they were written away in between.
+// would be in the viewer, though they were written away in between. A text that
+// continues earlier reports held elsewhere starts as holding lines.
 class PlainReportText : public ReportText {
 public:
+    explicit PlainReportText(bool followsEarlierText = false) : m_heldAnyLine(followsEarlierText)
+    {
+    }
     bool holdsAnyLine() const override { return m_heldAnyLine; }
     void appendLine(const std::string& line) override
     {
@@ -41,5 +45,5 @@ public:
 
 private:
     std::string m_text;
-    bool m_heldAnyLine = false;
+    bool m_heldAnyLine;
 };

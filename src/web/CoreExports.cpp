@@ -25,25 +25,6 @@ std::array<std::string, 4> FieldTexts(const char* vc, const char* po, const char
     return {vc, po, wm, ps};
 }
 
-// The viewer's text after the page's earlier reports: one that follows them is set off as
-// in the desktop's viewer.
-class ContinuedReportText : public ReportText {
-public:
-    explicit ContinuedReportText(bool heldAnyLine) : m_heldAnyLine(heldAnyLine) {}
-    bool holdsAnyLine() const override { return m_heldAnyLine; }
-    void appendLine(const std::string& line) override
-    {
-        m_text += line;
-        m_text += '\n';
-        m_heldAnyLine = true;
-    }
-    const std::string& text() const { return m_text; }
-
-private:
-    std::string m_text;
-    bool m_heldAnyLine;
-};
-
 std::string checkMessage;
 std::string reportText;
 std::string savedBytes;
@@ -87,7 +68,7 @@ EMSCRIPTEN_KEEPALIVE const char* brelvoxReport(const char* vc, const char* po, c
     input.criterion = AbnormalityCriterion(criterion);
     input.basis = static_cast<DeviationBasis>(basis);
     input.notes = SplitNotesLines(notes);
-    ContinuedReportText report(followsEarlierText != 0);
+    PlainReportText report(followsEarlierText != 0);
     AppendReport(report, ProgramTitle, input, AnalyseCase(input), decimalMark);
     reportText = report.text();
     return reportText.c_str();
