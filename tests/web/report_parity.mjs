@@ -112,6 +112,22 @@ for (let i = 0; i < 2520; ++i) {
 const { loadCore } = await import(pathToFileURL(path.join(webDir, 'site', 'core.js')));
 const core = await loadCore({ wasmBinary: readFileSync(path.join(webDir, 'site', 'brelvox-core.wasm')) });
 
+// The scores the page keeps in the browser's storage: the state file's bytes and rules,
+// read by the WebAssembly build of its reader.
+if (core.stateContent(['95', '102.5', '87', '110']) !== '95 102.5 87 110     ')
+    fail('state content', core.stateContent(['95', '102.5', '87', '110']));
+for (const [stored, texts, error] of [
+    ['095 102.50\t87\n110.  ', ['95', '102.5', '87', '110'], ''],
+    ['100', ['100', '0', '0', '0'], ''],
+    ['', ['0', '0', '0', '0'], ''],
+    ['1e2 +99.5 -0.0000125 123456789', ['100', '99.5', '-1.25e-05', '1.23457e+08'], ''],
+    ['95 102.5 abc 110', ['95', '102.5'], 'Invalid numeric input'],
+]) {
+    const restored = core.restoredScores(stored);
+    if (JSON.stringify(restored) !== JSON.stringify({ texts, error }))
+        fail(`restored from ${JSON.stringify(stored)}`, JSON.stringify(restored));
+}
+
 // The native side runs once per decimal mark, as a batch whose reports follow one another
 // as in the viewer; the core appends the same reports one after the other.
 for (const [mark, locale] of Object.entries(locales)) {
