@@ -1,6 +1,7 @@
 #include "QuitAfterFirstPaint.h"
 
 #include "analysis/distrib.h"
+#include "files/FileDescriptor.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramStyle.h"
@@ -38,6 +39,7 @@ int Run(Application& application)
 
 int main(int argc, char* argv[])
 {
+    IgnoreFileSizeSignal();
     Application application(argc, argv);
     try {
         return Run(application);

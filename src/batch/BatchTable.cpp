@@ -125,11 +125,10 @@ std::optional<CsvRecord> BatchCaseReader::nextRecord()
     std::optional<CsvRecord> record = m_records.next();
     if (!record)
         return record;
-    if (m_encoding == TextEncoding::Windows1252) {
+    if (!m_firstNonUtf8Line)
+        m_firstNonUtf8Line = NonUtf8LineOf(*record);
+    if (m_encoding == TextEncoding::Windows1252)
         for (std::string& field : record->fields)
             field = Windows1252ToUtf8(field);
-    } else if (!m_firstNonUtf8Line) {
-        m_firstNonUtf8Line = NonUtf8LineOf(*record);
-    }
     return record;
 }

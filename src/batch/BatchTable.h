@@ -40,7 +40,8 @@ public:
     // whose number of fields differs from the header's, and for what CsvReader finds.
     std::optional<BatchCase> next();
 
-    // Read as UTF-8: the line of the first byte so far that belongs to no UTF-8 character.
+    // The line of the first byte so far that belongs to no UTF-8 character, whatever
+    // encoding the file is read in.
     std::optional<int> firstNonUtf8Line() const { return m_firstNonUtf8Line; }
 
 private:

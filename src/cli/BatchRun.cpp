@@ -24,19 +24,38 @@ ByteSource SourceOf(RereadableInput& input)
     return [&input](char* buffer, std::size_t size) { return input.read(buffer, size); };
 }
 
+// What the first reading of the file found, which the second must find again.
+struct BatchFileSurvey {
+    TextEncoding encoding = TextEncoding::Utf8;
+    std::optional<int> firstNonUtf8Line;
+    long long cases = 0;
+};
+
 // Reads the whole file once before anything is written: for its structure, and for
 // whether it is UTF-8 throughout. A file that is not is read as Windows-1252.
-TextEncoding CheckBatchFile(RereadableInput& input, const std::string& path)
+BatchFileSurvey CheckBatchFile(RereadableInput& input, const std::string& path)
 {
     BatchCaseReader cases(SourceOf(input), TextEncoding::Utf8);
-    while (cases.next()) {
-    }
+    BatchFileSurvey survey;
+    while (cases.next())
+        ++survey.cases;
     input.rewind();
-    const std::optional<int> line = cases.firstNonUtf8Line();
-    if (!line)
-        return TextEncoding::Utf8;
-    TellProblem(Where(path, *line), "not UTF-8; the file is read as Windows-1252");
-    return TextEncoding::Windows1252;
+    survey.firstNonUtf8Line = cases.firstNonUtf8Line();
+    if (survey.firstNonUtf8Line) {
+        TellProblem(Where(path, *survey.firstNonUtf8Line),
+                    "not UTF-8; the file is read as Windows-1252");
+        survey.encoding = TextEncoding::Windows1252;
+    }
+    return survey;
+}
+
+// Whether the second reading found the file as the first did: another program that
+// rewrote it in between would put into the results what was never checked.
+bool ReadAlike(const BatchFileSurvey& survey, const BatchCaseReader& cases,
+               const BatchTally& tally, const RereadableInput& input)
+{
+    return cases.firstNonUtf8Line() == survey.firstNonUtf8Line && tally.cases == survey.cases &&
+           input.unchangedSinceOpened();
 }
 
 } // namespace
@@ -55,7 +74,7 @@ int RunBatch(const ReportRequest& request)
     BatchTally tally;
     try {
         RereadableInput input(path);
-        const TextEncoding encoding = CheckBatchFile(input, path);
+        const BatchFileSurvey survey = CheckBatchFile(input, path);
 
         ToolOutputFile table(request.csvPath);
         std::optional<ToolOutputFile> reports;
@@ -64,10 +83,14 @@ int RunBatch(const ReportRequest& request)
             reports.emplace(request.reportsPath);
             writeReports = [&](std::string_view bytes) { reports->write(bytes); };
         }
-        BatchCaseReader cases(SourceOf(input), encoding);
+        BatchCaseReader cases(SourceOf(input), survey.encoding);
         tally = AnalyseBatch(
             cases, {request.criterion, request.basis}, RegionalDecimalMark(),
             [&](std::string_view bytes) { table.write(bytes); }, writeReports);
+        if (!ReadAlike(survey, cases, tally, input)) {
+            TellProblem(path, "changed while it was read; no file was replaced");
+            return RejectedInputStatus;
+        }
         table.prepare();
         if (reports)
             reports->prepare();

@@ -6,6 +6,7 @@
 // output or the --csv file) and, when asked, every passed case's report, one after the
 // other as the results viewer would hold them (CR LF line ends). A case that fails its
 // checks is written with its error and has no report; the others go on. A file that
-// cannot be read or is not a table of cases writes nothing. Problems are told on standard
+// cannot be read or is not a table of cases writes nothing, and one that another program
+// changes between the check and the analysis replaces no file. Problems are told on standard
 // error; returns the exit status.
 int RunBatch(const ReportRequest& request);

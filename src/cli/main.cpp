@@ -4,6 +4,8 @@
 #include "ExitStatus.h"
 #include "ReportRun.h"
 
+#include "files/FileDescriptor.h"
+
 #include <cstdio>
 #include <new>
 
@@ -26,6 +28,8 @@ int Run(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    // Standard output and error redirected to files are written past a size limit too.
+    IgnoreFileSizeSignal();
     try {
         return Run(argc, argv);
     } catch (const std::bad_alloc&) {

@@ -109,7 +109,8 @@ RestoredScores ReadStateFileContent(std::string_view bytes)
 
 RestoredScores ReadStateFile(const std::string& path)
 {
-    const std::optional<std::string> bytes = ReadSmallRegularFile(path, StateFileReadLimit);
+    const std::optional<std::string> bytes =
+        ReadSmallRegularFile(path, StateFileReadLimit, LinkAtPath::Replaced);
     if (!bytes)
         return RestoredScores{{}, IoError::InvalidNumericInput};
     return ReadStateFileContent(*bytes);

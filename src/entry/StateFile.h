@@ -32,7 +32,7 @@ struct RestoredScores {
 RestoredScores ReadStateFileContent(std::string_view bytes);
 
 // Reads the state file and restores its scores. Raises IoError when it cannot be read,
-// and "File access denied" for what is not a regular file (a pipe, a device), which is
-// never opened for reading at all. A file longer than StateFileReadLimit restores
+// and "File access denied" for what is not a regular file (a pipe, a device, a folder, a
+// symbolic link, whatever it points to), which is never read at all. A file longer than StateFileReadLimit restores
 // nothing and gives "Invalid numeric input".
 RestoredScores ReadStateFile(const std::string& path);

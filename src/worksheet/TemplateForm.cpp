@@ -61,7 +61,7 @@ bool MovesWithinWindow(const QFocusEvent& event)
 
 } // namespace
 
-TfrmTemplate::TfrmTemplate(std::string stateFilePath)
+TfrmTemplate::TfrmTemplate(std::optional<std::string> stateFilePath)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
@@ -198,17 +198,19 @@ void TfrmTemplate::btnclearDataClick()
     for (QLineEdit* field : scoreFields())
         field->clear();
     memoComments->clear();
-    DeleteFileIfPresent(m_stateFilePath);
+    if (m_stateFilePath)
+        DeleteFileIfPresent(*m_stateFilePath);
     txtInput1->setFocus();
 }
 
 // Restores the scores of the last Compute. Fields read before a bad number keep their
-// values; the failure is raised once they are in place.
+// values; the failure is raised once they are in place. Whatever else lies where the file
+// should be (a folder, a pipe, a link) is reported, not read.
 void TfrmTemplate::LoadPreviousData()
 {
-    if (!FileExists(m_stateFilePath))
+    if (!m_stateFilePath || !AnythingAt(*m_stateFilePath))
         return;
-    const RestoredScores restored = ReadStateFile(m_stateFilePath);
+    const RestoredScores restored = ReadStateFile(*m_stateFilePath);
     const std::array<QLineEdit*, 4> fields = scoreFields();
     for (std::size_t k = 0; k < restored.fieldTexts.size(); ++k)
         fields[k]->setText(QString::fromStdString(restored.fieldTexts[k]));
@@ -218,14 +220,18 @@ void TfrmTemplate::LoadPreviousData()
 
 // Blanks inside a score can only have been pasted; they do not change the number it
 // reads as, but the reader would split the score at them, so they are left out. The first
-// Compute of an installed program creates the user's state folder.
+// Compute of an installed program creates the user's state folder. A link where the file
+// should be is replaced, and what it points to left alone.
 void TfrmTemplate::SaveCurrentData()
 {
+    if (!m_stateFilePath)
+        return;
     std::vector<std::string> texts;
     for (const QLineEdit* field : scoreFields())
         texts.push_back(field->text().remove(QLatin1Char(' ')).toStdString());
-    CreateStateFileFolder(m_stateFilePath);
-    ReplaceFileAtomically(m_stateFilePath, StateFileContent(texts), NewFileAccess::OwnerOnly);
+    CreateStateFileFolder(*m_stateFilePath);
+    ReplaceFileAtomically(*m_stateFilePath, StateFileContent(texts), NewFileAccess::OwnerOnly,
+                          LinkAtPath::Replaced);
 }
 
 std::vector<std::string> TfrmTemplate::notesAsDisplayed() const

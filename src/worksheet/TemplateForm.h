@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,10 @@ class TfrmTemplate : public QWidget {
     Q_OBJECT
 
 public:
-    // `stateFilePath` is where the last scores are kept between runs. Creation restores
-    // them; a failure to read them is shown and creation goes on.
-    explicit TfrmTemplate(std::string stateFilePath);
+    // `stateFilePath` is where the last scores are kept between runs; without one they are
+    // not kept. Creation restores them; a failure to read them is shown and creation goes
+    // on.
+    explicit TfrmTemplate(std::optional<std::string> stateFilePath);
 
     // The viewer that Compute shows and appends its reports to, and whose Return to
     // Worksheet shows this window again.
@@ -89,6 +91,6 @@ private:
     std::array<QLineEdit*, 4> scoreFields() const;
     std::array<QLabel*, 4> scoreLabels() const;
 
-    std::string m_stateFilePath;
+    std::optional<std::string> m_stateFilePath;
     TfrmTemplateResults* m_viewer = nullptr;
 };
