@@ -51,8 +51,8 @@ BatchFileSurvey CheckBatchFile(RereadableInput& input, const std::string& path)
 
 // Whether the second reading found the file as the first did: another program that
 // rewrote it in between would put into the results what was never checked.
-bool ReadAlike(const BatchFileSurvey& survey, const BatchCaseReader& cases,
-               const BatchTally& tally, const RereadableInput& input)
+bool ReadAlike(const BatchFileSurvey& survey, const BatchCaseReader& cases, const BatchTally& tally,
+               const RereadableInput& input)
 {
     return cases.firstNonUtf8Line() == survey.firstNonUtf8Line && tally.cases == survey.cases &&
            input.unchangedSinceOpened();

@@ -33,6 +33,6 @@ RestoredScores ReadStateFileContent(std::string_view bytes);
 
 // Reads the state file and restores its scores. Raises IoError when it cannot be read,
 // and "File access denied" for what is not a regular file (a pipe, a device, a folder, a
-// symbolic link, whatever it points to), which is never read at all. A file longer than StateFileReadLimit restores
-// nothing and gives "Invalid numeric input".
+// symbolic link, whatever it points to), which is never read at all. A file longer than
+// StateFileReadLimit restores nothing and gives "Invalid numeric input".
 RestoredScores ReadStateFile(const std::string& path);

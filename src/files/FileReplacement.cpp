@@ -107,8 +107,7 @@ bool SyncFailed(int fd)
 
 } // namespace
 
-FileReplacement::FileReplacement(const std::string& path, NewFileAccess newFile,
-                                 LinkAtPath link)
+FileReplacement::FileReplacement(const std::string& path, NewFileAccess newFile, LinkAtPath link)
     : m_newFile(newFile)
 {
     IgnoreFileSizeSignal();
@@ -123,8 +122,8 @@ FileReplacement::FileReplacement(const std::string& path, NewFileAccess newFile,
     if (exists && !S_ISREG(existing.st_mode)) {
         // O_NONBLOCK: a pipe that nobody reads is a failure, not a wait.
         m_kind = Kind::Device;
-        m_file = FileDescriptor(
-            ::open(m_targetPath.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+        m_file = FileDescriptor(::open(m_targetPath.c_str(),
+                                       O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
         if (!m_file.isOpen())
             ThrowLastError();
         ::fcntl(m_file.get(), F_SETFL, ::fcntl(m_file.get(), F_GETFL) & ~O_NONBLOCK);

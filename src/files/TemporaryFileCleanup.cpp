@@ -22,9 +22,8 @@ struct Registration {
 Registration registrations[RegistrationCount];
 
 // Those a user, a terminal, a timer or the system sends to end a process.
-constexpr int SentSignals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM, SIGPIPE, SIGALRM,
-                               SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF, SIGXCPU, SIGPOLL,
-                               SIGPWR,  SIGSYS};
+constexpr int SentSignals[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1,
+                               SIGUSR2, SIGVTALRM, SIGPROF, SIGXCPU, SIGPOLL, SIGPWR,  SIGSYS};
 // Those a fault raises, which cannot be held back.
 constexpr int FaultSignals[] = {SIGILL, SIGABRT, SIGBUS, SIGFPE, SIGSEGV, SIGTRAP};
 

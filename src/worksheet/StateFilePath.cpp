@@ -20,9 +20,9 @@ std::string ProgramFolder()
 std::optional<std::string> StateFilePath()
 {
     const std::string home = HomeFolder(std::getenv("HOME"));
-    return StateFileToUse(StateFileLocation(
-        ProgramFolder(), BRELVOX_INSTALLED_BINDIR,
-        UserStateFolder(std::getenv("XDG_STATE_HOME"), home.c_str())));
+    return StateFileToUse(
+        StateFileLocation(ProgramFolder(), BRELVOX_INSTALLED_BINDIR,
+                          UserStateFolder(std::getenv("XDG_STATE_HOME"), home.c_str())));
 }
 
 std::optional<std::string> StateFileToUse(const StateFileChoice& choice)

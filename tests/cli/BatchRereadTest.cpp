@@ -78,8 +78,9 @@ TEST(BatchReread, AFileChangedBetweenTheTwoReadingsEndsTheRunAndReplacesNoFile)
         ASSERT_GE(reader, 0);
 
         ProcessOutcome run;
-        std::thread tool(
-            [&] { run = RunReportTool({"--batch", cases, "--csv", table, "--reports", reports}); });
+        std::thread tool([&] {
+            run = RunReportTool({"--batch", cases, "--csv", table, "--reports", reports});
+        });
         // A pipe holds 64 KiB; what the tool writes fills it to within a few bytes.
         constexpr int NearlyFull = 60000;
         int waiting = 0;
@@ -97,10 +98,11 @@ TEST(BatchReread, AFileChangedBetweenTheTwoReadingsEndsTheRunAndReplacesNoFile)
         ::close(reader);
 
         EXPECT_EQ(run.exitStatus, 2);
-        EXPECT_EQ(run.err,
-                  "brelvox-report: " + cases + ": changed while it was read; no file was replaced\n");
+        EXPECT_EQ(run.err, "brelvox-report: " + cases +
+                               ": changed while it was read; no file was replaced\n");
         EXPECT_EQ(ReadBytes(reports), "earlier reports\r\n");
-        EXPECT_EQ(folder.fileNames(), (std::vector<std::string>{"cases.csv", "reports.txt", "table"}));
+        EXPECT_EQ(folder.fileNames(),
+                  (std::vector<std::string>{"cases.csv", "reports.txt", "table"}));
     }
 }
 

@@ -53,7 +53,8 @@ run_and_end() { # SIGNAL DESCRIPTION COMMAND...
     tool_pid=$!
     for _ in $(seq 400); do
         writing "$tool_pid" && break
-        kill -0 "$tool_pid" 2>/dev/null || fail "$description: the run ended first: $(cat "$work/err")"
+        kill -0 "$tool_pid" 2>/dev/null ||
+            fail "$description: the run ended first: $(cat "$work/err")"
         sleep 0.01
     done
     writing "$tool_pid" || fail "$description: the run never started writing"
