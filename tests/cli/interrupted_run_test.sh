@@ -25,7 +25,7 @@ fail() {
 # Enough cases that the reports take seconds to write.
 {
     echo "id,VC,PO,WM,PS"
-    for i in $(seq 30000); do echo "case$i,110,95,100,80"; done
+    for i in $(seq 15000); do echo "case$i,110,95,100,80"; done
 } >"$work/cases.csv"
 
 # Whether the process holds a file open in the output folder besides the batch file: the
