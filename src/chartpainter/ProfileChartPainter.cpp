@@ -78,6 +78,7 @@ private:
                                QPointF(plot.right(), mm(layout.yOf(score))));
         for (const PlacedText& label : layout.tickLabels)
             drawText(label);
+        drawText(layout.axisTitle);
         m_painter.setPen(pen(Ink, 0.2));
         m_painter.setBrush(Qt::NoBrush);
         m_painter.drawRect(plot);
