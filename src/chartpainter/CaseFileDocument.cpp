@@ -3,6 +3,7 @@
 #include "ChartFonts.h"
 #include "ChartPdf.h"
 #include "ProfileChartPainter.h"
+#include "RenderingFailure.h"
 
 #include "chart/ProfileChartLayout.h"
 #include "report/ResultsReport.h"
@@ -127,6 +128,8 @@ public:
 
     void write(const ProfileChartContent& chart, const std::string& reportText)
     {
+        if (!m_painter.isActive())
+            throw RenderingFailure("the case file could not be drawn: the painter did not start");
         const double width = Pixels(PageWidthMm - LeftMarginMm - RightMarginMm);
         const QStringList lines = LinesOf(reportText);
         const QFont font = FittingFont(lines, width, &m_pdf);

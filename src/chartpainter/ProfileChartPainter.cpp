@@ -1,6 +1,7 @@
 #include "ProfileChartPainter.h"
 
 #include "ChartFonts.h"
+#include "RenderingFailure.h"
 
 #include "chart/ProfileChartLayout.h"
 
@@ -190,5 +191,7 @@ private:
 
 void PaintProfileChart(QPainter& painter, const ProfileChartContent& chart, double dotsPerInch)
 {
+    if (!painter.isActive())
+        throw RenderingFailure("the chart could not be drawn: the painter did not start");
     ChartPainter(painter, dotsPerInch).paint(chart);
 }
