@@ -32,7 +32,7 @@ bool Given(int argc, const char* const argv[], const char* option, const char* o
 std::optional<int> AnswerCommandLine(int argc, const char* const argv[])
 {
     if (Given(argc, argv, "--help", "-h"))
-        std::printf("%s\n%s", CommandTitle, Help);
+        std::printf("%s\n%s", DocumentTitle, Help);
     else if (Given(argc, argv, "--version"))
         std::printf("brelvox %s\n", BRELVOX_VERSION);
     else

@@ -66,7 +66,7 @@ CommandLine ParseCommandLine(int argc, const char* const argv[])
     CommandLine commandLine;
     ReportRequest& request = commandLine.request;
 
-    CLI::App app(std::string(CommandTitle) + "\n" + Description, "brelvox-report");
+    CLI::App app(std::string(DocumentTitle) + "\n" + Description, "brelvox-report");
     app.formatter(std::make_shared<HelpFormatter>());
     app.failure_message(UsageFailure);
     // Added again below, so that the help lists them last.
