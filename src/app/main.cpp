@@ -1,3 +1,5 @@
+#include "DesktopCommandLine.h"
+#include "DisplayConnection.h"
 #include "QuitAfterFirstPaint.h"
 
 #include "analysis/distrib.h"
@@ -12,6 +14,7 @@
 #include <QIcon>
 
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -40,7 +43,11 @@ int Run(Application& application)
 int main(int argc, char* argv[])
 {
     IgnoreFileSizeSignal();
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv))
+        return *status;
+    BeginDisplayConnection();
     Application application(argc, argv);
+    EndDisplayConnection();
     try {
         return Run(application);
     } catch (const std::bad_alloc&) {

@@ -1,5 +1,6 @@
 #include "BatchCaseCheck.h"
 
+#include "entry/MessageLine.h"
 #include "entry/NotesFile.h"
 #include "entry/ScoreEntry.h"
 
@@ -7,14 +8,6 @@
 #include <optional>
 
 namespace {
-
-std::string OneLine(const std::string& message)
-{
-    std::string line;
-    for (const char c : message)
-        line += c == '\r' ? std::string(" / ") : std::string(1, c);
-    return line;
-}
 
 std::optional<AbnormalityCriterion> ReadCriterion(const std::string& text)
 {
@@ -43,7 +36,7 @@ CheckedCase CheckBatchCase(const BatchCase& batchCase, const BatchDefaults& defa
     CheckedCase checked;
     const ScoreValidation validation = ValidateScoreFields(batchCase.scoreTexts);
     if (!validation.passed()) {
-        checked.error = OneLine(validation.message);
+        checked.error = MessageLine(validation.message);
         return checked;
     }
     CaseInput& input = checked.input;

@@ -21,8 +21,7 @@ struct CheckedCase {
     bool passed() const { return error.empty(); }
 };
 
-// Checks the scores as the worksheet's Compute does (its message, carriage returns
-// shown as " / "), then the criterion and basis cells where the file has them. An empty
+// Checks the scores as the worksheet's Compute does (its message on one line), then the criterion and basis cells where the file has them. An empty
 // criterion or basis cell takes the default. A criterion is a whole number 0..6; a basis
 // is pairwise, mean, 0 or 1. The row's id becomes the notes, so that its report names it.
 CheckedCase CheckBatchCase(const BatchCase& batchCase, const BatchDefaults& defaults);

@@ -83,6 +83,8 @@ std::vector<std::string> ResultFields(const BatchCase& batchCase, const CheckedC
         fields.push_back(
             BaseRateField(BaseRateKind::Differences, input.criterion, result.differenceCount));
     } else {
+        // The scores as the file gives them, so that the row shows what to mend.
+        fields.insert(fields.end(), batchCase.scoreTexts.begin(), batchCase.scoreTexts.end());
         fields.resize(1 + ResultColumnCount);
     }
     fields.insert(fields.end(), batchCase.extraFields.begin(), batchCase.extraFields.end());

@@ -13,5 +13,5 @@
 std::vector<std::string> ResultColumnNames(const std::vector<std::string>& extraNames);
 
 // The fields of one case under ResultColumnNames. A case that failed its checks has
-// only its id, its other columns and its error.
+// only its id, its scores as the file gives them, its other columns and its error.
 std::vector<std::string> ResultFields(const BatchCase& batchCase, const CheckedCase& checked);

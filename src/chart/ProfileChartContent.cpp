@@ -8,6 +8,13 @@
 
 namespace {
 
+// The basis in the chart's own words: the worksheet's item speaks of "individuals'" mean,
+// which a reader of one case's chart would take for a group's.
+constexpr std::array<const char*, 2> BasisTexts = {
+    "The Indices compared pairwise",
+    "Each Index compared with the case's own mean",
+};
+
 class Numbers {
 public:
     explicit Numbers(std::string_view decimalMark) : m_mark(decimalMark) {}
@@ -127,7 +134,7 @@ ProfileChartContent ComposeProfileChart(const CaseInput& input, const AnalysisRe
     const char* criterionText = input.criterion.definition().itemText;
     ProfileChartContent chart;
     chart.title = std::string(DocumentTitle) + " \u2014 abnormal: less than " + criterionText;
-    chart.subtitle = std::string(BasisItemTexts[ItemIndex(input.basis)]) +
+    chart.subtitle = std::string(BasisTexts[ItemIndex(input.basis)]) +
                      ". Each point: Index score and percentage of the population scoring "
                      "lower. Shaded: 85 to 115, one SD either side of the mean.";
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/CaseAnalysis.h"
+#include "report/ProgramTitle.h"
 
 #include <array>
 #include <string>
@@ -9,10 +10,6 @@
 
 // What the profile chart of one case shows, free of any drawing: the four Indices on the
 // standard-score axis, the reference lines, and every abnormal result marked and named.
-
-// The program's name over a chart or a document for a letter or the case file. The name of
-// the Windows executable stays in the report's title line and the windows' captions only.
-inline constexpr const char* DocumentTitle = "Brelvox: Analysis of WAIS-III Index Scores";
 
 // The standard-score axis, its ticks one standard deviation apart, and the shaded band
 // one standard deviation either side of the population mean.

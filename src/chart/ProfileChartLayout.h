@@ -37,8 +37,9 @@ struct PlacedMark {
     ChartBox box;
 };
 
-// A point's label: its marks in a row, its score, the percentage scoring lower. Nothing else
-// stands in `box`.
+// A point's label: its score with its marks in a row after it, on one line, and the
+// percentage scoring lower under them. A mark stands with the score it belongs to, so that
+// it can never be read as a point of its own. Nothing else stands in `box`.
 struct PointLabel {
     ChartBox box;
     std::vector<PlacedMark> marks;
@@ -66,6 +67,7 @@ struct CaptionEntry {
 
 struct ProfileChartLayout {
     std::vector<PlacedText> heading; // the title's lines, then the subtitle's
+    PlacedText axisTitle;            // over the ticks' numbers
     ChartBox plot;
     std::vector<double> tickScores;
     std::vector<PlacedText> tickLabels; // one for each of tickScores

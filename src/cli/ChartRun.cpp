@@ -6,6 +6,7 @@
 
 #include "chartpainter/CaseFileDocument.h"
 #include "chartpainter/ChartRendering.h"
+#include "chartpainter/RenderingFailure.h"
 #include "report/DecimalMark.h"
 #include "report/ProgramTitle.h"
 #include "report/ResultsReport.h"
@@ -53,18 +54,34 @@ int RunChart(const ReportRequest& request)
     char* argv[] = {name, nullptr};
     const QGuiApplication application(argc, argv);
 
+    // Both are drawn before either file is touched: a drawing that failed must not leave an
+    // empty file behind.
+    std::string chartBytes;
+    std::string caseBytes;
+    try {
+        if (request.chartPath)
+            chartBytes = RenderProfileChart(chart, *ChartFormatFor(*request.chartPath));
+        if (request.pdfPath)
+            caseBytes = RenderCaseFileDocument(chart, ViewerText(*input, result, decimalMark));
+    } catch (const RenderingFailure& failure) {
+        TellProblem(request.chartPath && chartBytes.empty() ? *request.chartPath
+                                                            : *request.pdfPath,
+                    failure.what());
+        return IoFailureStatus;
+    }
+
     // The chart and the case file replace their files together, or neither does.
     try {
         std::optional<ToolOutputFile> chartFile;
         std::optional<ToolOutputFile> caseFile;
         if (request.chartPath) {
             chartFile.emplace(request.chartPath);
-            chartFile->write(RenderProfileChart(chart, *ChartFormatFor(*request.chartPath)));
+            chartFile->write(chartBytes);
             chartFile->prepare();
         }
         if (request.pdfPath) {
             caseFile.emplace(request.pdfPath);
-            caseFile->write(RenderCaseFileDocument(chart, ViewerText(*input, result, decimalMark)));
+            caseFile->write(caseBytes);
             caseFile->prepare();
         }
         for (std::optional<ToolOutputFile>* output : {&chartFile, &caseFile})

@@ -3,12 +3,12 @@
 #include "FileClash.h"
 #include "ToolOutput.h"
 
+#include "entry/MessageLine.h"
 #include "entry/NotesFile.h"
 #include "entry/ScoreEntry.h"
 #include "files/IoError.h"
 #include "report/NumberFormat.h"
 
-#include <algorithm>
 #include <iostream>
 #include <tuple>
 
@@ -55,10 +55,7 @@ std::optional<CaseInput> RequestedCase(const ReportRequest& request)
 {
     const ScoreValidation validation = ValidateScoreFields(request.scoreTexts);
     if (!validation.passed()) {
-        // The warning box breaks its lines at carriage returns; a terminal wants line feeds.
-        std::string message = validation.message;
-        std::replace(message.begin(), message.end(), '\r', '\n');
-        std::cerr << message << '\n';
+        std::cerr << "brelvox-report: " << MessageLine(validation.message) << '\n';
         return std::nullopt;
     }
     if (!FilesAreApart(request))

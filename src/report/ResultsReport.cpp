@@ -9,8 +9,7 @@
 namespace {
 
 const std::string SeparatorRule(103, '-');
-const std::string NotesLabel = "User's Notes:";
-const std::string NotesIndent(15, ' ');
+const std::string NotesIndent(NotesLead.size(), ' ');
 
 std::string Rule(int length)
 {
@@ -84,7 +83,7 @@ public:
         const auto& notes = m_input.notes;
         if (notes.empty())
             return;
-        line(" " + NotesLabel + " " + notes.front());
+        line(std::string(NotesLead) + notes.front());
         for (std::size_t i = 1; i < notes.size(); ++i)
             line(NotesIndent + notes[i]);
         line(" ");

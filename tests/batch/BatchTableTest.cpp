@@ -181,18 +181,17 @@ TEST(BatchCaseCheck, ScoresAreCheckedAsComputeChecksThem)
     };
     const Row rows[] = {
         {"blanks inside a score are ignored", {" 110", "9 5", "100.0", "80"}, ""},
-        {"a score out of range, line breaks shown as slashes",
+        {"a score out of range, on one line",
          {"110", "95", "100", "53.5"},
-         "INPUT ERROR / (  Processing Speed Index score:  53.500  ) / The valid range for "
-         "WAIS-III Processing Speed Index scores is 54 to 150  "},
-        {"an empty cell, each carriage return one slash",
+         "INPUT ERROR (Processing Speed Index score: 53.500) The valid range for "
+         "WAIS-III Processing Speed Index scores is 54 to 150"},
+        {"an empty cell, without the box's empty lines",
          {"", "95", "100", "80"},
-         "INPUT ERROR /  / (  Verbal Comprehension Index score:  ) /  / Data have not been "
-         "entered in this field."},
+         "INPUT ERROR (Verbal Comprehension Index score:) Data have not been entered in this "
+         "field."},
         {"a decimal comma is not a number",
          {"110", "95,5", "100", "80"},
-         "INPUT ERROR / (  Perceptual Organization Index score:  95,5  ) /  / Enter numeric "
-         "data only."},
+         "INPUT ERROR (Perceptual Organization Index score: 95,5) Enter numeric data only."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.rule);
