@@ -58,8 +58,11 @@ run_and_end() { # SIGNAL DESCRIPTION COMMAND...
         sleep 0.01
     done
     writing "$tool_pid" || fail "$description: the run never started writing"
-    sleep 0.3
+    # Held still while the signal is sent, the run cannot finish its writing first, however
+    # fast the machine; it meets the signal as it goes on.
+    kill -STOP "$tool_pid"
     kill -"$signal" "$tool_pid"
+    kill -CONT "$tool_pid"
     local status=0
     wait "$tool_pid" || status=$?
     tool_pid=
