@@ -148,21 +148,27 @@ TEST_F(Viewer, SavesTwoReportsWithTheSeparatorBetweenThem)
 }
 
 // After a Compute the memo shows the new report from its first line, the separator block
-// when it follows earlier text, however much text lies above it; the caret waits behind it.
-TEST_F(Viewer, NewReportIsShownFromItsFirstLine)
+// when it follows earlier text, however much text lies above it, and the caret waits at the
+// start of that line, where a screen reader entering the memo starts reading.
+TEST_F(Viewer, NewReportIsShownFromItsFirstLineWithTheCaretThere)
 {
-    const auto topLine = [this] {
-        return m_viewer.memoResults->cursorForPosition(QPoint(1, 1)).blockNumber();
-    };
+    QPlainTextEdit& memo = *m_viewer.memoResults;
+    const auto topLine = [&memo] { return memo.cursorForPosition(QPoint(1, 1)).blockNumber(); };
     const auto lineCount = [this] { return static_cast<int>(m_expected.lines().size()); };
+    const auto caretAtStartOf = [&memo](int line) {
+        const QTextCursor caret = memo.textCursor();
+        return !caret.hasSelection() && caret.blockNumber() == line && caret.atBlockStart();
+    };
 
     compute(ExampleCase(DeviationBasis::ComparisonToMean));
     EXPECT_EQ(topLine(), 0) << "the first report from its first line";
+    EXPECT_TRUE(caretAtStartOf(0));
 
     int reportStart = lineCount();
     compute(ExampleCase(DeviationBasis::PairwiseComparisons));
     EXPECT_EQ(topLine(), reportStart) << "the second report from its separator block";
-    EXPECT_EQ(m_viewer.memoResults->document()->findBlockByNumber(reportStart + 3).text(),
+    EXPECT_TRUE(caretAtStartOf(reportStart));
+    EXPECT_EQ(memo.document()->findBlockByNumber(reportStart + 3).text(),
               QString::fromStdString(SeparatorRule));
 
     for (int i = 0; i < 30; ++i)
@@ -170,18 +176,21 @@ TEST_F(Viewer, NewReportIsShownFromItsFirstLine)
     reportStart = lineCount();
     compute(ExampleCase(DeviationBasis::PairwiseComparisons));
     EXPECT_EQ(topLine(), reportStart) << "the 33rd report from its separator block";
+    EXPECT_TRUE(caretAtStartOf(reportStart));
 
     typeLine("typed without a line break");
     reportStart = lineCount();
     compute(ExampleCase(DeviationBasis::ComparisonToMean));
     EXPECT_EQ(topLine(), reportStart) << "a report after typed text, from its separator";
-    EXPECT_TRUE(m_viewer.memoResults->textCursor().atEnd()) << "the caret follows the text";
+    EXPECT_TRUE(caretAtStartOf(reportStart));
 
-    m_viewer.memoResults->moveCursor(QTextCursor::Start);
+    QTextCursor selection(memo.document());
+    selection.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, 5);
+    memo.setTextCursor(selection);
     reportStart = lineCount();
     compute(ExampleCase(DeviationBasis::PairwiseComparisons));
-    EXPECT_EQ(topLine(), reportStart) << "a report after the user moved the caret away";
-    EXPECT_TRUE(m_viewer.memoResults->textCursor().atEnd()) << "the caret follows the text";
+    EXPECT_EQ(topLine(), reportStart) << "a report after the user selected text higher up";
+    EXPECT_TRUE(caretAtStartOf(reportStart)) << "the selection gives way to the caret";
     EXPECT_EQ(m_viewer.savedBytes(), WithCrLf(m_expected.lines()));
 }
 
