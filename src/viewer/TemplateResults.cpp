@@ -8,6 +8,7 @@
 #include "platform/ErrorDisplay.h"
 #include "platform/Fonts.h"
 #include "platform/KeyboardMenuBar.h"
+#include "platform/MemoField.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 #include "platform/SaveFileDialog.h"
@@ -65,7 +66,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
 
 QPlainTextEdit* MakeMemo(QWidget* parent)
 {
-    auto* memo = new QPlainTextEdit(parent);
+    auto* memo = new MemoField(parent);
     memo->setObjectName(QStringLiteral("memoResults"));
     memo->setGeometry(8, 8, 749, 452);
     memo->setFont(MemoFont());
