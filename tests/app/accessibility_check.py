@@ -379,6 +379,9 @@ def check_viewer(app, reader):
 
     key("F10")
     reader.wait_for_focus("menu item", "Print All", "F10")
+    for item in ["Print Selection", "Save All as PDF...", "Save Selection as PDF..."]:
+        key("Down")
+        reader.wait_for_focus("menu item", item, "Down in the printer menu")
     key("Escape", "Escape")
     reader.wait_for_focus("push button", "Return to Worksheet", "Escape from the menu")
 

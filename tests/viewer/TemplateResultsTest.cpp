@@ -4,6 +4,7 @@
 #include "platform/SaveFileDialog.h"
 #include "support/BoxRecorder.h"
 #include "support/ButtonKeys.h"
+#include "support/FileSizeLimit.h"
 #include "support/ModalWait.h"
 #include "support/PermissionBitsApply.h"
 #include "support/PrintRecorder.h"
@@ -35,7 +36,6 @@
 #include <deque>
 #include <functional>
 #include <optional>
-#include <sys/resource.h>
 
 using MessageBox::Answer;
 using MessageBox::Kind;
@@ -279,29 +279,6 @@ TEST_F(Viewer, FailedSaveShowsTheErrorAndKeepsTheText)
               QStringList())
         << "no partial file is left behind";
 }
-
-// Keeps every file this process writes below `bytes` while it lives, as a disk that fills up
-// half way through a write would. The signal that a write past the limit sends is left as
-// the program has it: unless the program ignores it, it ends the test.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        m_held = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-    bool holds() const { return m_held; }
-
-private:
-    rlimit m_saved{};
-    bool m_held = false;
-};
 
 // Saving over an earlier save that fails half way leaves the earlier file as it was.
 TEST_F(Viewer, FailedSaveLeavesTheEarlierFileUntouched)
@@ -565,11 +542,13 @@ TEST_F(Viewer, OpensHiddenAsAFixedOutputWindowWithoutTitleBarButtons)
 
     ASSERT_EQ(m_viewer.MainMenu1->actions().size(), 1);
     EXPECT_EQ(m_viewer.MainMenu1->actions()[0]->text(), "Printer options...");
-    ASSERT_EQ(m_viewer.File1->actions().size(), 2);
+    ASSERT_EQ(m_viewer.File1->actions().size(), 4);
     EXPECT_EQ(m_viewer.File1->actions()[0], m_viewer.mnuPrint);
     EXPECT_EQ(m_viewer.mnuPrint->text(), "Print All");
     EXPECT_EQ(m_viewer.File1->actions()[1], m_viewer.mnuPrintSelection);
     EXPECT_EQ(m_viewer.mnuPrintSelection->text(), "Print Selection");
+    EXPECT_EQ(m_viewer.File1->actions()[2], m_viewer.mnuSavePdf);
+    EXPECT_EQ(m_viewer.File1->actions()[3], m_viewer.mnuSaveSelectionPdf);
 }
 
 TEST_F(Viewer, ControlsSitAtTheirPlaces)

@@ -1,0 +1,243 @@
+// Saving the report as a PDF from the printer menu, read back with poppler's tools.
+#include "viewer/TemplateResults.h"
+
+#include "platform/ErrorDisplay.h"
+#include "platform/SaveFileDialog.h"
+#include "support/BoxRecorder.h"
+#include "support/FileBytes.h"
+#include "support/FileSizeLimit.h"
+#include "support/PermissionBitsApply.h"
+#include "support/ScratchFolder.h"
+#include "support/ViewerReports.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <sstream>
+
+using MessageBox::Kind;
+
+namespace {
+
+// What a poppler tool prints.
+std::string Poppler(const QString& tool, const QStringList& arguments)
+{
+    QProcess run;
+    run.start(tool, arguments);
+    EXPECT_TRUE(run.waitForFinished(60000)) << tool.toStdString() << " did not finish";
+    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    return run.readAllStandardOutput().toStdString();
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        line.erase(line.find_last_not_of(" \r") + 1);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> WithoutBlankLines(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> kept;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(kept),
+                 [](const std::string& line) { return !line.empty(); });
+    return kept;
+}
+
+// A PDF as pdftotext reads it at the pitch of an 8-point monospace face, so that runs of
+// blanks keep their width: the lines of text of every page in order, the margin taken off,
+// and what each page's foot says.
+struct PdfText {
+    std::vector<std::string> lines;
+    std::vector<std::string> feet;
+};
+
+PdfText ReadPdf(const std::string& pdf)
+{
+    PdfText read;
+    std::vector<std::vector<std::string>> pages;
+    std::istringstream stream(Poppler(QStringLiteral("pdftotext"),
+                                      {"-fixed", "4.8", QString::fromStdString(pdf), "-"}));
+    for (std::string page; std::getline(stream, page, '\f');)
+        pages.push_back(WithoutBlankLines(Lines(page)));
+    std::size_t margin = std::string::npos;
+    for (std::vector<std::string>& page : pages) {
+        if (page.empty())
+            continue;
+        const std::string foot = page.back();
+        read.feet.push_back(foot.substr(foot.find_first_not_of(' ')));
+        page.pop_back();
+        for (const std::string& line : page)
+            margin = std::min(margin, line.find_first_not_of(' '));
+    }
+    for (const std::vector<std::string>& page : pages)
+        for (const std::string& line : page)
+            read.lines.push_back(line.substr(std::min(margin, line.size())));
+    return read;
+}
+
+std::vector<std::string> PageFeet(int pages)
+{
+    std::vector<std::string> feet;
+    for (int page = 1; page <= pages; ++page)
+        feet.push_back("Page " + std::to_string(page) + " of " + std::to_string(pages));
+    return feet;
+}
+
+class PdfSave : public testing::Test {
+protected:
+    PdfSave()
+    {
+        SaveFileDialog::SetHandler([this](const QString& proposed) {
+            m_proposals.push_back(proposed);
+            std::optional<QString> choice;
+            if (!m_choices.empty()) {
+                choice = m_choices.front();
+                m_choices.pop_front();
+            }
+            return choice;
+        });
+    }
+    ~PdfSave() override { SaveFileDialog::SetHandler({}); }
+
+    void compute(DeviationBasis basis)
+    {
+        m_viewer.showReport(ExampleCase(basis), AnalyseCase(ExampleCase(basis)));
+    }
+
+    void save(QAction* item, const std::string& path)
+    {
+        m_choices.push_back(QString::fromStdString(path));
+        item->trigger();
+    }
+
+    std::vector<std::string> memoLines() const
+    {
+        return WithoutBlankLines(Lines(m_viewer.memoResults->toPlainText().toStdString()));
+    }
+
+    ScratchFolder m_folder;
+    TfrmTemplateResults m_viewer;
+    BoxRecorder m_boxes;
+    std::vector<QString> m_proposals;
+    std::deque<std::optional<QString>> m_choices;
+};
+
+TEST_F(PdfSave, AllOfTheReportOnNumberedA4PagesAsItWouldPrint)
+{
+    compute(DeviationBasis::ComparisonToMean);
+    QTest::keyClicks(m_viewer.memoResults, "Seen again six months later.");
+    compute(DeviationBasis::PairwiseComparisons);
+    const std::string pdf = m_folder.file("case.pdf");
+    save(m_viewer.mnuSavePdf, pdf);
+
+    EXPECT_TRUE(m_boxes.shown().empty());
+    const PdfText read = ReadPdf(pdf);
+    EXPECT_EQ(read.lines, memoLines()) << "every line, its columns at an 8-point pitch";
+    ASSERT_GE(read.feet.size(), 2u) << "two reports fill more than one page";
+    EXPECT_EQ(read.feet, PageFeet(static_cast<int>(read.feet.size())));
+    const std::string info = Poppler(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf)});
+    EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+    EXPECT_EQ(m_proposals, std::vector<QString>{"results.pdf"});
+
+    save(m_viewer.mnuSavePdf, m_folder.file("again.pdf"));
+    EXPECT_EQ(m_proposals.back(), QString::fromStdString(pdf)) << "the file chosen last";
+}
+
+TEST_F(PdfSave, TheSelectionAloneOnItsOwnPage)
+{
+    compute(DeviationBasis::ComparisonToMean);
+    QTextDocument& document = *m_viewer.memoResults->document();
+    QTextCursor selection = document.find(QStringLiteral("INPUTS:"));
+    selection.setPosition(selection.selectionStart());
+    selection.setPosition(document.find(QStringLiteral("  Processing Speed Index")).position(),
+                          QTextCursor::KeepAnchor);
+    selection.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    m_viewer.memoResults->setTextCursor(selection);
+    const std::string pdf = m_folder.file("selection.pdf");
+    save(m_viewer.mnuSaveSelectionPdf, pdf);
+
+    EXPECT_TRUE(m_boxes.shown().empty());
+    const PdfText read = ReadPdf(pdf);
+    EXPECT_EQ(read.lines,
+              WithoutBlankLines(Lines(selection.selection().toPlainText().toStdString())));
+    ASSERT_FALSE(read.lines.empty());
+    EXPECT_EQ(read.lines.front(), "INPUTS:");
+    EXPECT_EQ(read.feet, PageFeet(1));
+}
+
+TEST_F(PdfSave, SelectionWithNothingSelectedOnlyWarns)
+{
+    compute(DeviationBasis::ComparisonToMean);
+    m_viewer.mnuSaveSelectionPdf->trigger();
+
+    ASSERT_EQ(m_boxes.shown().size(), 1u);
+    EXPECT_EQ(m_boxes.shown()[0].kind, Kind::Warning);
+    EXPECT_EQ(m_boxes.shown()[0].caption, "Warning");
+    EXPECT_EQ(m_boxes.shown()[0].text, "You have not selected any text.");
+    EXPECT_TRUE(m_proposals.empty()) << "no save dialog is shown";
+    EXPECT_TRUE(m_folder.fileNames().empty());
+}
+
+// A failed save over an earlier PDF shows the error as every save does, and the earlier
+// file stays as it was, with nothing left beside it.
+TEST_F(PdfSave, FailedSaveLeavesTheEarlierFileUntouched)
+{
+    const std::string earlier = m_folder.file("case.pdf");
+    namespace fs = std::filesystem;
+    const auto readOnlyFolder = [&](const std::function<void()>& saveIt) {
+        fs::permissions(m_folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+        fs::permissions(earlier, fs::perms::owner_read);
+        PermissionBitsApply bits;
+        ASSERT_TRUE(bits.holds());
+        saveIt();
+    };
+    const auto diskFillsUp = [](const std::function<void()>& saveIt) {
+        FileSizeLimit limit(1000);
+        ASSERT_TRUE(limit.holds());
+        saveIt();
+    };
+    const struct {
+        const char* rule;
+        std::function<void(const std::function<void()>&)> during;
+        QString message;
+    } rows[] = {
+        {"the folder and the file have become read-only", readOnlyFolder,
+         "File access denied."},
+        {"the disk fills up while the file is written", diskFillsUp, "Disk full."},
+    };
+    compute(DeviationBasis::ComparisonToMean);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.rule);
+        WriteBytes(earlier, "an earlier PDF");
+        BoxRecorder boxes;
+        row.during([&] { save(m_viewer.mnuSavePdf, earlier); });
+        fs::permissions(m_folder.path(), fs::perms::owner_all);
+        fs::permissions(earlier, fs::perms::owner_read | fs::perms::owner_write);
+
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.shown()[0].kind, Kind::Error);
+        EXPECT_EQ(boxes.shown()[0].caption, ErrorDisplay::ApplicationTitle());
+        EXPECT_EQ(boxes.shown()[0].text, row.message);
+        EXPECT_EQ(ReadBytes(earlier), "an earlier PDF");
+        EXPECT_EQ(m_folder.fileNames(), std::vector<std::string>{"case.pdf"});
+    }
+}
+
+} // namespace
