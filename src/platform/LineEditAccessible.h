@@ -32,8 +32,8 @@ public:
     void setCursorPosition(int position) override;
 
     QString text(int startOffset, int endOffset) const override;
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
-                             int* startOffset, int* endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override;
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                             int* endOffset) const override;
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,

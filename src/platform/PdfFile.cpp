@@ -24,10 +24,10 @@ void SaveTextAsPdf(const QString& text, const QFont& font, const std::string& pa
     ReplacementDevice device(replacement);
     {
         QPdfWriter pdf(&device);
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                      QMarginsF(MarginMillimetres, MarginMillimetres,
-                                                MarginMillimetres, MarginMillimetres),
-                                      QPageLayout::Millimeter));
+        pdf.setPageLayout(QPageLayout(
+            QPageSize(QPageSize::A4), QPageLayout::Portrait,
+            QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
+            QPageLayout::Millimeter));
         QPainter painter;
         if (!painter.begin(&pdf)) {
             device.rethrowIfFailed();

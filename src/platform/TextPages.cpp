@@ -24,8 +24,8 @@ QStringList TextLines(const QString& text)
 }
 
 // One line of the text, broken where it is wider than the page.
-std::unique_ptr<QTextLayout> LaidOut(const QString& line, const QFont& font,
-                                     QPaintDevice& device, qreal width)
+std::unique_ptr<QTextLayout> LaidOut(const QString& line, const QFont& font, QPaintDevice& device,
+                                     qreal width)
 {
     auto layout = std::make_unique<QTextLayout>(line, font, &device);
     QTextOption option;
@@ -49,8 +49,7 @@ bool DrawTextPages(QPagedPaintDevice& device, QPainter& painter, const QString& 
     const QRectF area(0, 0, device.width(), device.height());
     const qreal lineHeight = QFontMetricsF(font, &device).lineSpacing();
     const int footLines = numbers == PageNumbers::AtFoot ? FootLines : 0;
-    const int linesPerPage =
-        std::max(1, static_cast<int>(area.height() / lineHeight) - footLines);
+    const int linesPerPage = std::max(1, static_cast<int>(area.height() / lineHeight) - footLines);
 
     std::vector<std::unique_ptr<QTextLayout>> layouts;
     std::vector<QTextLine> printed;
@@ -59,9 +58,9 @@ bool DrawTextPages(QPagedPaintDevice& device, QPainter& painter, const QString& 
         for (int i = 0; i < layouts.back()->lineCount(); ++i)
             printed.push_back(layouts.back()->lineAt(i));
     }
-    const int pages = std::max(
-        1, static_cast<int>((printed.size() + static_cast<std::size_t>(linesPerPage) - 1) /
-                            static_cast<std::size_t>(linesPerPage)));
+    const int pages =
+        std::max(1, static_cast<int>((printed.size() + static_cast<std::size_t>(linesPerPage) - 1) /
+                                     static_cast<std::size_t>(linesPerPage)));
 
     painter.setFont(font);
     for (int page = 0; page < pages; ++page) {

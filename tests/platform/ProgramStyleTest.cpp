@@ -1,7 +1,8 @@
 // The mark of the control that has the keyboard, measured from the pixels drawn.
+#include "platform/ProgramStyle.h"
+
 #include "platform/AccessibleLineEdit.h"
 #include "platform/MemoField.h"
-#include "platform/ProgramStyle.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,6 +1,4 @@
 // Saving the report as a PDF from the printer menu, read back with poppler's tools.
-#include "viewer/TemplateResults.h"
-
 #include "platform/ErrorDisplay.h"
 #include "platform/SaveFileDialog.h"
 #include "support/BoxRecorder.h"
@@ -9,6 +7,7 @@
 #include "support/PermissionBitsApply.h"
 #include "support/ScratchFolder.h"
 #include "support/ViewerReports.h"
+#include "viewer/TemplateResults.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -72,8 +71,8 @@ PdfText ReadPdf(const std::string& pdf)
 {
     PdfText read;
     std::vector<std::vector<std::string>> pages;
-    std::istringstream stream(Poppler(QStringLiteral("pdftotext"),
-                                      {"-fixed", "4.8", QString::fromStdString(pdf), "-"}));
+    std::istringstream stream(
+        Poppler(QStringLiteral("pdftotext"), {"-fixed", "4.8", QString::fromStdString(pdf), "-"}));
     for (std::string page; std::getline(stream, page, '\f');)
         pages.push_back(WithoutBlankLines(Lines(page)));
     std::size_t margin = std::string::npos;
@@ -218,8 +217,7 @@ TEST_F(PdfSave, FailedSaveLeavesTheEarlierFileUntouched)
         std::function<void(const std::function<void()>&)> during;
         QString message;
     } rows[] = {
-        {"the folder and the file have become read-only", readOnlyFolder,
-         "File access denied."},
+        {"the folder and the file have become read-only", readOnlyFolder, "File access denied."},
         {"the disk fills up while the file is written", diskFillsUp, "Disk full."},
     };
     compute(DeviationBasis::ComparisonToMean);
