@@ -3,7 +3,6 @@
 #include "platform/SaveFileDialog.h"
 #include "support/BoxRecorder.h"
 #include "support/FileBytes.h"
-#include "support/FileSizeLimit.h"
 #include "support/PermissionBitsApply.h"
 #include "support/ScratchFolder.h"
 #include "support/ViewerReports.h"
@@ -22,7 +21,6 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -194,48 +192,30 @@ TEST_F(PdfSave, SelectionWithNothingSelectedOnlyWarns)
     EXPECT_TRUE(m_folder.fileNames().empty());
 }
 
-// A failed save over an earlier PDF shows the error as every save does, and the earlier
-// file stays as it was, with nothing left beside it.
-TEST_F(PdfSave, FailedSaveLeavesTheEarlierFileUntouched)
+// A save over an earlier PDF that fails shows the error as every save does, and the
+// earlier file stays as it was, with nothing left beside it. (A disk that fills up half way
+// is tried where the PDF is written, in the platform's tests.)
+TEST_F(PdfSave, FailedSaveShowsTheErrorAndLeavesTheEarlierFileUntouched)
 {
-    const std::string earlier = m_folder.file("case.pdf");
     namespace fs = std::filesystem;
-    const auto readOnlyFolder = [&](const std::function<void()>& saveIt) {
-        fs::permissions(m_folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-        fs::permissions(earlier, fs::perms::owner_read);
+    const std::string earlier = m_folder.file("case.pdf");
+    WriteBytes(earlier, "an earlier PDF");
+    compute(DeviationBasis::ComparisonToMean);
+    fs::permissions(earlier, fs::perms::owner_read);
+    fs::permissions(m_folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    {
         PermissionBitsApply bits;
         ASSERT_TRUE(bits.holds());
-        saveIt();
-    };
-    const auto diskFillsUp = [](const std::function<void()>& saveIt) {
-        FileSizeLimit limit(1000);
-        ASSERT_TRUE(limit.holds());
-        saveIt();
-    };
-    const struct {
-        const char* rule;
-        std::function<void(const std::function<void()>&)> during;
-        QString message;
-    } rows[] = {
-        {"the folder and the file have become read-only", readOnlyFolder, "File access denied."},
-        {"the disk fills up while the file is written", diskFillsUp, "Disk full."},
-    };
-    compute(DeviationBasis::ComparisonToMean);
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.rule);
-        WriteBytes(earlier, "an earlier PDF");
-        BoxRecorder boxes;
-        row.during([&] { save(m_viewer.mnuSavePdf, earlier); });
-        fs::permissions(m_folder.path(), fs::perms::owner_all);
-        fs::permissions(earlier, fs::perms::owner_read | fs::perms::owner_write);
-
-        ASSERT_EQ(boxes.shown().size(), 1u);
-        EXPECT_EQ(boxes.shown()[0].kind, Kind::Error);
-        EXPECT_EQ(boxes.shown()[0].caption, ErrorDisplay::ApplicationTitle());
-        EXPECT_EQ(boxes.shown()[0].text, row.message);
-        EXPECT_EQ(ReadBytes(earlier), "an earlier PDF");
-        EXPECT_EQ(m_folder.fileNames(), std::vector<std::string>{"case.pdf"});
+        save(m_viewer.mnuSavePdf, earlier);
     }
+    fs::permissions(m_folder.path(), fs::perms::owner_all);
+
+    ASSERT_EQ(m_boxes.shown().size(), 1u);
+    EXPECT_EQ(m_boxes.shown()[0].kind, Kind::Error);
+    EXPECT_EQ(m_boxes.shown()[0].caption, ErrorDisplay::ApplicationTitle());
+    EXPECT_EQ(m_boxes.shown()[0].text, "File access denied.");
+    EXPECT_EQ(ReadBytes(earlier), "an earlier PDF");
+    EXPECT_EQ(m_folder.fileNames(), std::vector<std::string>{"case.pdf"});
 }
 
 } // namespace
