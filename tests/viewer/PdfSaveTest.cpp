@@ -1,9 +1,9 @@
 // Saving the report as a PDF from the printer menu, read back with poppler's tools.
 #include "platform/ErrorDisplay.h"
-#include "platform/SaveFileDialog.h"
 #include "support/BoxRecorder.h"
 #include "support/FileBytes.h"
 #include "support/PermissionBitsApply.h"
+#include "support/SaveDialogAnswers.h"
 #include "support/ScratchFolder.h"
 #include "support/ViewerReports.h"
 #include "viewer/TemplateResults.h"
@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -99,20 +98,6 @@ std::vector<std::string> PageFeet(int pages)
 
 class PdfSave : public testing::Test {
 protected:
-    PdfSave()
-    {
-        SaveFileDialog::SetHandler([this](const QString& proposed) {
-            m_proposals.push_back(proposed);
-            std::optional<QString> choice;
-            if (!m_choices.empty()) {
-                choice = m_choices.front();
-                m_choices.pop_front();
-            }
-            return choice;
-        });
-    }
-    ~PdfSave() override { SaveFileDialog::SetHandler({}); }
-
     void compute(DeviationBasis basis)
     {
         m_viewer.showReport(ExampleCase(basis), AnalyseCase(ExampleCase(basis)));
@@ -120,7 +105,7 @@ protected:
 
     void save(QAction* item, const std::string& path)
     {
-        m_choices.push_back(QString::fromStdString(path));
+        m_dialog.answerNext(QString::fromStdString(path));
         item->trigger();
     }
 
@@ -132,8 +117,8 @@ protected:
     ScratchFolder m_folder;
     TfrmTemplateResults m_viewer;
     BoxRecorder m_boxes;
-    std::vector<QString> m_proposals;
-    std::deque<std::optional<QString>> m_choices;
+    SaveDialogAnswers m_dialog;
+    std::vector<QString>& m_proposals = m_dialog.proposals();
 };
 
 TEST_F(PdfSave, AllOfTheReportOnNumberedA4PagesAsItWouldPrint)

@@ -1,13 +1,13 @@
 #include "viewer/TemplateResults.h"
 
 #include "platform/ErrorDisplay.h"
-#include "platform/SaveFileDialog.h"
 #include "support/BoxRecorder.h"
 #include "support/ButtonKeys.h"
 #include "support/FileSizeLimit.h"
 #include "support/ModalWait.h"
 #include "support/PermissionBitsApply.h"
 #include "support/PrintRecorder.h"
+#include "support/SaveDialogAnswers.h"
 #include "support/ViewerReports.h"
 
 #include <QAction>
@@ -33,7 +33,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <optional>
 
@@ -66,17 +65,7 @@ protected:
     {
         QObject::connect(&m_viewer, &TfrmTemplateResults::returnToWorksheet, &m_worksheet,
                          &QWidget::show);
-        SaveFileDialog::SetHandler([this](const QString& proposed) {
-            m_proposals.push_back(proposed);
-            std::optional<QString> choice;
-            if (!m_choices.empty()) {
-                choice = m_choices.front();
-                m_choices.pop_front();
-            }
-            return choice;
-        });
     }
-    ~Viewer() override { SaveFileDialog::SetHandler({}); }
 
     void compute(const CaseInput& input)
     {
@@ -93,7 +82,7 @@ protected:
 
     void save(const std::optional<QString>& choice)
     {
-        m_choices.push_back(choice);
+        m_dialog.answerNext(choice);
         QTest::mouseClick(m_viewer.cmdSaveOutput, Qt::LeftButton);
     }
 
@@ -104,8 +93,8 @@ protected:
     TfrmTemplateResults m_viewer;
     BoxRecorder m_boxes;
     LineList m_expected;
-    std::vector<QString> m_proposals;
-    std::deque<std::optional<QString>> m_choices;
+    SaveDialogAnswers m_dialog;
+    std::vector<QString>& m_proposals = m_dialog.proposals();
 };
 
 TEST_F(Viewer, SavesOneReportByteForByteEndingInCrLf)
