@@ -382,7 +382,10 @@ def check_viewer(app, reader):
     for item in ["Print Selection", "Save All as PDF...", "Save Selection as PDF..."]:
         key("Down")
         reader.wait_for_focus("menu item", item, "Down in the printer menu")
-    key("Escape", "Escape")
+    # One step at a time: an Escape that comes before the menu has closed is lost.
+    key("Escape")
+    reader.wait_for_focus("menu item", "Printer options...", "Escape from the printer menu")
+    key("Escape")
     reader.wait_for_focus("push button", "Return to Worksheet", "Escape from the menu")
 
 
