@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -14,7 +15,9 @@ class QAction;
 class MemoReportText;
 
 // The results viewer: holds the report text, which every Compute appends to, and saves,
-// prints, clears it, returns to the worksheet or ends the program. Created hidden.
+// prints, clears it, returns to the worksheet or ends the program. Created hidden. Besides
+// printing, its printer menu saves all of the text or the selection as a PDF laid out as
+// the printer lays it out, for a desk without a printer.
 class TfrmTemplateResults : public QWidget {
     Q_OBJECT
 
@@ -38,6 +41,8 @@ public:
     QMenu* File1 = nullptr;
     QAction* mnuPrint = nullptr;
     QAction* mnuPrintSelection = nullptr;
+    QAction* mnuSavePdf = nullptr;
+    QAction* mnuSaveSelectionPdf = nullptr;
 
     void cmdSaveOutputClick();
     void cmdClearResultsClick();
@@ -45,6 +50,8 @@ public:
     void cmdExitClick();
     void mnuPrintClick();
     void mnuPrintSelectionClick();
+    void mnuSavePdfClick();
+    void mnuSaveSelectionPdfClick();
 
 signals:
     // Return to Worksheet: the viewer has hidden itself, and the worksheet is to show again.
@@ -55,6 +62,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The selected text, or nothing after telling the user that none is selected.
+    std::optional<QString> selectedText();
+    void saveAsPdf(const QString& text);
+
     std::unique_ptr<MemoReportText> m_reportText;
     QString m_saveFileName = QStringLiteral("results.txt");
+    QString m_pdfFileName = QStringLiteral("results.pdf");
 };

@@ -8,6 +8,7 @@
 #include "platform/BevelPanel.h"
 #include "platform/CommandButton.h"
 #include "platform/Fonts.h"
+#include "platform/MemoField.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -66,7 +67,7 @@ void TfrmTemplate::createControls()
     lblComments->move(6, 8);
     lblComments->adjustSize();
 
-    memoComments = new QPlainTextEdit(this);
+    memoComments = new MemoField(this);
     memoComments->setGeometry(NotesMemoLeft, NotesMemoTop, NotesMemoWidth, CollapsedNotesHeight);
     memoComments->setFont(NotesFont());
     memoComments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -1,12 +1,13 @@
 #include "viewer/TemplateResults.h"
 
 #include "platform/ErrorDisplay.h"
-#include "platform/SaveFileDialog.h"
 #include "support/BoxRecorder.h"
 #include "support/ButtonKeys.h"
+#include "support/FileSizeLimit.h"
 #include "support/ModalWait.h"
 #include "support/PermissionBitsApply.h"
 #include "support/PrintRecorder.h"
+#include "support/SaveDialogAnswers.h"
 #include "support/ViewerReports.h"
 
 #include <QAction>
@@ -32,10 +33,8 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <optional>
-#include <sys/resource.h>
 
 using MessageBox::Answer;
 using MessageBox::Kind;
@@ -66,17 +65,7 @@ protected:
     {
         QObject::connect(&m_viewer, &TfrmTemplateResults::returnToWorksheet, &m_worksheet,
                          &QWidget::show);
-        SaveFileDialog::SetHandler([this](const QString& proposed) {
-            m_proposals.push_back(proposed);
-            std::optional<QString> choice;
-            if (!m_choices.empty()) {
-                choice = m_choices.front();
-                m_choices.pop_front();
-            }
-            return choice;
-        });
     }
-    ~Viewer() override { SaveFileDialog::SetHandler({}); }
 
     void compute(const CaseInput& input)
     {
@@ -93,7 +82,7 @@ protected:
 
     void save(const std::optional<QString>& choice)
     {
-        m_choices.push_back(choice);
+        m_dialog.answerNext(choice);
         QTest::mouseClick(m_viewer.cmdSaveOutput, Qt::LeftButton);
     }
 
@@ -104,8 +93,8 @@ protected:
     TfrmTemplateResults m_viewer;
     BoxRecorder m_boxes;
     LineList m_expected;
-    std::vector<QString> m_proposals;
-    std::deque<std::optional<QString>> m_choices;
+    SaveDialogAnswers m_dialog;
+    std::vector<QString>& m_proposals = m_dialog.proposals();
 };
 
 TEST_F(Viewer, SavesOneReportByteForByteEndingInCrLf)
@@ -148,21 +137,27 @@ TEST_F(Viewer, SavesTwoReportsWithTheSeparatorBetweenThem)
 }
 
 // After a Compute the memo shows the new report from its first line, the separator block
-// when it follows earlier text, however much text lies above it; the caret waits behind it.
-TEST_F(Viewer, NewReportIsShownFromItsFirstLine)
+// when it follows earlier text, however much text lies above it, and the caret waits at the
+// start of that line, where a screen reader entering the memo starts reading.
+TEST_F(Viewer, NewReportIsShownFromItsFirstLineWithTheCaretThere)
 {
-    const auto topLine = [this] {
-        return m_viewer.memoResults->cursorForPosition(QPoint(1, 1)).blockNumber();
-    };
+    QPlainTextEdit& memo = *m_viewer.memoResults;
+    const auto topLine = [&memo] { return memo.cursorForPosition(QPoint(1, 1)).blockNumber(); };
     const auto lineCount = [this] { return static_cast<int>(m_expected.lines().size()); };
+    const auto caretAtStartOf = [&memo](int line) {
+        const QTextCursor caret = memo.textCursor();
+        return !caret.hasSelection() && caret.blockNumber() == line && caret.atBlockStart();
+    };
 
     compute(ExampleCase(DeviationBasis::ComparisonToMean));
     EXPECT_EQ(topLine(), 0) << "the first report from its first line";
+    EXPECT_TRUE(caretAtStartOf(0));
 
     int reportStart = lineCount();
     compute(ExampleCase(DeviationBasis::PairwiseComparisons));
     EXPECT_EQ(topLine(), reportStart) << "the second report from its separator block";
-    EXPECT_EQ(m_viewer.memoResults->document()->findBlockByNumber(reportStart + 3).text(),
+    EXPECT_TRUE(caretAtStartOf(reportStart));
+    EXPECT_EQ(memo.document()->findBlockByNumber(reportStart + 3).text(),
               QString::fromStdString(SeparatorRule));
 
     for (int i = 0; i < 30; ++i)
@@ -170,18 +165,21 @@ TEST_F(Viewer, NewReportIsShownFromItsFirstLine)
     reportStart = lineCount();
     compute(ExampleCase(DeviationBasis::PairwiseComparisons));
     EXPECT_EQ(topLine(), reportStart) << "the 33rd report from its separator block";
+    EXPECT_TRUE(caretAtStartOf(reportStart));
 
     typeLine("typed without a line break");
     reportStart = lineCount();
     compute(ExampleCase(DeviationBasis::ComparisonToMean));
     EXPECT_EQ(topLine(), reportStart) << "a report after typed text, from its separator";
-    EXPECT_TRUE(m_viewer.memoResults->textCursor().atEnd()) << "the caret follows the text";
+    EXPECT_TRUE(caretAtStartOf(reportStart));
 
-    m_viewer.memoResults->moveCursor(QTextCursor::Start);
+    QTextCursor selection(memo.document());
+    selection.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, 5);
+    memo.setTextCursor(selection);
     reportStart = lineCount();
     compute(ExampleCase(DeviationBasis::PairwiseComparisons));
-    EXPECT_EQ(topLine(), reportStart) << "a report after the user moved the caret away";
-    EXPECT_TRUE(m_viewer.memoResults->textCursor().atEnd()) << "the caret follows the text";
+    EXPECT_EQ(topLine(), reportStart) << "a report after the user selected text higher up";
+    EXPECT_TRUE(caretAtStartOf(reportStart)) << "the selection gives way to the caret";
     EXPECT_EQ(m_viewer.savedBytes(), WithCrLf(m_expected.lines()));
 }
 
@@ -270,29 +268,6 @@ TEST_F(Viewer, FailedSaveShowsTheErrorAndKeepsTheText)
               QStringList())
         << "no partial file is left behind";
 }
-
-// Keeps every file this process writes below `bytes` while it lives, as a disk that fills up
-// half way through a write would. The signal that a write past the limit sends is left as
-// the program has it: unless the program ignores it, it ends the test.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        m_held = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-    bool holds() const { return m_held; }
-
-private:
-    rlimit m_saved{};
-    bool m_held = false;
-};
 
 // Saving over an earlier save that fails half way leaves the earlier file as it was.
 TEST_F(Viewer, FailedSaveLeavesTheEarlierFileUntouched)
@@ -556,11 +531,13 @@ TEST_F(Viewer, OpensHiddenAsAFixedOutputWindowWithoutTitleBarButtons)
 
     ASSERT_EQ(m_viewer.MainMenu1->actions().size(), 1);
     EXPECT_EQ(m_viewer.MainMenu1->actions()[0]->text(), "Printer options...");
-    ASSERT_EQ(m_viewer.File1->actions().size(), 2);
+    ASSERT_EQ(m_viewer.File1->actions().size(), 4);
     EXPECT_EQ(m_viewer.File1->actions()[0], m_viewer.mnuPrint);
     EXPECT_EQ(m_viewer.mnuPrint->text(), "Print All");
     EXPECT_EQ(m_viewer.File1->actions()[1], m_viewer.mnuPrintSelection);
     EXPECT_EQ(m_viewer.mnuPrintSelection->text(), "Print Selection");
+    EXPECT_EQ(m_viewer.File1->actions()[2], m_viewer.mnuSavePdf);
+    EXPECT_EQ(m_viewer.File1->actions()[3], m_viewer.mnuSaveSelectionPdf);
 }
 
 TEST_F(Viewer, ControlsSitAtTheirPlaces)
