@@ -9,7 +9,8 @@
 
 // Appends one complete plain-text report of a battery's case to `report`, laid out as the
 // WAIS-III's report with the battery's name and Indices in their places, the battery's
-// matrix among the inputs and a line on how its base rates were obtained.
+// matrix among the inputs and a line on how its base rates were obtained. The built-in
+// WAIS-III (IsWais3) gets the report AppendReport writes, byte for byte.
 void AppendBatteryReport(ReportText& report, const std::string& programTitle,
                          const Battery& battery, const BatteryNorms& norms,
                          const BatteryCaseInput& input, const BatteryResult& result,
