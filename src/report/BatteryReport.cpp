@@ -1,6 +1,7 @@
 #include "BatteryReport.h"
 
 #include "NumberFormat.h"
+#include "ProgramTitle.h"
 #include "ReportWriter.h"
 #include "Wais3ReportLayout.h"
 
@@ -114,4 +115,9 @@ void AppendBatteryReport(ReportText& report, const std::string& programTitle,
                                    ? Wais3ReportLayout(input.criterion)
                                    : BatteryLayout(battery, norms, input.criterion, decimalMark);
     WriteReport(report, programTitle, layout, input, result, decimalMark);
+}
+
+std::string BatteryProgramTitle(const Battery& battery)
+{
+    return IsWais3(battery) ? ProgramTitle : "Brelvox.EXE: Analysis of " + battery.name + " Index Scores";
 }

@@ -15,3 +15,7 @@ void AppendBatteryReport(ReportText& report, const std::string& programTitle,
                          const Battery& battery, const BatteryNorms& norms,
                          const BatteryCaseInput& input, const BatteryResult& result,
                          std::string_view decimalMark);
+
+// The title line of the battery's reports: ProgramTitle for the built-in WAIS-III, the
+// battery's name in the WAIS-III's place for any other.
+std::string BatteryProgramTitle(const Battery& battery);
