@@ -56,8 +56,8 @@ int main()
         const bool met = seconds < c.targetSeconds;
         allMet = allMet && met;
         std::cout << "  " << c.battery.indexCount() << " Indices: " << std::fixed
-                  << std::setprecision(2) << seconds << " s (target < " << c.targetSeconds
-                  << " s) " << (met ? "met" : "MISSED") << "\n";
+                  << std::setprecision(2) << seconds << " s (target < " << c.targetSeconds << " s) "
+                  << (met ? "met" : "MISSED") << "\n";
     }
     return allMet ? 0 : 1;
 }

@@ -1,38 +1,16 @@
 #include "chart/ProfileChartContent.h"
+#include "support/TrioBattery.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 namespace {
-
-// Three Indices on a scale of mean 10 and SD 3, with spreads set by hand: the chart reads
-// what the analysis judged, whatever the base rates.
-Battery Trio()
-{
-    Battery trio;
-    trio.name = "Trio";
-    trio.mean = 10;
-    trio.sd = 3;
-    trio.indices = {{"Alpha", "AL", 1, 19}, {"Beta", "BE", 1, 19}, {"Gamma", "GA", 1, 19}};
-    trio.correlations = {{0.5}, {0.5, 0.5}};
-    return trio;
-}
-
-BatteryNorms TrioNorms()
-{
-    BatteryNorms norms;
-    norms.deviationSD.assign(3, std::sqrt(1.0 / 3.0));
-    norms.differenceVariance.assign(3, 1.0);
-    return norms;
-}
 
 TEST(BatteryChartContent, ShowsEveryIndexOfTheBatteryOnTheStandardScoreAxis)
 {
-    const BatteryCaseInput input{{4, 10, 13}, AbnormalityCriterion(4),
-                                 DeviationBasis::PairwiseComparisons, {}};
-    const BatteryResult result = AnalyseBatteryCase(Trio(), TrioNorms(), input);
-    const ProfileChartContent chart = ComposeBatteryProfileChart(Trio(), input, result, ".");
+    const BatteryCaseInput input{
+        {4, 10, 13}, AbnormalityCriterion(4), DeviationBasis::PairwiseComparisons, {}};
+    const BatteryResult result = AnalyseBatteryCase(TrioBattery(), TrioSpreads(), input);
+    const ProfileChartContent chart = ComposeBatteryProfileChart(TrioBattery(), input, result, ".");
 
     EXPECT_EQ(chart.title.rfind("Brelvox: Analysis of Trio Index Scores \u2014 abnormal: ", 0), 0u);
     EXPECT_NE(chart.subtitle.find("Shaded: 7 to 13, one SD"), std::string::npos);

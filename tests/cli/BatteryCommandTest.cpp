@@ -124,12 +124,15 @@ TEST(BatteryCommand, BadBatteryOrWrongScoreCountIsToldAndWritesNothing)
          {"--battery", bad, "--output", output, "100", "100"},
          "brelvox-report: " + bad + ": Line 2 is not valid TOML: "},
         {"a battery that is no battery names the cell",
-         {"--battery", Written(folder, "one.toml", std::regex_replace(TwoIndices, std::regex("0\\.6"), "1.5")),
+         {"--battery",
+          Written(folder, "one.toml", std::regex_replace(TwoIndices, std::regex("0\\.6"), "1.5")),
           "--output", output, "100", "100"},
          "(row 1, cell 1) is 1.5; a correlation lies strictly between -1 and 1.\n"},
         {"a missing file", {"--battery", folder.file("none.toml"), "100", "100"}, "File not found"},
-        {"too few scores", {"--battery", good, "--output", output, "100"},
-         "brelvox-report: " + good + ": Pair has 2 Indices: give one score for each (AL BE), not 1\n"},
+        {"too few scores",
+         {"--battery", good, "--output", output, "100"},
+         "brelvox-report: " + good +
+             ": Pair has 2 Indices: give one score for each (AL BE), not 1\n"},
     };
     for (const auto& row : rows) {
         const ProcessOutcome run = RunReportTool(row.arguments);

@@ -1,4 +1,5 @@
 #include "report/BatteryReport.h"
+
 #include "report/ResultsReport.h"
 
 #include <gtest/gtest.h>
