@@ -30,13 +30,26 @@ std::string IndexLabel(const Battery& battery, int index)
     return "Index " + std::to_string(index + 1) + (name.empty() ? "" : " (" + name + ")");
 }
 
-// Abbreviations name the batch file's columns and the tool's arguments.
+// Abbreviations name the batch file's columns, and with an underscore its pairs' columns
+// ("VC_PO_difference").
 bool FitsAColumn(const std::string& abbreviation)
 {
     for (char c : abbreviation)
-        if (std::isspace(static_cast<unsigned char>(c)) || c == ',' || c == ';' || c == '"')
+        if (std::isspace(static_cast<unsigned char>(c)) || c == ',' || c == ';' || c == '"' ||
+            c == '_')
             return false;
     return true;
+}
+
+// The batch file's and its results' own columns, which no Index may take.
+bool NamesABatchColumn(const std::string& abbreviation)
+{
+    for (const char* column :
+         {"id", "criterion", "basis", "casemean", "lowcount", "deviationcount", "differencecount",
+          "lowbaserate", "deviationbaserate", "differencebaserate", "error"})
+        if (Lowered(abbreviation) == column)
+            return true;
+    return false;
 }
 
 std::string IndexProblem(const Battery& battery, int index)
@@ -49,7 +62,10 @@ std::string IndexProblem(const Battery& battery, int index)
         return label + " has no abbreviation.";
     if (!FitsAColumn(it.abbreviation))
         return label + ": the abbreviation \"" + it.abbreviation +
-               "\" may not hold blanks, commas, semicolons or quotes.";
+               "\" may not hold blanks, commas, semicolons, quotes or underscores.";
+    if (NamesABatchColumn(it.abbreviation))
+        return label + ": the abbreviation \"" + it.abbreviation +
+               "\" is the name of a column of the batch files.";
     for (int earlier = 0; earlier < index; ++earlier)
         if (Lowered(battery.indices[earlier].abbreviation) == Lowered(it.abbreviation))
             return label + " has the abbreviation \"" + it.abbreviation + "\" of " +
