@@ -1,8 +1,8 @@
 #include "BatchCaseCheck.h"
 
+#include "entry/BatteryScoreEntry.h"
 #include "entry/MessageLine.h"
 #include "entry/NotesFile.h"
-#include "entry/ScoreEntry.h"
 
 #include <charconv>
 #include <optional>
@@ -31,15 +31,17 @@ std::optional<DeviationBasis> ReadBasis(const std::string& text)
 
 } // namespace
 
-CheckedCase CheckBatchCase(const BatchCase& batchCase, const BatchDefaults& defaults)
+CheckedCase CheckBatchCase(const BatchCase& batchCase, const BatchDefaults& defaults,
+                           const Battery& battery, const BatteryNorms& norms)
 {
     CheckedCase checked;
-    const ScoreValidation validation = ValidateScoreFields(batchCase.scoreTexts);
+    const BatteryScoreValidation validation =
+        ValidateBatteryScoreFields(battery, batchCase.scoreTexts);
     if (!validation.passed()) {
         checked.error = MessageLine(validation.message);
         return checked;
     }
-    CaseInput& input = checked.input;
+    BatteryCaseInput& input = checked.input;
     input.scores = validation.scores;
     input.criterion = defaults.criterion;
     input.basis = defaults.basis;
@@ -63,6 +65,6 @@ CheckedCase CheckBatchCase(const BatchCase& batchCase, const BatchDefaults& defa
         input.basis = *basis;
     }
     input.notes = SplitNotesLines(batchCase.id);
-    checked.result = AnalyseCase(input);
+    checked.result = AnalyseBatteryCase(battery, norms, input);
     return checked;
 }

@@ -5,6 +5,7 @@
 #include "ToolOutput.h"
 
 #include "batch/BatchAnalysis.h"
+#include "battery/BatteryNorms.h"
 #include "files/RereadableInput.h"
 #include "report/DecimalMark.h"
 #include "report/NumberFormat.h"
@@ -33,9 +34,10 @@ struct BatchFileSurvey {
 
 // Reads the whole file once before anything is written: for its structure, and for
 // whether it is UTF-8 throughout. A file that is not is read as Windows-1252.
-BatchFileSurvey CheckBatchFile(RereadableInput& input, const std::string& path)
+BatchFileSurvey CheckBatchFile(RereadableInput& input, const std::string& path,
+                               const Battery& battery)
 {
-    BatchCaseReader cases(SourceOf(input), TextEncoding::Utf8);
+    BatchCaseReader cases(SourceOf(input), TextEncoding::Utf8, battery);
     BatchFileSurvey survey;
     while (cases.next())
         ++survey.cases;
@@ -60,7 +62,7 @@ bool ReadAlike(const BatchFileSurvey& survey, const BatchCaseReader& cases, cons
 
 } // namespace
 
-int RunBatch(const ReportRequest& request)
+int RunBatteryBatch(const ReportRequest& request, const Battery& battery)
 {
     const std::string& path = *request.batchPath;
     std::vector<NamedFile> files = {{"--batch", path, false}, {"--csv", request.csvPath, true}};
@@ -74,7 +76,7 @@ int RunBatch(const ReportRequest& request)
     BatchTally tally;
     try {
         RereadableInput input(path);
-        const BatchFileSurvey survey = CheckBatchFile(input, path);
+        const BatchFileSurvey survey = CheckBatchFile(input, path, battery);
 
         ToolOutputFile table(request.csvPath);
         std::optional<ToolOutputFile> reports;
@@ -83,10 +85,11 @@ int RunBatch(const ReportRequest& request)
             reports.emplace(request.reportsPath);
             writeReports = [&](std::string_view bytes) { reports->write(bytes); };
         }
-        BatchCaseReader cases(SourceOf(input), survey.encoding);
+        BatchCaseReader cases(SourceOf(input), survey.encoding, battery);
         tally = AnalyseBatch(
             cases, {request.criterion, request.basis}, RegionalDecimalMark(),
-            [&](std::string_view bytes) { table.write(bytes); }, writeReports);
+            [&](std::string_view bytes) { table.write(bytes); }, writeReports, battery,
+            CachedBatteryNorms(battery));
         if (!ReadAlike(survey, cases, tally, input)) {
             TellProblem(path, "changed while it was read; no file was replaced");
             return RejectedInputStatus;
@@ -111,4 +114,9 @@ int RunBatch(const ReportRequest& request)
     TellProblem(path, FormatInteger(tally.failed, 1) + " of " + FormatInteger(tally.cases, 1) +
                           " cases failed their checks; their error column tells why");
     return FailedCasesStatus;
+}
+
+int RunBatch(const ReportRequest& request)
+{
+    return RunBatteryBatch(request, Wais3Battery());
 }

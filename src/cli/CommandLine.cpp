@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "BatteryOptions.h"
 #include "ExitStatus.h"
 #include "HelpFormatter.h"
 
@@ -153,6 +154,7 @@ CommandLine ParseCommandLine(int argc, const char* const argv[])
                                ->type_name("FILE")
                                ->needs(batch)
                                ->group(BatchGroup);
+    const BatteryOptions battery(app, batch, chart, pdf, output, notes);
     app.set_help_flag("-h,--help", "Print this help and exit")->group(ProgramGroup);
     app.set_version_flag("--version", std::string("brelvox-report ") + BRELVOX_VERSION,
                          "Print the program's name and version and exit")
@@ -161,7 +163,7 @@ CommandLine ParseCommandLine(int argc, const char* const argv[])
     try {
         app.parse(argc, argv);
         // The scores are required unless a batch file stands in for them.
-        for (int i = 0; i < IndexCount && batch->count() == 0; ++i)
+        for (int i = 0; i < IndexCount && batch->count() == 0 && !battery.given(); ++i)
             if (scores[i]->count() == 0)
                 throw CLI::RequiredError(IndexNames[i].abbreviation);
         // A chart carries no notes; the case file's report does.
@@ -192,5 +194,6 @@ CommandLine ParseCommandLine(int argc, const char* const argv[])
     take(batch, batchPath, request.batchPath);
     take(csv, csvPath, request.csvPath);
     take(reports, reportsPath, request.reportsPath);
+    battery.fill(request, scores);
     return commandLine;
 }

@@ -3,6 +3,7 @@
 #include "FileClash.h"
 #include "ToolOutput.h"
 
+#include "entry/BatteryScoreEntry.h"
 #include "entry/MessageLine.h"
 #include "entry/NotesFile.h"
 #include "entry/ScoreEntry.h"
@@ -49,18 +50,19 @@ std::optional<std::vector<std::string>> RequestedNotes(const std::string& path)
     }
 }
 
-} // namespace
-
-std::optional<CaseInput> RequestedCase(const ReportRequest& request)
+// The case once its scores passed, with the request's choices and notes; nothing once told
+// why not. A rejected score's warning box breaks its lines at carriage returns; a terminal
+// wants line feeds.
+template <typename Input, typename Validation>
+std::optional<Input> CompleteCase(const ReportRequest& request, const Validation& validation)
 {
-    const ScoreValidation validation = ValidateScoreFields(request.scoreTexts);
     if (!validation.passed()) {
         std::cerr << "brelvox-report: " << MessageLine(validation.message) << '\n';
         return std::nullopt;
     }
     if (!FilesAreApart(request))
         return std::nullopt;
-    CaseInput input;
+    Input input;
     input.scores = validation.scores;
     input.criterion = request.criterion;
     input.basis = request.basis;
@@ -71,4 +73,18 @@ std::optional<CaseInput> RequestedCase(const ReportRequest& request)
         input.notes = std::move(*notes);
     }
     return input;
+}
+
+} // namespace
+
+std::optional<CaseInput> RequestedCase(const ReportRequest& request)
+{
+    return CompleteCase<CaseInput>(request, ValidateScoreFields(request.scoreTexts));
+}
+
+std::optional<BatteryCaseInput> RequestedBatteryCase(const ReportRequest& request,
+                                                     const Battery& battery)
+{
+    return CompleteCase<BatteryCaseInput>(
+        request, ValidateBatteryScoreFields(battery, request.batteryScoreTexts));
 }
