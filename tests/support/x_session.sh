@@ -25,8 +25,16 @@ start_x_server() { # folder
     fail "Xvfb does not answer on $DISPLAY"
 }
 
+# A window that closes while xdotool walks the window tree ends the search with an X error,
+# so the search is tried again until the deadline rather than waited on once.
 find_window() { # name pattern
-    timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+    local found
+    for _ in $(seq 200); do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        [ -n "$found" ] && echo "$found" && return 0
+        sleep 0.1
+    done
+    return 1
 }
 
 # Keys typed before the program has taken the keyboard would be lost.
