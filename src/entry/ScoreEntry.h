@@ -40,6 +40,10 @@ struct RangeCheck {
     std::string message;
 };
 
+// Passes `value` from `lowest` to `highest`; else the warning names the field, the value
+// and, in `validRange`'s words, the range.
+RangeCheck CheckScoreRange(std::string_view labelCaption, double value, double lowest,
+                           double highest, std::string_view validRange);
 RangeCheck CheckIndexRange(std::string_view labelCaption, double value);           // 50..150
 RangeCheck CheckProcessingSpeedRange(std::string_view labelCaption, double value); // 54..150
 

@@ -1,0 +1,43 @@
+#include "BatteryScoreEntry.h"
+
+#include "ScoreEntry.h"
+
+#include "battery/ShortestText.h"
+
+namespace {
+
+std::string ValidRange(const Battery& battery, const BatteryIndex& index)
+{
+    return "The valid range for " + battery.name + " " + index.name + " Index scores is " +
+           ShortestText(index.lowest) + " to " + ShortestText(index.highest) + " ";
+}
+
+} // namespace
+
+std::string BatteryFieldCaption(const Battery& battery, int index)
+{
+    return battery.indices[index].name + " Index score:";
+}
+
+BatteryScoreValidation ValidateBatteryScoreFields(const Battery& battery,
+                                                  const std::vector<std::string>& fieldTexts)
+{
+    BatteryScoreValidation validation;
+    for (int field = 0; field < battery.indexCount(); ++field) {
+        const BatteryIndex& index = battery.indices[field];
+        const std::string caption = BatteryFieldCaption(battery, field);
+        const ScoreReading reading = ReadScoreField(fieldTexts[field], caption);
+        const RangeCheck range =
+            reading.inputError ? RangeCheck{}
+                               : CheckScoreRange(caption, reading.value, index.lowest,
+                                                 index.highest, ValidRange(battery, index));
+        if (reading.inputError || !range.passed) {
+            validation.failedField = field;
+            validation.message = reading.inputError ? reading.message : range.message;
+            validation.scores.clear();
+            return validation;
+        }
+        validation.scores.push_back(reading.value);
+    }
+    return validation;
+}
