@@ -5,12 +5,15 @@
 #include "battery/BatteryAnalysis.h"
 #include "battery/BatteryFile.h"
 #include "entry/BatteryScoreEntry.h"
+#include "matrixentry/MatrixEntryDialog.h"
 #include "platform/ErrorDisplay.h"
 #include "report/BatteryReport.h"
 #include "support/FileBytes.h"
 #include "worksheet/RadioGroup.h"
 
 #include <QAccessible>
+#include <QMenu>
+#include <QSpinBox>
 #include <QProgressDialog>
 
 #include <filesystem>
@@ -258,4 +261,35 @@ TEST_F(BatteryWorksheetTest, CancelledBaseRatesShowNoReport)
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_EQ(viewer->savedBytes(),
               SavedBatteryReport(eight, {100, 101, 102, 103, 104, 105, 106, 70}));
+}
+
+// The battery menu opens from the keyboard at its first item; Matrix Entry opened from it
+// makes the battery entered there the one in use.
+TEST_F(BatteryWorksheetTest, MatrixEntryFromTheMenuPutsItsBatteryInUse)
+{
+    open();
+    QTest::keyClick(worksheet->focusWidget(), Qt::Key_F10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return worksheet->mnuBattery->isVisible(); }, 2000));
+    EXPECT_EQ(worksheet->mnuBattery->activeAction(), worksheet->mnuOpenBattery);
+    QTest::keyClick(worksheet->mnuBattery, Qt::Key_Escape);
+    EXPECT_FALSE(worksheet->mnuBattery->isVisible());
+
+    WithModal<MatrixEntryDialog>(
+        [&] { worksheet->mnuMatrixEntryClick(); },
+        [&](MatrixEntryDialog& dialog) {
+            EXPECT_EQ(dialog.txtBatteryName->text(), QStringLiteral("WAIS-III"));
+            dialog.txtBatteryName->setText(QStringLiteral("Two Indices"));
+            dialog.spnIndexCount->setValue(2);
+            dialog.indexRows[1].lowest->setText(QStringLiteral("40"));
+            dialog.cmdOkClick();
+        },
+        "Matrix Entry dialog");
+
+    ASSERT_TRUE(worksheet->battery().has_value());
+    EXPECT_EQ(worksheet->battery()->name, "Two Indices");
+    EXPECT_EQ(visibleFields().size(), 2u);
+    EXPECT_EQ(worksheet->Label2->text(), QStringLiteral("Perceptual Organization Index score:"));
+    EXPECT_EQ(worksheet->size(), QSize(792, 573));
+    EXPECT_EQ(ReadBatteryFile(beside("battery.brelvox.toml")).indices[1].lowest, 40);
+    EXPECT_TRUE(log.empty());
 }
