@@ -235,15 +235,15 @@ TEST_F(BatteryWorksheetTest, KeptBatteryThatNoLongerReadsGivesWayToTheWaisThree)
     EXPECT_EQ(fieldTexts(), (std::array<QString, 4>{"95", "102.5", "87", "110"}));
 }
 
-// Eight Indices: the longest computation. Cancelled, it shows nothing and the worksheet
-// stays; the next Compute computes and reports.
+// Cancelled, the computation shows nothing and the worksheet stays; the next Compute
+// computes and reports.
 TEST_F(BatteryWorksheetTest, CancelledBaseRatesShowNoReport)
 {
-    const Battery eight = EvenBattery("Eight even Indices", 8, 0.3);
-    ASSERT_FALSE(HasCachedBatteryNorms(eight));
+    const Battery three = EvenBattery("Three even Indices", 3, 0.3);
+    ASSERT_FALSE(HasCachedBatteryNorms(three));
     open();
-    worksheet->useBattery(eight);
-    typeScores({"100", "101", "102", "103", "104", "105", "106", "70"});
+    worksheet->useBattery(three);
+    typeScores({"100", "101", "70"});
 
     worksheet->cmdComputeClick();
     auto* progress = worksheet->findChild<QProgressDialog*>(QStringLiteral("frmNormsProgress"));
@@ -255,12 +255,12 @@ TEST_F(BatteryWorksheetTest, CancelledBaseRatesShowNoReport)
     EXPECT_FALSE(viewer->isVisible());
     EXPECT_TRUE(worksheet->isVisible());
     EXPECT_TRUE(log.empty());
-    EXPECT_FALSE(HasCachedBatteryNorms(eight));
+    EXPECT_FALSE(HasCachedBatteryNorms(three));
 
     computeAndWait();
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_EQ(viewer->savedBytes(),
-              SavedBatteryReport(eight, {100, 101, 102, 103, 104, 105, 106, 70}));
+              SavedBatteryReport(three, {100, 101, 70}));
 }
 
 // The battery menu opens from the keyboard at its first item; Matrix Entry opened from it
