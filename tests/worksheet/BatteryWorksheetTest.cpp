@@ -7,6 +7,7 @@
 #include "entry/BatteryScoreEntry.h"
 #include "matrixentry/MatrixEntryDialog.h"
 #include "platform/ErrorDisplay.h"
+#include "platform/OpenFileDialog.h"
 #include "report/BatteryReport.h"
 #include "support/FileBytes.h"
 #include "worksheet/RadioGroup.h"
@@ -291,5 +292,25 @@ TEST_F(BatteryWorksheetTest, MatrixEntryFromTheMenuPutsItsBatteryInUse)
     EXPECT_EQ(worksheet->Label2->text(), QStringLiteral("Perceptual Organization Index score:"));
     EXPECT_EQ(worksheet->size(), QSize(792, 573));
     EXPECT_EQ(ReadBatteryFile(beside("battery.brelvox.toml")).indices[1].lowest, 40);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(BatteryWorksheetTest, OpenBatteryFileTakesTheChosenFileAndCancelKeepsTheBattery)
+{
+    std::vector<std::optional<QString>> answers = {std::nullopt, QString::fromStdString(FiveIndices)};
+    OpenFileDialog::SetHandler([&]() {
+        const std::optional<QString> answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    });
+    open();
+
+    worksheet->mnuOpenBatteryClick();
+    EXPECT_FALSE(worksheet->battery().has_value());
+    worksheet->mnuOpenBatteryClick();
+    OpenFileDialog::SetHandler({});
+
+    ASSERT_TRUE(worksheet->battery().has_value());
+    EXPECT_EQ(BatteryFileText(*worksheet->battery()), BatteryFileText(five));
     EXPECT_TRUE(log.empty());
 }
