@@ -5,32 +5,23 @@
 namespace OpenFileDialog {
 namespace {
 
-Handler& InstalledHandler()
-{
-    static Handler handler;
-    return handler;
-}
+Handler installedHandler;
 
 } // namespace
 
 void SetHandler(Handler handler)
 {
-    InstalledHandler() = std::move(handler);
+    installedHandler = std::move(handler);
 }
 
 std::optional<QString> Run(QWidget* parent, const QString& filter)
 {
-    if (const Handler& handler = InstalledHandler())
-        return handler();
-
-    QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(filter);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (installedHandler)
+        return installedHandler();
+    const QString chosen = QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+    if (chosen.isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return chosen;
 }
 
 } // namespace OpenFileDialog

@@ -13,20 +13,7 @@ report_tool=$2
 battery=$3
 source "$(dirname "$0")/../support/x_session.sh"
 
-work=$(mktemp -d)
-x_server=
-brelvox_pid=
-cleanup() {
-    [ -n "$brelvox_pid" ] && kill "$brelvox_pid" 2>/dev/null || true
-    [ -n "$x_server" ] && kill "$x_server" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# The state files lie beside the executable, so the program runs from a folder of its own.
-mkdir -p "$work/bin" "$work/home"
-cp "$program" "$work/bin/brelvox"
-
+make_program_folder "$program"
 start_x_server "$work"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/home"
 export QT_QPA_PLATFORM=xcb
@@ -57,20 +44,9 @@ cmp "$work/expected_scores" "$work/bin/battery_scores.txt" || fail "the battery'
 [ -f "$work/bin/battery.brelvox.toml" ] || fail "the battery in use is not kept for the next start"
 [ ! -e "$work/bin/wais3_index.txt" ] || fail "a battery's scores reached the WAIS-III's file"
 
-# Save Output sits at its fixed place in the 554 pixels below the viewer's menu bar.
-eval "$(xdotool getwindowgeometry --shell "$viewer")"
-client_top=$((HEIGHT - 554))
-xdotool mousemove --window "$viewer" $((28 + 80)) $((client_top + 488 + 18)) click 1
-dialog=$(find_window '^Save As$') || fail "Save Output did not open the save dialog"
-wait_for_focus "$dialog"
-xdotool key ctrl+a
-xdotool type --delay 10 "$work/saved.txt"
-xdotool key Return
-for _ in $(seq 100); do
-    [ -s "$work/saved.txt" ] && break
-    sleep 0.1
-done
-[ -s "$work/saved.txt" ] || fail "the report was not saved"
+# From Return to Worksheet, which has the focus, back to Save Output.
+xdotool key shift+Tab shift+Tab Return
+save_in_dialog "$work/saved.txt"
 
 "$report_tool" --battery "$battery" --criterion 4 --basis mean --output "$work/expected.txt" \
     100 95 110 90 105
