@@ -1,7 +1,7 @@
 #include "BatchCaseCheck.h"
 
 #include "entry/NotesFile.h"
-#include "entry/ScoreEntry.h"
+#include "entry/BatteryScoreEntry.h"
 
 #include <charconv>
 #include <optional>
@@ -38,15 +38,17 @@ std::optional<DeviationBasis> ReadBasis(const std::string& text)
 
 } // namespace
 
-CheckedCase CheckBatchCase(const BatchCase& batchCase, const BatchDefaults& defaults)
+CheckedCase CheckBatchCase(const BatchCase& batchCase, const BatchDefaults& defaults,
+                           const Battery& battery, const BatteryNorms& norms)
 {
     CheckedCase checked;
-    const ScoreValidation validation = ValidateScoreFields(batchCase.scoreTexts);
+    const BatteryScoreValidation validation =
+        ValidateBatteryScoreFields(battery, batchCase.scoreTexts);
     if (!validation.passed()) {
         checked.error = OneLine(validation.message);
         return checked;
     }
-    CaseInput& input = checked.input;
+    BatteryCaseInput& input = checked.input;
     input.scores = validation.scores;
     input.criterion = defaults.criterion;
     input.basis = defaults.basis;
@@ -70,6 +72,6 @@ CheckedCase CheckBatchCase(const BatchCase& batchCase, const BatchDefaults& defa
         input.basis = *basis;
     }
     input.notes = SplitNotesLines(batchCase.id);
-    checked.result = AnalyseCase(input);
+    checked.result = AnalyseBatteryCase(battery, norms, input);
     return checked;
 }

@@ -145,6 +145,7 @@ void SimulateBaseRates(const Battery& battery, BatteryNorms& norms, const NormsP
         norms.deviationPercents[c] = tally.percents(Deviation, c, k);
         norms.differencePercents[c] = tally.percents(Difference, c, battery.pairCount());
     }
-    norms.methodLine = " Base rates simulated from this matrix: 8,388,608 normal cases, fixed seed;"
-                       " each rate within 0.05 points (99% confidence).";
+    static_assert(SimulatedCases == 8388608, "the method line names the number of cases");
+    norms.methodLine = " Base rates simulated from this matrix: 8,388,608 cases, fixed seed, each "
+                       "within 0.05 points at 99%.";
 }

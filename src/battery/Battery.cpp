@@ -32,7 +32,8 @@ Battery Wais3Battery()
 
 bool IsWais3(const Battery& battery)
 {
-    const Battery wais3 = Wais3Battery();
+    // Asked for every case of a batch: the built-in battery is made once.
+    static const Battery wais3 = Wais3Battery();
     if (battery.name != wais3.name || battery.mean != wais3.mean || battery.sd != wais3.sd ||
         battery.correlations != wais3.correlations ||
         battery.indices.size() != wais3.indices.size())

@@ -2,6 +2,8 @@
 
 #include "analysis/distrib.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace {
@@ -14,11 +16,50 @@ double TwoTailedPercent(double difference, double spread)
     return (1.0 - NormalCdf(std::fabs(difference / spread))) * 200.0;
 }
 
+template <typename Array>
+std::vector<typename Array::value_type> Vector(const Array& values)
+{
+    return std::vector<typename Array::value_type>(values.begin(), values.end());
+}
+
 } // namespace
+
+BatteryCaseInput AsBatteryCaseInput(const CaseInput& input)
+{
+    return {Vector(input.scores), input.criterion, input.basis, input.notes};
+}
+
+BatteryResult AsBatteryResult(const AnalysisResult& result)
+{
+    BatteryResult general;
+    general.scores = Vector(result.scores);
+    general.zScores = Vector(result.zScores);
+    general.percentLower = Vector(result.percentLower);
+    general.caseMean = result.caseMean;
+    general.meanZ = result.meanZ;
+    general.deviations = Vector(result.deviations);
+    general.deviationPercents = Vector(result.deviationPercents);
+    general.differences = Vector(result.differences);
+    general.differencePercents = Vector(result.differencePercents);
+    general.lowCutoff = result.lowCutoff;
+    general.criticalValue = result.criticalValue;
+    general.abnormallyLow = Vector(result.abnormallyLow);
+    general.abnormalDeviations = Vector(result.abnormalDeviations);
+    general.abnormalDifferences = Vector(result.abnormalDifferences);
+    general.lowCount = result.lowCount;
+    general.deviationCount = result.deviationCount;
+    general.differenceCount = result.differenceCount;
+    return general;
+}
 
 BatteryResult AnalyseBatteryCase(const Battery& battery, const BatteryNorms& norms,
                                  const BatteryCaseInput& input)
 {
+    if (IsWais3(battery)) {
+        CaseInput wais3{{}, input.criterion, input.basis, input.notes};
+        std::copy(input.scores.begin(), input.scores.end(), wais3.scores.begin());
+        return AsBatteryResult(AnalyseCase(wais3));
+    }
     const int k = battery.indexCount();
     const std::vector<IndexPair> pairs = BatteryPairs(k);
     const auto pairCount = pairs.size();

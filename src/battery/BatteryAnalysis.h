@@ -4,6 +4,7 @@
 #include "BatteryNorms.h"
 
 #include "analysis/AbnormalityCriterion.h"
+#include "analysis/CaseAnalysis.h"
 #include "analysis/DeviationBasis.h"
 
 #include <string>
@@ -39,6 +40,12 @@ struct BatteryResult {
 };
 
 // Analyses one case by the rules AnalyseCase applies to the WAIS-III, with the battery's
-// mean, SD and spreads. Expects one score per Index and checks no range.
+// mean, SD and spreads; the built-in WAIS-III (IsWais3) by AnalyseCase itself, so that its
+// results stay those of the built-in analysis to the last bit. Expects one score per Index
+// and checks no range.
 BatteryResult AnalyseBatteryCase(const Battery& battery, const BatteryNorms& norms,
                                  const BatteryCaseInput& input);
+
+// The built-in analysis's input and result in the battery's containers.
+BatteryCaseInput AsBatteryCaseInput(const CaseInput& input);
+BatteryResult AsBatteryResult(const AnalysisResult& result);

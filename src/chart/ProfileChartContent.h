@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/CaseAnalysis.h"
+#include "battery/BatteryAnalysis.h"
 
 #include <array>
 #include <string>
@@ -57,7 +58,7 @@ struct ChartCaptionLine {
 struct ProfileChartContent {
     std::string title;    // DocumentTitle and the criterion
     std::string subtitle; // the basis and how to read the chart
-    std::array<ChartPoint, IndexCount> points;
+    std::vector<ChartPoint> points; // one per Index, in the battery's order
     std::array<ChartLine, 3> lines; // population mean, case mean, low cut-off
     std::vector<ChartCaptionLine> caption;
 };
@@ -67,3 +68,11 @@ struct ProfileChartContent {
 // Indices), as the analysis judged them. Numbers use `decimalMark`.
 ProfileChartContent ComposeProfileChart(const CaseInput& input, const AnalysisResult& result,
                                         std::string_view decimalMark);
+
+// The same for a battery's case: its name in the title, its Indices as the points, each
+// placed on the standard-score axis by its z-score so that a battery of another scale
+// still reads against the same axis, its own scores in the labels.
+ProfileChartContent ComposeBatteryProfileChart(const Battery& battery,
+                                               const BatteryCaseInput& input,
+                                               const BatteryResult& result,
+                                               std::string_view decimalMark);

@@ -212,14 +212,16 @@ void LayOutPointLabels(const ChartLayouter& layouter, const ProfileChartContent&
     scene.pointRadius = ChartPointRadius;
     for (const LineLabel& label : layout.lineLabels)
         scene.lineYs.push_back(label.y);
-    LabelSizes sizes;
-    for (int i = 0; i < IndexCount; ++i) {
+    const int count = static_cast<int>(chart.points.size());
+    LabelSizes sizes(count);
+    for (int i = 0; i < count; ++i) {
         sizes[i] = layouter.labelSize(chart.points[i]);
         sizes[i].left = layout.points[i].x + ChartPointRadius + 1.0;
         sizes[i].top = layout.points[i].y - sizes[i].height / 2;
     }
-    const std::array<ChartBox, IndexCount> boxes = PlacePointLabels(scene, sizes);
-    for (int i = 0; i < IndexCount; ++i)
+    const std::vector<ChartBox> boxes = PlacePointLabels(scene, sizes);
+    layout.pointLabels.resize(count);
+    for (int i = 0; i < count; ++i)
         layout.pointLabels[i] = layouter.pointLabel(chart.points[i], boxes[i], layout.points[i].x);
 }
 
@@ -250,12 +252,13 @@ ProfileChartLayout LayOutProfileChart(const ProfileChartContent& chart,
     const double plotLeft = Margin + tickWidth + TickGap;
     const double nameLeft = ChartWidthMm - Margin - nameWidth;
     const double plotRight = nameLeft - LeaderLength;
-    const double spacing = (plotRight - plotLeft - LeftPad - RightPad) / (IndexCount - 1);
+    const int count = static_cast<int>(chart.points.size());
+    const double spacing = (plotRight - plotLeft - LeftPad - RightPad) / (count - 1);
 
     // Down: the plot takes what the Indices' names, under it, leave above the caption.
-    std::array<std::vector<std::string>, IndexCount> names;
+    std::vector<std::vector<std::string>> names(count);
     std::size_t nameLines = 0;
-    for (int i = 0; i < IndexCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         names[i] = layouter.wrap(chart.points[i].name, spacing - NameGap, ChartTextFont);
         nameLines = std::max(nameLines, names[i].size());
     }
@@ -267,7 +270,9 @@ ProfileChartLayout LayOutProfileChart(const ProfileChartContent& chart,
         layout.tickLabels.push_back(
             layouter.text(TickText(score), ChartTextFont, plotLeft - TickGap,
                           layout.yOf(score) - textLine / 2, Alignment::Right));
-    for (int i = 0; i < IndexCount; ++i) {
+    layout.points.resize(count);
+    layout.indexLabels.resize(count);
+    for (int i = 0; i < count; ++i) {
         const double x = plotLeft + LeftPad + i * spacing;
         layout.points[i] = {x, layout.yOf(chart.points[i].score)};
         IndexLabel& label = layout.indexLabels[i];

@@ -69,9 +69,9 @@ struct ProfileChartLayout {
     ChartBox plot;
     std::vector<double> tickScores;
     std::vector<PlacedText> tickLabels; // one for each of tickScores
-    std::array<ChartPosition, IndexCount> points;
-    std::array<PointLabel, IndexCount> pointLabels;
-    std::array<IndexLabel, IndexCount> indexLabels;
+    std::vector<ChartPosition> points; // one per point of the content
+    std::vector<PointLabel> pointLabels;
+    std::vector<IndexLabel> indexLabels;
     std::array<LineLabel, 3> lineLabels; // in the order of the content's lines
     std::vector<CaptionEntry> caption;
 

@@ -5,6 +5,7 @@
 #include "ToolOutput.h"
 
 #include "batch/BatchAnalysis.h"
+#include "battery/BatteryNorms.h"
 #include "files/RereadableInput.h"
 #include "report/DecimalMark.h"
 #include "report/NumberFormat.h"
@@ -26,9 +27,10 @@ ByteSource SourceOf(RereadableInput& input)
 
 // Reads the whole file once before anything is written: for its structure, and for
 // whether it is UTF-8 throughout. A file that is not is read as Windows-1252.
-TextEncoding CheckBatchFile(RereadableInput& input, const std::string& path)
+TextEncoding CheckBatchFile(RereadableInput& input, const std::string& path,
+                            const Battery& battery)
 {
-    BatchCaseReader cases(SourceOf(input), TextEncoding::Utf8);
+    BatchCaseReader cases(SourceOf(input), TextEncoding::Utf8, battery);
     while (cases.next()) {
     }
     input.rewind();
@@ -41,7 +43,7 @@ TextEncoding CheckBatchFile(RereadableInput& input, const std::string& path)
 
 } // namespace
 
-int RunBatch(const ReportRequest& request)
+int RunBatteryBatch(const ReportRequest& request, const Battery& battery)
 {
     const std::string& path = *request.batchPath;
     std::vector<NamedFile> files = {{"--batch", path, false}, {"--csv", request.csvPath, true}};
@@ -55,7 +57,7 @@ int RunBatch(const ReportRequest& request)
     BatchTally tally;
     try {
         RereadableInput input(path);
-        const TextEncoding encoding = CheckBatchFile(input, path);
+        const TextEncoding encoding = CheckBatchFile(input, path, battery);
 
         ToolOutputFile table(request.csvPath);
         std::optional<ToolOutputFile> reports;
@@ -64,10 +66,11 @@ int RunBatch(const ReportRequest& request)
             reports.emplace(request.reportsPath);
             writeReports = [&](std::string_view bytes) { reports->write(bytes); };
         }
-        BatchCaseReader cases(SourceOf(input), encoding);
+        BatchCaseReader cases(SourceOf(input), encoding, battery);
         tally = AnalyseBatch(
             cases, {request.criterion, request.basis}, RegionalDecimalMark(),
-            [&](std::string_view bytes) { table.write(bytes); }, writeReports);
+            [&](std::string_view bytes) { table.write(bytes); }, writeReports, battery,
+            CachedBatteryNorms(battery));
         table.prepare();
         if (reports)
             reports->prepare();
@@ -88,4 +91,9 @@ int RunBatch(const ReportRequest& request)
     TellProblem(path, FormatInteger(tally.failed, 1) + " of " + FormatInteger(tally.cases, 1) +
                           " cases failed their checks; their error column tells why");
     return FailedCasesStatus;
+}
+
+int RunBatch(const ReportRequest& request)
+{
+    return RunBatteryBatch(request, Wais3Battery());
 }

@@ -6,6 +6,7 @@
 
 #include "chartpainter/CaseFileDocument.h"
 #include "chartpainter/ChartRendering.h"
+#include "report/BatteryReport.h"
 #include "report/DecimalMark.h"
 #include "report/ProgramTitle.h"
 #include "report/ResultsReport.h"
@@ -24,26 +25,11 @@ void TellQtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& 
         std::cerr << "brelvox-report: " << message.toStdString() << '\n';
 }
 
-// The report as the results viewer holds it after one Compute.
-std::string ViewerText(const CaseInput& input, const AnalysisResult& result,
-                       const std::string& decimalMark)
+// Draws the chart and the case file the request names; `report` is the report as the
+// results viewer holds it after one Compute.
+int DrawChart(const ReportRequest& request, const ProfileChartContent& chart,
+              const std::string& report)
 {
-    PlainReportText report;
-    AppendReport(report, ProgramTitle, input, result, decimalMark);
-    return report.text();
-}
-
-} // namespace
-
-int RunChart(const ReportRequest& request)
-{
-    const std::optional<CaseInput> input = RequestedCase(request);
-    if (!input)
-        return RejectedInputStatus;
-    const AnalysisResult result = AnalyseCase(*input);
-    const std::string decimalMark = RegionalDecimalMark();
-    const ProfileChartContent chart = ComposeProfileChart(*input, result, decimalMark);
-
     // Fonts need a GUI application; a chart needs no screen unless the user names one.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -64,7 +50,7 @@ int RunChart(const ReportRequest& request)
         }
         if (request.pdfPath) {
             caseFile.emplace(request.pdfPath);
-            caseFile->write(RenderCaseFileDocument(chart, ViewerText(*input, result, decimalMark)));
+            caseFile->write(RenderCaseFileDocument(chart, report));
             caseFile->prepare();
         }
         for (std::optional<ToolOutputFile>* output : {&chartFile, &caseFile})
@@ -74,4 +60,32 @@ int RunChart(const ReportRequest& request)
         return ReportIoFailure(failure.name(), failure);
     }
     return 0;
+}
+
+} // namespace
+
+int RunChart(const ReportRequest& request)
+{
+    const std::optional<CaseInput> input = RequestedCase(request);
+    if (!input)
+        return RejectedInputStatus;
+    const AnalysisResult result = AnalyseCase(*input);
+    const std::string decimalMark = RegionalDecimalMark();
+    PlainReportText report;
+    AppendReport(report, ProgramTitle, *input, result, decimalMark);
+    return DrawChart(request, ComposeProfileChart(*input, result, decimalMark), report.text());
+}
+
+int RunBatteryChart(const ReportRequest& request, const Battery& battery)
+{
+    const std::optional<BatteryCaseInput> input = RequestedBatteryCase(request, battery);
+    if (!input)
+        return RejectedInputStatus;
+    const BatteryNorms& norms = CachedBatteryNorms(battery);
+    const BatteryResult result = AnalyseBatteryCase(battery, norms, *input);
+    const std::string decimalMark = RegionalDecimalMark();
+    PlainReportText report;
+    AppendBatteryReport(report, BatteryProgramTitle(battery), battery, norms, *input, result, decimalMark);
+    return DrawChart(request, ComposeBatteryProfileChart(battery, *input, result, decimalMark),
+                     report.text());
 }

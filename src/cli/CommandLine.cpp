@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "BatteryOptions.h"
 #include "ExitStatus.h"
 
 #include "analysis/CaseAnalysis.h"
@@ -142,11 +143,12 @@ CommandLine ParseCommandLine(int argc, const char* const argv[])
                            std::string(IndexNames[i].name) + " Index score, " + ValidRanges[i])
                 ->type_name("SCORE")
                 ->excludes(batch);
+    const BatteryOptions battery(app, batch, chart, pdf, output, notes);
 
     try {
         app.parse(argc, argv);
         // The scores are required unless a batch file stands in for them.
-        for (int i = 0; i < IndexCount && batch->count() == 0; ++i)
+        for (int i = 0; i < IndexCount && batch->count() == 0 && !battery.given(); ++i)
             if (scores[i]->count() == 0)
                 throw CLI::RequiredError(IndexNames[i].abbreviation);
         // A chart carries no notes; the case file's report does.
@@ -173,5 +175,6 @@ CommandLine ParseCommandLine(int argc, const char* const argv[])
     take(batch, batchPath, request.batchPath);
     take(csv, csvPath, request.csvPath);
     take(reports, reportsPath, request.reportsPath);
+    battery.fill(request, scores);
     return commandLine;
 }

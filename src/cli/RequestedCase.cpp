@@ -3,6 +3,7 @@
 #include "FileClash.h"
 #include "ToolOutput.h"
 
+#include "entry/BatteryScoreEntry.h"
 #include "entry/NotesFile.h"
 #include "entry/ScoreEntry.h"
 #include "files/IoError.h"
@@ -49,29 +50,58 @@ std::optional<std::vector<std::string>> RequestedNotes(const std::string& path)
     }
 }
 
+// Tells a rejected score's warning; the warning box breaks its lines at carriage returns,
+// a terminal wants line feeds.
+void TellRejectedScore(std::string message)
+{
+    std::replace(message.begin(), message.end(), '\r', '\n');
+    std::cerr << message << '\n';
+}
+
+// Fills in the choices and notes once the scores passed; false once told why not.
+template <typename Input> bool CompleteInput(const ReportRequest& request, Input& input)
+{
+    if (!FilesAreApart(request))
+        return false;
+    input.criterion = request.criterion;
+    input.basis = request.basis;
+    if (request.notesPath) {
+        std::optional<std::vector<std::string>> notes = RequestedNotes(*request.notesPath);
+        if (!notes)
+            return false;
+        input.notes = std::move(*notes);
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<CaseInput> RequestedCase(const ReportRequest& request)
 {
     const ScoreValidation validation = ValidateScoreFields(request.scoreTexts);
     if (!validation.passed()) {
-        // The warning box breaks its lines at carriage returns; a terminal wants line feeds.
-        std::string message = validation.message;
-        std::replace(message.begin(), message.end(), '\r', '\n');
-        std::cerr << message << '\n';
+        TellRejectedScore(validation.message);
         return std::nullopt;
     }
-    if (!FilesAreApart(request))
-        return std::nullopt;
     CaseInput input;
     input.scores = validation.scores;
-    input.criterion = request.criterion;
-    input.basis = request.basis;
-    if (request.notesPath) {
-        std::optional<std::vector<std::string>> notes = RequestedNotes(*request.notesPath);
-        if (!notes)
-            return std::nullopt;
-        input.notes = std::move(*notes);
+    if (!CompleteInput(request, input))
+        return std::nullopt;
+    return input;
+}
+
+std::optional<BatteryCaseInput> RequestedBatteryCase(const ReportRequest& request,
+                                                     const Battery& battery)
+{
+    const BatteryScoreValidation validation =
+        ValidateBatteryScoreFields(battery, request.batteryScoreTexts);
+    if (!validation.passed()) {
+        TellRejectedScore(validation.message);
+        return std::nullopt;
     }
+    BatteryCaseInput input;
+    input.scores = validation.scores;
+    if (!CompleteInput(request, input))
+        return std::nullopt;
     return input;
 }

@@ -1,4 +1,5 @@
 #include "BatchRun.h"
+#include "BatteryRun.h"
 #include "ChartRun.h"
 #include "CommandLine.h"
 #include "ExitStatus.h"
@@ -15,6 +16,8 @@ int Run(int argc, char* argv[])
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
     const ReportRequest& request = commandLine.request;
+    if (request.batteryPath)
+        return RunBattery(request);
     if (request.batchPath)
         return RunBatch(request);
     if (request.chartPath || request.pdfPath)

@@ -4,6 +4,8 @@
 
 #include "battery/ShortestText.h"
 
+#include <algorithm>
+
 namespace {
 
 std::string ValidRange(const Battery& battery, const BatteryIndex& index)
@@ -23,6 +25,16 @@ BatteryScoreValidation ValidateBatteryScoreFields(const Battery& battery,
                                                   const std::vector<std::string>& fieldTexts)
 {
     BatteryScoreValidation validation;
+    if (IsWais3(battery)) {
+        std::array<std::string, IndexCount> texts;
+        std::copy(fieldTexts.begin(), fieldTexts.end(), texts.begin());
+        const ScoreValidation wais3 = ValidateScoreFields(texts);
+        validation.failedField = wais3.failedField;
+        validation.message = wais3.message;
+        if (wais3.passed())
+            validation.scores.assign(wais3.scores.begin(), wais3.scores.end());
+        return validation;
+    }
     for (int field = 0; field < battery.indexCount(); ++field) {
         const BatteryIndex& index = battery.indices[field];
         const std::string caption = BatteryFieldCaption(battery, field);

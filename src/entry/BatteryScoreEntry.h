@@ -20,6 +20,7 @@ struct BatteryScoreValidation {
     bool passed() const { return failedField < 0; }
 };
 
-// Expects one text per Index of the battery.
+// Expects one text per Index of the battery. The built-in WAIS-III (IsWais3) is read by
+// ValidateScoreFields itself, with its messages.
 BatteryScoreValidation ValidateBatteryScoreFields(const Battery& battery,
                                                   const std::vector<std::string>& fieldTexts);

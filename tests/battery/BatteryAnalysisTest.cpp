@@ -6,12 +6,14 @@
 
 namespace {
 
-// The battery path, given the WAIS-III and its built-in norms, must judge exactly as the
-// built-in analysis does; only the containers differ.
-TEST(BatteryAnalysis, AgreesWithTheBuiltInAnalysisOnTheWais3)
+// The general path, given the WAIS-III's matrix and its built-in norms under another name
+// (so that it is not taken for the built-in battery), must judge as the built-in analysis.
+TEST(BatteryAnalysis, AgreesWithTheBuiltInAnalysisOnTheWais3sNumbers)
 {
-    const Battery wais3 = Wais3Battery();
+    Battery wais3 = Wais3Battery();
     const BatteryNorms& norms = CachedBatteryNorms(wais3);
+    wais3.name = "WAIS-III, typed in";
+    ASSERT_FALSE(IsWais3(wais3));
     const std::array<double, IndexCount> cases[] = {
         {100, 100, 100, 100}, {120, 85, 72, 61}, {50, 150, 54, 150}, {98.5, 101.25, 77, 130}};
     for (const auto& scores : cases)
