@@ -153,9 +153,10 @@ void TfrmTemplateResults::showBatteryReport(const Battery& battery, const Batter
                                             const BatteryCaseInput& input,
                                             const BatteryResult& result)
 {
+    const std::string title = BatteryProgramTitle(battery);
     show();
-    setWindowTitle(QStringLiteral("Results viewer: ") + QString::fromUtf8(ProgramTitle));
-    AppendBatteryReport(*m_reportText, ProgramTitle, battery, norms, input, result,
+    setWindowTitle(QStringLiteral("Results viewer: ") + QString::fromStdString(title));
+    AppendBatteryReport(*m_reportText, title, battery, norms, input, result,
                         RegionalDecimalMark());
     m_reportText->showAppendedLines();
 }

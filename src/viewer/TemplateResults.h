@@ -29,7 +29,8 @@ public:
     // The end of a Compute: shows the viewer, captions it "Results viewer: " and the program
     // title, and appends the case's report with the regional decimal mark.
     void showReport(const CaseInput& input, const AnalysisResult& result);
-    // The same for a case of any other battery.
+    // The same for a case of any other battery, whose name takes the WAIS-III's place in
+    // the caption and the report's title.
     void showBatteryReport(const Battery& battery, const BatteryNorms& norms,
                            const BatteryCaseInput& input, const BatteryResult& result);
 

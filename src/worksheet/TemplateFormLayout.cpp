@@ -6,6 +6,8 @@
 #include "analysis/DeviationBasis.h"
 #include "entry/BatteryScoreEntry.h"
 #include "entry/ScoreEntry.h"
+#include "report/BatteryReport.h"
+#include "report/ProgramTitle.h"
 #include "platform/AccessibleLineEdit.h"
 #include "platform/BevelPanel.h"
 #include "platform/CommandButton.h"
@@ -205,6 +207,10 @@ void TfrmTemplate::showScoreRows()
         label->setVisible(row < count);
         fields[static_cast<std::size_t>(row)]->setVisible(row < count);
     }
+
+    // The caption names the battery whose scores the worksheet takes.
+    setWindowTitle(QString::fromStdString(m_battery ? BatteryProgramTitle(*m_battery)
+                                                    : std::string(ProgramTitle)));
 
     const int extra = ScoreRowPitch * std::max(0, count - 4);
     Panel1->resize(Panel1->width(), 346 + extra);

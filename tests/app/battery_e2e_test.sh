@@ -21,7 +21,7 @@ unset QT_QPA_PLATFORMTHEME
 
 "$work/bin/brelvox" "$battery" 2>"$work/brelvox.log" &
 brelvox_pid=$!
-worksheet=$(find_window '^Brelvox\.EXE: Analysis of WAIS-III Index Scores$') ||
+worksheet=$(find_window '^Brelvox\.EXE: Analysis of Five-Index test battery Index Scores$') ||
     fail "the worksheet did not open"
 wait_for_focus "$worksheet"
 

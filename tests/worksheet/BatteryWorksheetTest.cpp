@@ -34,7 +34,7 @@ QByteArray SavedBatteryReport(const Battery& battery, const std::vector<double>&
     input.criterion = AbnormalityCriterion();
     const BatteryNorms& norms = CachedBatteryNorms(battery);
     LineList lines;
-    AppendBatteryReport(lines, ProgramTitle, battery, norms, input,
+    AppendBatteryReport(lines, BatteryProgramTitle(battery), battery, norms, input,
                         AnalyseBatteryCase(battery, norms, input), RegionalDecimalMark());
     return WithCrLf(lines.lines());
 }
@@ -106,6 +106,8 @@ TEST_F(BatteryWorksheetTest, OpenedBatteryShowsItsRowsAndComputesItsReport)
                   QString::fromStdString(BatteryFieldCaption(five, k)));
     }
     EXPECT_EQ(worksheet->size(), QSize(792, 573 + 40)) << "one more row of the same pitch";
+    EXPECT_EQ(worksheet->windowTitle(),
+              QStringLiteral("Brelvox.EXE: Analysis of Five-Index test battery Index Scores"));
     EXPECT_EQ(worksheet->focusWidget(), worksheet->txtInput1);
 
     typeScores({"100", "95", "110", "90", "105"});
@@ -114,6 +116,8 @@ TEST_F(BatteryWorksheetTest, OpenedBatteryShowsItsRowsAndComputesItsReport)
     EXPECT_TRUE(log.empty()) << log[0].toStdString();
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_FALSE(worksheet->isVisible());
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Results viewer: Brelvox.EXE: Analysis of "
+                                                    "Five-Index test battery Index Scores"));
     EXPECT_EQ(viewer->savedBytes(), SavedBatteryReport(five, {100, 95, 110, 90, 105}));
     EXPECT_EQ(ReadBatteryFile(beside("battery.brelvox.toml")).name, five.name);
     EXPECT_EQ(ReadBytes(beside("battery_scores.txt")), "100 95 110 90 105    ");
@@ -186,6 +190,8 @@ TEST_F(BatteryWorksheetTest, WaisThreeComesBackWithItsOwnScores)
     worksheet->mnuWais3Click();
 
     EXPECT_FALSE(worksheet->battery().has_value());
+    EXPECT_EQ(worksheet->windowTitle(),
+              QStringLiteral("Brelvox.EXE: Analysis of WAIS-III Index Scores"));
     EXPECT_EQ(worksheet->size(), QSize(792, 573));
     EXPECT_EQ(visibleFields().size(), 4u);
     EXPECT_EQ(fieldTexts(), (std::array<QString, 4>{"95", "102.5", "87", "110"}));
