@@ -106,6 +106,9 @@ TEST_F(BatteryWorksheetTest, OpenedBatteryShowsItsRowsAndComputesItsReport)
                   QString::fromStdString(BatteryFieldCaption(five, k)));
     }
     EXPECT_EQ(worksheet->size(), QSize(792, 573 + 40)) << "one more row of the same pitch";
+    EXPECT_EQ(worksheet->txtInput5->geometry(), QRect(696, 8 + 4 * 40, 56, 24));
+    EXPECT_EQ(worksheet->RadioGroup1->geometry(), QRect(16, 160 + 40, 737, 177));
+    EXPECT_EQ(worksheet->cmdCompute->geometry(), QRect(28, 506 + 40, 165, 37));
     EXPECT_EQ(worksheet->windowTitle(),
               QStringLiteral("Brelvox.EXE: Analysis of Five-Index test battery Index Scores"));
     EXPECT_EQ(worksheet->focusWidget(), worksheet->txtInput1);
