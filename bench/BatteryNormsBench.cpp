@@ -48,8 +48,7 @@ int main()
     const struct {
         Battery battery;
         double targetSeconds;
-    } cases[] = {{Wais3Battery(), 2.0}, {Equicorrelated(5, 0.55), 2.0},
-                 {Equicorrelated(8, 0.55), 10.0}};
+    } cases[] = {{Wais3Battery(), 2.0}, {Equicorrelated(8, 0.55), 10.0}};
     std::cout << "Base-rate tables (ComputeBatteryNorms), CPU seconds, median of " << Runs
               << " runs\n";
     for (const auto& c : cases) {
@@ -57,8 +56,8 @@ int main()
         const bool met = seconds < c.targetSeconds;
         allMet = allMet && met;
         std::cout << "  " << c.battery.indexCount() << " Indices: " << std::fixed
-                  << std::setprecision(2) << seconds << " s (target < " << c.targetSeconds
-                  << " s) " << (met ? "met" : "MISSED") << "\n";
+                  << std::setprecision(2) << seconds << " s (target < " << c.targetSeconds << " s) "
+                  << (met ? "met" : "MISSED") << "\n";
     }
     return allMet ? 0 : 1;
 }

@@ -3,8 +3,8 @@
 #include "BatchResultsTable.h"
 #include "CsvWriting.h"
 
-#include "report/ProgramTitle.h"
 #include "report/BatteryReport.h"
+#include "report/ProgramTitle.h"
 #include "report/SavedReport.h"
 
 BatchTally AnalyseBatch(BatchCaseReader& cases, const BatchDefaults& defaults,
@@ -29,8 +29,8 @@ BatchTally AnalyseBatch(BatchCaseReader& cases, const BatchDefaults& defaults,
         if (!checked.passed()) {
             ++tally.failed;
         } else if (reports) {
-            AppendBatteryReport(reportText, BatteryProgramTitle(battery), battery, norms, checked.input,
-                                checked.result, decimalMark);
+            AppendBatteryReport(reportText, BatteryProgramTitle(battery), battery, norms,
+                                checked.input, checked.result, decimalMark);
             reports(SavedReportBytes(reportText.takeText()));
         }
     }

@@ -1,7 +1,7 @@
 #include "BatchCaseCheck.h"
 
-#include "entry/NotesFile.h"
 #include "entry/BatteryScoreEntry.h"
+#include "entry/NotesFile.h"
 
 #include <charconv>
 #include <optional>

@@ -4,7 +4,6 @@
 
 #include "report/NumberFormat.h"
 
-
 namespace {
 
 // Columns from the first score up to the last base rate.

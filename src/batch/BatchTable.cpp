@@ -59,8 +59,7 @@ std::optional<int> NonUtf8LineOf(const CsvRecord& record)
 
 } // namespace
 
-BatchCaseReader::BatchCaseReader(ByteSource source, TextEncoding encoding,
-                                 const Battery& battery)
+BatchCaseReader::BatchCaseReader(ByteSource source, TextEncoding encoding, const Battery& battery)
     : m_records(std::move(source), CsvReader::Separator::FromHeader), m_encoding(encoding)
 {
     m_roleNames.push_back("id");
@@ -87,8 +86,8 @@ BatchCaseReader::BatchCaseReader(ByteSource source, TextEncoding encoding,
             m_extraColumns.push_back(column);
             m_extraNames.push_back(name);
         } else if (m_columnOf[role] >= 0) {
-            throw CsvFileError(header->line, "the header names the column " + m_roleNames[role] +
-                                                 " twice");
+            throw CsvFileError(header->line,
+                               "the header names the column " + m_roleNames[role] + " twice");
         } else {
             m_columnOf[role] = column;
         }

@@ -3,7 +3,6 @@
 #include "analysis/distrib.h"
 
 #include <algorithm>
-
 #include <cmath>
 
 namespace {
@@ -16,8 +15,7 @@ double TwoTailedPercent(double difference, double spread)
     return (1.0 - NormalCdf(std::fabs(difference / spread))) * 200.0;
 }
 
-template <typename Array>
-std::vector<typename Array::value_type> Vector(const Array& values)
+template <typename Array> std::vector<typename Array::value_type> Vector(const Array& values)
 {
     return std::vector<typename Array::value_type>(values.begin(), values.end());
 }

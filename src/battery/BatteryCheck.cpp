@@ -55,8 +55,8 @@ std::string IndexProblem(const Battery& battery, int index)
             return label + " has the abbreviation \"" + it.abbreviation + "\" of " +
                    IndexLabel(battery, earlier) + ".";
     if (!std::isfinite(it.lowest) || !std::isfinite(it.highest) || it.lowest >= it.highest)
-        return label + ": the lowest score (" + Text(it.lowest) +
-               ") must be below the highest (" + Text(it.highest) + ").";
+        return label + ": the lowest score (" + Text(it.lowest) + ") must be below the highest (" +
+               Text(it.highest) + ").";
     return "";
 }
 
@@ -77,8 +77,8 @@ std::string MatrixProblem(const Battery& battery)
         for (int c = 0; c < r; ++c)
             if (!(std::fabs(row[c]) < 1.0))
                 return "The correlation of " + battery.indices[r].abbreviation + " with " +
-                       battery.indices[c].abbreviation + " (row " + std::to_string(r) +
-                       ", cell " + std::to_string(c + 1) + ") is " + Text(row[c]) +
+                       battery.indices[c].abbreviation + " (row " + std::to_string(r) + ", cell " +
+                       std::to_string(c + 1) + ") is " + Text(row[c]) +
                        "; a correlation lies strictly between -1 and 1.";
     }
     const CorrelationFactor factor = FactorCorrelations(battery);
@@ -98,8 +98,8 @@ std::string BatteryProblem(const Battery& battery)
     const int k = battery.indexCount();
     if (k < MinBatteryIndices || k > MaxBatteryIndices)
         return "A battery has " + std::to_string(MinBatteryIndices) + " to " +
-               std::to_string(MaxBatteryIndices) + " Indices; this one has " +
-               std::to_string(k) + ".";
+               std::to_string(MaxBatteryIndices) + " Indices; this one has " + std::to_string(k) +
+               ".";
     if (!std::isfinite(battery.mean))
         return "The mean must be a number.";
     if (!std::isfinite(battery.sd) || battery.sd <= 0.0)

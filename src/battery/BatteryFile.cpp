@@ -5,9 +5,8 @@
 
 #include "files/TextFile.h"
 
-#include <toml++/toml.h>
-
 #include <sstream>
+#include <toml++/toml.h>
 
 namespace {
 
@@ -32,8 +31,7 @@ void RejectUnknownKeys(const toml::table& table, std::initializer_list<std::stri
         for (std::string_view name : known)
             isKnown = isKnown || key.str() == name;
         if (!isKnown)
-            Fail(where + "unknown key \"" + std::string(key.str()) + "\" on " + LineOf(node) +
-                 ".");
+            Fail(where + "unknown key \"" + std::string(key.str()) + "\" on " + LineOf(node) + ".");
     }
 }
 
@@ -134,8 +132,8 @@ Battery ParseBatteryText(const std::string& text)
     try {
         table = toml::parse(text);
     } catch (const toml::parse_error& error) {
-        Fail("Line " + std::to_string(error.source().begin.line) + " is not valid TOML: " +
-             std::string(error.description()) + ".");
+        Fail("Line " + std::to_string(error.source().begin.line) +
+             " is not valid TOML: " + std::string(error.description()) + ".");
     }
     Battery battery = ReadBattery(table);
     if (std::string problem = BatteryProblem(battery); !problem.empty())

@@ -88,7 +88,11 @@ std::vector<ChartBox> PlacePointLabels(const PlotScene& scene, const LabelSizes&
         candidates[i] = Candidates(scene, i, sizes[i]);
 
     // The points choose their places one after another, each the cheapest place left by
-    // those before it; every order is tried, and the cheapest outcome kept.
+    // those before it; every order is tried, and the cheapest outcome kept. Of more than six
+    // points only the first orders are tried, those of the last six, so that eight points
+    // take no longer than six: 8! orders would take seconds.
+    constexpr int MostOrders = 720;
+    int ordersTried = 0;
     std::vector<int> order(count);
     std::iota(order.begin(), order.end(), 0);
     std::vector<ChartBox> best = sizes;
@@ -115,6 +119,6 @@ std::vector<ChartBox> PlacePointLabels(const PlotScene& scene, const LabelSizes&
             bestCost = total;
             best = placed;
         }
-    } while (std::next_permutation(order.begin(), order.end()));
+    } while (++ordersTried < MostOrders && std::next_permutation(order.begin(), order.end()));
     return best;
 }

@@ -9,7 +9,7 @@
 
 // What stands in the plot before the points' labels are placed.
 struct PlotScene {
-    ChartBox area;                                // where labels may stand, clear of the frame
+    ChartBox area;                     // where labels may stand, clear of the frame
     std::vector<ChartPosition> points; // joined in this order by the profile line
     double pointRadius = 0.0;
     std::vector<double> lineYs; // the reference lines running across the plot

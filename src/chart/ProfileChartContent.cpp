@@ -105,8 +105,7 @@ void AddDeviations(ProfileChartContent& chart, const BatteryResult& result, cons
 
 // Numbers the abnormal differences in pair order, marks each on both of its Indices, and
 // names each in a caption line of its own.
-void AddDifferences(ProfileChartContent& chart, const BatteryResult& result,
-                    const Numbers& numbers)
+void AddDifferences(ProfileChartContent& chart, const BatteryResult& result, const Numbers& numbers)
 {
     const std::vector<IndexPair> pairs = BatteryPairs(static_cast<int>(chart.points.size()));
     int number = 0;
@@ -152,8 +151,7 @@ ProfileChartContent ComposeBatteryProfileChart(const Battery& battery,
                      ". Each point: Index score and percentage of the population scoring "
                      "lower. Shaded: " +
                      numbers.brief(battery.mean - battery.sd) + " to " +
-                     numbers.brief(battery.mean + battery.sd) +
-                     ", one SD either side of the mean.";
+                     numbers.brief(battery.mean + battery.sd) + ", one SD either side of the mean.";
 
     chart.points.resize(battery.indices.size());
     for (std::size_t i = 0; i < chart.points.size(); ++i) {

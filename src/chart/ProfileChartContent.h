@@ -56,8 +56,8 @@ struct ChartCaptionLine {
 };
 
 struct ProfileChartContent {
-    std::string title;    // DocumentTitle and the criterion
-    std::string subtitle; // the basis and how to read the chart
+    std::string title;              // DocumentTitle and the criterion
+    std::string subtitle;           // the basis and how to read the chart
     std::vector<ChartPoint> points; // one per Index, in the battery's order
     std::array<ChartLine, 3> lines; // population mean, case mean, low cut-off
     std::vector<ChartCaptionLine> caption;

@@ -69,7 +69,7 @@ struct ProfileChartLayout {
     ChartBox plot;
     std::vector<double> tickScores;
     std::vector<PlacedText> tickLabels; // one for each of tickScores
-    std::vector<ChartPosition> points; // one per point of the content
+    std::vector<ChartPosition> points;  // one per point of the content
     std::vector<PointLabel> pointLabels;
     std::vector<IndexLabel> indexLabels;
     std::array<LineLabel, 3> lineLabels; // in the order of the content's lines

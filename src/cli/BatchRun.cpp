@@ -27,8 +27,7 @@ ByteSource SourceOf(RereadableInput& input)
 
 // Reads the whole file once before anything is written: for its structure, and for
 // whether it is UTF-8 throughout. A file that is not is read as Windows-1252.
-TextEncoding CheckBatchFile(RereadableInput& input, const std::string& path,
-                            const Battery& battery)
+TextEncoding CheckBatchFile(RereadableInput& input, const std::string& path, const Battery& battery)
 {
     BatchCaseReader cases(SourceOf(input), TextEncoding::Utf8, battery);
     while (cases.next()) {

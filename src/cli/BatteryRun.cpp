@@ -30,8 +30,8 @@ int RunWithBattery(const ReportRequest& request, const Battery& battery)
     if (!request.batchPath && given != battery.indexCount()) {
         TellProblem(*request.batteryPath,
                     battery.name + " has " + std::to_string(battery.indexCount()) +
-                        " Indices: give one score for each (" + Abbreviations(battery) +
-                        "), not " + std::to_string(given));
+                        " Indices: give one score for each (" + Abbreviations(battery) + "), not " +
+                        std::to_string(given));
         return UsageErrorStatus;
     }
     if (IsWais3(battery)) {

@@ -85,7 +85,8 @@ int RunBatteryChart(const ReportRequest& request, const Battery& battery)
     const BatteryResult result = AnalyseBatteryCase(battery, norms, *input);
     const std::string decimalMark = RegionalDecimalMark();
     PlainReportText report;
-    AppendBatteryReport(report, BatteryProgramTitle(battery), battery, norms, *input, result, decimalMark);
+    AppendBatteryReport(report, BatteryProgramTitle(battery), battery, norms, *input, result,
+                        decimalMark);
     return DrawChart(request, ComposeBatteryProfileChart(battery, *input, result, decimalMark),
                      report.text());
 }

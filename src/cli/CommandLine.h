@@ -22,9 +22,9 @@ struct ReportRequest {
     std::optional<std::string> csvPath;     // the batch's results instead of stdout
     std::optional<std::string> reportsPath; // every batch case's report
 
-    std::optional<std::string> batteryPath;      // a battery file: its Indices in place of the four
-    bool baseRates = false;                      // the battery's base-rate tables, as CSV
-    std::vector<std::string> batteryScoreTexts;  // with a battery, every score operand in order
+    std::optional<std::string> batteryPath;     // a battery file: its Indices in place of the four
+    bool baseRates = false;                     // the battery's base-rate tables, as CSV
+    std::vector<std::string> batteryScoreTexts; // with a battery, every score operand in order
 };
 
 struct CommandLine {

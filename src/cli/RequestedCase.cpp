@@ -50,58 +50,43 @@ std::optional<std::vector<std::string>> RequestedNotes(const std::string& path)
     }
 }
 
-// Tells a rejected score's warning; the warning box breaks its lines at carriage returns,
-// a terminal wants line feeds.
-void TellRejectedScore(std::string message)
+// The case once its scores passed, with the request's choices and notes; nothing once told
+// why not. A rejected score's warning box breaks its lines at carriage returns; a terminal
+// wants line feeds.
+template <typename Input, typename Validation>
+std::optional<Input> CompleteCase(const ReportRequest& request, const Validation& validation)
 {
-    std::replace(message.begin(), message.end(), '\r', '\n');
-    std::cerr << message << '\n';
-}
-
-// Fills in the choices and notes once the scores passed; false once told why not.
-template <typename Input> bool CompleteInput(const ReportRequest& request, Input& input)
-{
+    if (!validation.passed()) {
+        std::string message = validation.message;
+        std::replace(message.begin(), message.end(), '\r', '\n');
+        std::cerr << message << '\n';
+        return std::nullopt;
+    }
     if (!FilesAreApart(request))
-        return false;
+        return std::nullopt;
+    Input input;
+    input.scores = validation.scores;
     input.criterion = request.criterion;
     input.basis = request.basis;
     if (request.notesPath) {
         std::optional<std::vector<std::string>> notes = RequestedNotes(*request.notesPath);
         if (!notes)
-            return false;
+            return std::nullopt;
         input.notes = std::move(*notes);
     }
-    return true;
+    return input;
 }
 
 } // namespace
 
 std::optional<CaseInput> RequestedCase(const ReportRequest& request)
 {
-    const ScoreValidation validation = ValidateScoreFields(request.scoreTexts);
-    if (!validation.passed()) {
-        TellRejectedScore(validation.message);
-        return std::nullopt;
-    }
-    CaseInput input;
-    input.scores = validation.scores;
-    if (!CompleteInput(request, input))
-        return std::nullopt;
-    return input;
+    return CompleteCase<CaseInput>(request, ValidateScoreFields(request.scoreTexts));
 }
 
 std::optional<BatteryCaseInput> RequestedBatteryCase(const ReportRequest& request,
                                                      const Battery& battery)
 {
-    const BatteryScoreValidation validation =
-        ValidateBatteryScoreFields(battery, request.batteryScoreTexts);
-    if (!validation.passed()) {
-        TellRejectedScore(validation.message);
-        return std::nullopt;
-    }
-    BatteryCaseInput input;
-    input.scores = validation.scores;
-    if (!CompleteInput(request, input))
-        return std::nullopt;
-    return input;
+    return CompleteCase<BatteryCaseInput>(
+        request, ValidateBatteryScoreFields(battery, request.batteryScoreTexts));
 }

@@ -39,10 +39,10 @@ BatteryScoreValidation ValidateBatteryScoreFields(const Battery& battery,
         const BatteryIndex& index = battery.indices[field];
         const std::string caption = BatteryFieldCaption(battery, field);
         const ScoreReading reading = ReadScoreField(fieldTexts[field], caption);
-        const RangeCheck range =
-            reading.inputError ? RangeCheck{}
-                               : CheckScoreRange(caption, reading.value, index.lowest,
-                                                 index.highest, ValidRange(battery, index));
+        const RangeCheck range = reading.inputError
+                                     ? RangeCheck{}
+                                     : CheckScoreRange(caption, reading.value, index.lowest,
+                                                       index.highest, ValidRange(battery, index));
         if (reading.inputError || !range.passed) {
             validation.failedField = field;
             validation.message = reading.inputError ? reading.message : range.message;

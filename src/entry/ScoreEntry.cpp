@@ -102,13 +102,14 @@ ScoreReading ReadScoreField(std::string_view fieldText, std::string_view labelCa
 RangeCheck CheckIndexRange(std::string_view labelCaption, double value)
 {
     return CheckScoreRange(labelCaption, value, 50.0, 150.0,
-                      "The valid range for WAIS-III Index scores is 50 to 150 ");
+                           "The valid range for WAIS-III Index scores is 50 to 150 ");
 }
 
 RangeCheck CheckProcessingSpeedRange(std::string_view labelCaption, double value)
 {
-    return CheckScoreRange(labelCaption, value, 54.0, 150.0,
-                      "The valid range for WAIS-III Processing Speed Index scores is 54 to 150  ");
+    return CheckScoreRange(
+        labelCaption, value, 54.0, 150.0,
+        "The valid range for WAIS-III Processing Speed Index scores is 54 to 150  ");
 }
 
 ScoreValidation ValidateScoreFields(const std::array<std::string, 4>& fieldTexts)

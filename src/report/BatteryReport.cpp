@@ -112,12 +112,13 @@ void AppendBatteryReport(ReportText& report, const std::string& programTitle,
                          std::string_view decimalMark)
 {
     const ReportLayout layout = IsWais3(battery)
-                                   ? Wais3ReportLayout(input.criterion)
-                                   : BatteryLayout(battery, norms, input.criterion, decimalMark);
+                                    ? Wais3ReportLayout(input.criterion)
+                                    : BatteryLayout(battery, norms, input.criterion, decimalMark);
     WriteReport(report, programTitle, layout, input, result, decimalMark);
 }
 
 std::string BatteryProgramTitle(const Battery& battery)
 {
-    return IsWais3(battery) ? ProgramTitle : "Brelvox.EXE: Analysis of " + battery.name + " Index Scores";
+    return IsWais3(battery) ? ProgramTitle
+                            : "Brelvox.EXE: Analysis of " + battery.name + " Index Scores";
 }

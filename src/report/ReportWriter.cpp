@@ -36,7 +36,8 @@ std::string DeviationLinePattern(const ReportLayout& layout, int index)
 std::string DifferenceLinePattern(const ReportLayout& layout, int pair)
 {
     const auto [a, b] = layout.pairs[pair];
-    std::string named = layout.abbreviations[a] + (layout.pairSaysMinus[pair] ? " minus " : " versus ") +
+    std::string named = layout.abbreviations[a] +
+                        (layout.pairSaysMinus[pair] ? " minus " : " versus ") +
                         layout.abbreviations[b];
     // A pair too long for the column keeps a blank before its difference.
     named.resize(std::max<std::size_t>(layout.pairColumn, named.size() + 1), ' ');

@@ -29,4 +29,3 @@ ReportLayout Wais3ReportLayout(AbnormalityCriterion criterion)
     };
     return layout;
 }
-

@@ -1,6 +1,7 @@
 #include "battery/BatteryAnalysis.h"
 
 #include "analysis/CaseAnalysis.h"
+#include "support/TrioBattery.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,8 @@ TEST(BatteryAnalysis, AgreesWithTheBuiltInAnalysisOnTheWais3sNumbers)
             const AnalysisResult expected = AnalyseCase(input);
             const BatteryResult actual = AnalyseBatteryCase(
                 wais3, norms, {{scores.begin(), scores.end()}, input.criterion, DefaultBasis, {}});
-            const std::string what = "case " + std::to_string(scores[0]) + ", criterion " +
-                                     std::to_string(c);
+            const std::string what =
+                "case " + std::to_string(scores[0]) + ", criterion " + std::to_string(c);
             EXPECT_DOUBLE_EQ(actual.caseMean, expected.caseMean) << what;
             EXPECT_DOUBLE_EQ(actual.meanZ, expected.meanZ) << what;
             for (int i = 0; i < IndexCount; ++i) {
@@ -49,16 +50,8 @@ TEST(BatteryAnalysis, AgreesWithTheBuiltInAnalysisOnTheWais3sNumbers)
 
 TEST(BatteryAnalysis, UsesTheBatterysOwnMeanAndSd)
 {
-    Battery scaled;
-    scaled.name = "Scaled";
-    scaled.mean = 10;
-    scaled.sd = 3;
-    scaled.indices = {{"Alpha", "A", 1, 19}, {"Beta", "B", 1, 19}, {"Gamma", "C", 1, 19}};
-    scaled.correlations = {{0.5}, {0.5, 0.5}};
-    BatteryNorms norms;
-    norms.deviationSD = {0.5773502691896257, 0.5773502691896257, 0.5773502691896257};
-    norms.differenceVariance = {1.0, 1.0, 1.0};
-    const BatteryResult result = AnalyseBatteryCase(scaled, norms, {{4, 10, 13}, {}, {}, {}});
+    const BatteryResult result =
+        AnalyseBatteryCase(TrioBattery(), TrioSpreads(), {{4, 10, 13}, {}, {}, {}});
     EXPECT_DOUBLE_EQ(result.zScores[0], -2.0);
     EXPECT_DOUBLE_EQ(result.caseMean, 9.0);
     EXPECT_TRUE(result.abnormallyLow[0]); // -2 < -1.645 at 5%

@@ -1,7 +1,6 @@
 #include "battery/BatteryFile.h"
 
 #include "files/IoError.h"
-
 #include "support/FileBytes.h"
 #include "support/ScratchFolder.h"
 
@@ -109,8 +108,9 @@ TEST(BatteryFile, NamesWhatIsWrong)
          Replaced(ThreeIndices, "[0.4, 0.3]", "[0.9, -0.9]"),
          "The correlations do not fit together (the matrix is not positive definite): "
          "check the row of C."},
-        {"a range upside down", Replaced(ThreeIndices, "lowest = 1, highest = 19 },\n  { name = \"Gamma\"",
-                                         "lowest = 19, highest = 1 },\n  { name = \"Gamma\""),
+        {"a range upside down",
+         Replaced(ThreeIndices, "lowest = 1, highest = 19 },\n  { name = \"Gamma\"",
+                  "lowest = 19, highest = 1 },\n  { name = \"Gamma\""),
          "Index 2 (Beta): the lowest score (19) must be below the highest (1)."},
         {"an Index without a name", Replaced(ThreeIndices, "name = \"Beta\", ", ""),
          "Index 2 has no name."},
@@ -128,8 +128,7 @@ TEST(BatteryFile, NamesWhatIsWrong)
          "unknown key \"SD\" on line 3."},
         {"no correlations", Replaced(ThreeIndices, "correlations", "correlation"),
          "unknown key \"correlation\""},
-        {"an SD of zero", Replaced(ThreeIndices, "sd = 3", "sd = 0"),
-         "The SD must be above 0."},
+        {"an SD of zero", Replaced(ThreeIndices, "sd = 3", "sd = 0"), "The SD must be above 0."},
     };
     for (const auto& c : cases)
         EXPECT_NE(ErrorOf(c.text).find(c.message), std::string::npos)

@@ -104,8 +104,8 @@ TEST(BatteryNorms, ReproduceEveryCellOfTheWais3TablesWithinTheirOwnPrecision)
             for (int count = 1; count <= table.largest; ++count)
                 EXPECT_NEAR(norms.BaseRatePercent(table.kind, AbnormalityCriterion(c), count),
                             BaseRatePercent(table.kind, AbnormalityCriterion(c), count), 0.15)
-                    << "kind " << static_cast<int>(table.kind) << ", criterion " << c
-                    << ", count " << count;
+                    << "kind " << static_cast<int>(table.kind) << ", criterion " << c << ", count "
+                    << count;
 }
 
 TEST(BatteryNorms, GiveTheBinomialTailForLowScoresOfUncorrelatedIndices)
@@ -173,8 +173,8 @@ TEST(BatteryNorms, AreKeptForTheSameMatrixAndBuiltInForTheWais3)
     EXPECT_EQ(&CachedBatteryNorms(renamed), &first);
 
     const BatteryNorms& wais3 = CachedBatteryNorms(Wais3Battery());
-    EXPECT_EQ(wais3.deviationPercents[4][1], BaseRatePercent(BaseRateKind::Deviations,
-                                                             AbnormalityCriterion(4), 2));
+    EXPECT_EQ(wais3.deviationPercents[4][1],
+              BaseRatePercent(BaseRateKind::Deviations, AbnormalityCriterion(4), 2));
 }
 
 } // namespace
