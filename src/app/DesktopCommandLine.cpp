@@ -9,11 +9,13 @@ namespace {
 
 constexpr const char* Help =
     "Opens the worksheet for one case's four WAIS-III Index scores; each Compute adds\n"
-    "the case's report to the results viewer. It takes no operands.\n"
+    "the case's report to the results viewer. With FILE, a battery file, the worksheet\n"
+    "takes that battery's Indices instead.\n"
     "\n"
-    "Usage: brelvox\n"
+    "Usage: brelvox [FILE]\n"
     "       brelvox --help | --version\n"
     "\n"
+    "  FILE         A battery file (.brelvox.toml) to use in place of the WAIS-III\n"
     "  -h, --help   Print this help and exit\n"
     "  --version    Print the program's name and version and exit\n"
     "\n"

@@ -30,6 +30,10 @@ int Run(Application& application)
     TfrmTemplate frmTemplate(StateFilePath());
     TfrmTemplateResults frmTemplateResults;
     frmTemplate.setResultsViewer(&frmTemplateResults);
+    // `brelvox FILE` opens the battery file FILE, as the desktop does for a battery file.
+    const QStringList operands = QCoreApplication::arguments().mid(1);
+    if (!operands.isEmpty())
+        frmTemplate.openBatteryFile(operands.constFirst());
 
     QuitAfterFirstPaint::InstallIfRequested(frmTemplate);
     frmTemplate.show();

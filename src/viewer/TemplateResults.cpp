@@ -14,6 +14,7 @@
 #include "platform/Printer.h"
 #include "platform/SaveFileDialog.h"
 #include "platform/WindowPlacement.h"
+#include "report/BatteryReport.h"
 #include "report/DecimalMark.h"
 #include "report/ProgramTitle.h"
 #include "report/ResultsReport.h"
@@ -152,6 +153,18 @@ void TfrmTemplateResults::showReport(const CaseInput& input, const AnalysisResul
     show();
     setWindowTitle(QStringLiteral("Results viewer: ") + QString::fromUtf8(ProgramTitle));
     AppendReport(*m_reportText, ProgramTitle, input, result, RegionalDecimalMark());
+    m_reportText->showAppendedLines();
+}
+
+void TfrmTemplateResults::showBatteryReport(const Battery& battery, const BatteryNorms& norms,
+                                            const BatteryCaseInput& input,
+                                            const BatteryResult& result)
+{
+    const std::string title = BatteryProgramTitle(battery);
+    show();
+    setWindowTitle(QStringLiteral("Results viewer: ") + QString::fromStdString(title));
+    AppendBatteryReport(*m_reportText, title, battery, norms, input, result,
+                        RegionalDecimalMark());
     m_reportText->showAppendedLines();
 }
 

@@ -13,6 +13,10 @@ class QMenuBar;
 class QMenu;
 class QAction;
 class MemoReportText;
+struct Battery;
+struct BatteryNorms;
+struct BatteryCaseInput;
+struct BatteryResult;
 
 // The results viewer: holds the report text, which every Compute appends to, and saves,
 // prints, clears it, returns to the worksheet or ends the program. Created hidden. Besides
@@ -28,6 +32,10 @@ public:
     // The end of a Compute: shows the viewer, captions it "Results viewer: " and the program
     // title, and appends the case's report with the regional decimal mark.
     void showReport(const CaseInput& input, const AnalysisResult& result);
+    // The same for a case of any other battery, whose name takes the WAIS-III's place in
+    // the caption and the report's title.
+    void showBatteryReport(const Battery& battery, const BatteryNorms& norms,
+                           const BatteryCaseInput& input, const BatteryResult& result);
 
     // The report text exactly as Save Output writes it: every line break as CR LF.
     QByteArray savedBytes() const;

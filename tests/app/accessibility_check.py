@@ -10,6 +10,8 @@ After each Compute the report's caret must wait at the new report's first line. 
 Save dialog's file-name field every request for a character, word, sentence or line, at
 every offset, must be answered within a second and with the right text. Then it starts the program again on a screen scaled 2x, where the fixed-size windows are
 larger than the screen, and checks that each window opens with its top-left corner on it.
+Last it opens the battery menu with F10 and the Matrix Entry dialog from it, and checks
+that their items and controls are named and that Tab goes through the dialog in order.
 
 Usage: accessibility_check.py BRELVOX
 Prints each failure and exits with 1; every wait gives up with a message after a while.
@@ -70,7 +72,8 @@ WORKSHEET_TAB_ORDER = [
 ]
 
 # The roles under which screen readers present a control the keyboard reaches.
-CONTROL_ROLES = {"text", "push button", "radio button", "label", "menu", "menu item"}
+CONTROL_ROLES = {"text", "push button", "radio button", "label", "menu", "menu item",
+                 "spin button"}
 
 failures = []
 
@@ -534,7 +537,58 @@ def main():
             process.kill()
             process.wait()
     check_scaled_windows(program)
+    check_battery_controls(program)
     finish()
+
+
+# The battery menu and the Matrix Entry dialog, from the keyboard alone.
+
+MATRIX_ENTRY_TAB_ORDER = [
+    ("text", "Battery name"),
+    ("text", "Source of the correlations"),
+    ("spin button", "Number of Indices"),
+    ("text", "Index 1 name"),
+    ("text", "Index 1 abbreviation"),
+]
+
+
+def check_battery_menu(app, reader):
+    """F10 opens the battery menu at its first item, each item told by name."""
+    key("F10")
+    for item in ["Open Battery File...", "Matrix Entry...", "Built-in WAIS-III"]:
+        reader.wait_for_focus("menu item", item, "the battery menu")
+        key("Down")
+    key("Escape")
+
+
+def check_matrix_entry(app, reader):
+    """Matrix Entry from the battery menu: every control named, Tab in reading order."""
+    key("F10")
+    reader.wait_for_focus("menu item", "Open Battery File...", "F10")
+    key("Down", "Return")
+    dialog = wait_for("the Matrix Entry dialog",
+                      lambda: showing_window(app, "dialog", "Matrix Entry"))
+    check_controls(dialog, "Matrix Entry")
+    reader.wait_for_focus(*MATRIX_ENTRY_TAB_ORDER[0], "Matrix Entry opened")
+    for role, name in MATRIX_ENTRY_TAB_ORDER[1:]:
+        key("Tab")
+        reader.wait_for_focus(role, name, "Tab in Matrix Entry")
+    key("Escape")
+    wait_for("the Matrix Entry dialog to close on Escape",
+             lambda: showing_window(app, "dialog", "Matrix Entry") is None)
+
+
+def check_battery_controls(program):
+    reader = ScreenReader()
+    process = start(program)
+    try:
+        app = wait_for("the program in the accessibility tree", application)
+        wait_for("the worksheet", lambda: showing_window(app, "filler", PROGRAM_TITLE))
+        check_battery_menu(app, reader)
+        check_matrix_entry(app, reader)
+    finally:
+        process.terminate()
+        process.wait(timeout=20)
 
 
 main()

@@ -34,7 +34,7 @@ for help in --help -h; do
     [ "$status" -eq 0 ] || fail "$help ended with status $status: $err"
     [ "$(head -n 1 "$work/out")" = "Brelvox: Analysis of WAIS-III Index Scores" ] ||
         fail "$help does not open with the title: $out"
-    grep -qx 'Usage: brelvox' "$work/out" || fail "$help shows no usage: $out"
+    grep -qx 'Usage: brelvox \[FILE\]' "$work/out" || fail "$help shows no usage: $out"
     [ -z "$err" ] || fail "$help wrote to standard error: $err"
 done
 

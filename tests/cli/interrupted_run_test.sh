@@ -65,6 +65,11 @@ run_and_end() { # SIGNAL DESCRIPTION COMMAND...
     kill -CONT "$tool_pid"
     local status=0
     wait "$tool_pid" || status=$?
+    # Job control may report the stop too; the run's end comes after it.
+    while [ "$status" -eq $((128 + $(kill -l STOP))) ]; do
+        status=0
+        wait "$tool_pid" || status=$?
+    done
     tool_pid=
     [ "$status" -eq $((128 + $(kill -l "$signal"))) ] ||
         fail "$description: $signal did not end the run (status $status): $(cat "$work/err")"

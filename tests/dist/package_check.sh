@@ -32,7 +32,8 @@ diff -u <(printf '%s\n' \
     ./usr/share/icons/hicolor/scalable/apps/org.brelvox.Brelvox.svg \
     ./usr/share/man/man1/brelvox-report.1.gz \
     ./usr/share/man/man1/brelvox.1.gz \
-    ./usr/share/metainfo/org.brelvox.Brelvox.metainfo.xml) \
+    ./usr/share/metainfo/org.brelvox.Brelvox.metainfo.xml \
+    ./usr/share/mime/packages/brelvox-battery.xml) \
     <(dpkg-deb -c "$package" | awk '$1 !~ /^d/ { print $6 }' | sort) ||
     fail "the package holds other files than these"
 
@@ -56,6 +57,15 @@ validation=$(desktop-file-validate "$root"/usr/share/applications/*.desktop 2>&1
 [ -z "$validation" ] || fail "desktop-file-validate: $validation"
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml >"$work/appstream" ||
     fail "appstreamcli: $(cat "$work/appstream")"
+# The battery file type as shared-mime-info reads it, and the menu entry that opens it.
+mkdir -p "$work/mime/packages"
+cp /usr/share/mime/packages/freedesktop.org.xml "$root"/usr/share/mime/packages/*.xml \
+    "$work/mime/packages"
+update-mime-database "$work/mime" 2>/dev/null || fail "shared-mime-info rejects the battery type"
+grep -qx 'application/x-brelvox-battery:\*\.brelvox\.toml' <(cut -d: -f2- "$work/mime/globs2") ||
+    fail "the battery type does not claim *.brelvox.toml: $(grep brelvox "$work/mime/globs2")"
+grep -qx 'MimeType=application/x-brelvox-battery;' "$root"/usr/share/applications/*.desktop ||
+    fail "the menu entry does not open battery files"
 for page in "$root"/usr/share/man/man1/*.1.gz; do
     LC_ALL=C MANWIDTH=80 man --warnings -l "$page" >"$work/$(basename "$page" .gz).txt" \
         2>"$work/warnings" || fail "man cannot render $page"
