@@ -78,8 +78,9 @@ TEST(BatteryFile, ReadsMeanSdAndRangesAsWritten)
 
 TEST(BatteryFile, ShippedExampleIsTheBuiltInWais3AndTheTemplateReads)
 {
-    EXPECT_TRUE(IsWais3(ReadBatteryFile(BRELVOX_EXAMPLES_DIR "/wais3.toml")));
-    EXPECT_EQ(ReadBatteryFile(BRELVOX_EXAMPLES_DIR "/battery-template.toml").indexCount(), 5);
+    EXPECT_TRUE(IsWais3(ReadBatteryFile(BRELVOX_EXAMPLES_DIR "/wais3.brelvox.toml")));
+    EXPECT_EQ(
+        ReadBatteryFile(BRELVOX_EXAMPLES_DIR "/battery-template.brelvox.toml").indexCount(), 5);
 }
 
 TEST(BatteryFile, NamesWhatIsWrong)

@@ -9,7 +9,7 @@
 
 namespace {
 
-const std::string Wais3File = EXAMPLES_DIR "/wais3.toml";
+const std::string Wais3File = EXAMPLES_DIR "/wais3.brelvox.toml";
 
 // Three Indices on a scale of mean 10 and SD 3, as a clinician would type them.
 const std::string ThreeIndices = R"(name = "Trio"

@@ -25,8 +25,8 @@ diff -u <(printf '%s\n' \
     ./usr/bin/brelvox \
     ./usr/bin/brelvox-report \
     ./usr/share/applications/org.brelvox.Brelvox.desktop \
-    ./usr/share/brelvox/examples/battery-template.toml \
-    ./usr/share/brelvox/examples/wais3.toml \
+    ./usr/share/brelvox/examples/battery-template.brelvox.toml \
+    ./usr/share/brelvox/examples/wais3.brelvox.toml \
     ./usr/share/doc/brelvox/changelog.gz \
     ./usr/share/doc/brelvox/copyright \
     ./usr/share/icons/hicolor/scalable/apps/org.brelvox.Brelvox.svg \
