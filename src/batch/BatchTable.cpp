@@ -2,6 +2,7 @@
 
 #include "BatchResultsTable.h"
 
+#include "analysis/Indices.h"
 #include "report/NumberFormat.h"
 
 #include <algorithm>
@@ -12,8 +13,13 @@ namespace {
 
 // Column roles, in the order a missing one is told.
 enum Role { Id, ScoreVC, ScorePO, ScoreWM, ScorePS, Criterion, Basis, RoleCount };
-constexpr std::array<const char*, RoleCount> RoleNames = {"id", "VC",        "PO",   "WM",
-                                                          "PS", "criterion", "basis"};
+constexpr std::array<const char*, RoleCount> RoleNames = {"id",
+                                                          IndexNames[VC].abbreviation,
+                                                          IndexNames[PO].abbreviation,
+                                                          IndexNames[WM].abbreviation,
+                                                          IndexNames[PS].abbreviation,
+                                                          "criterion",
+                                                          "basis"};
 constexpr int RequiredRoles = Criterion;
 
 bool SameName(std::string_view header, std::string_view name)

@@ -73,5 +73,5 @@ int RunChart(const ReportRequest& request)
     } catch (const OutputFailure& failure) {
         return ReportIoFailure(failure.name(), failure);
     }
-    return 0;
+    return SuccessStatus;
 }

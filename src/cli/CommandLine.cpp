@@ -4,6 +4,7 @@
 
 #include "analysis/CaseAnalysis.h"
 #include "chartpainter/ChartFormat.h"
+#include "entry/ScoreEntry.h"
 #include "report/ProgramTitle.h"
 
 #include <CLI/CLI.hpp>
@@ -17,9 +18,6 @@ constexpr const char* Description =
     "Prints the report of one case's four WAIS-III Index scores, checked and composed\n"
     "as the worksheet's Compute does; draws the case's profile chart; writes both into\n"
     "one PDF for the case file; or analyses a CSV file of cases into one table of results.";
-
-constexpr std::array<const char*, IndexCount> ValidRanges = {"50 to 150", "50 to 150", "50 to 150",
-                                                             "54 to 150"};
 
 // "Abnormal: shown by less than 0: 25%, 1: 15.87%, ... or 6: 1% of the population".
 std::string CriterionHelp()
@@ -139,7 +137,7 @@ CommandLine ParseCommandLine(int argc, const char* const argv[])
     for (int i = 0; i < IndexCount; ++i)
         scores[i] =
             app.add_option(IndexNames[i].abbreviation, request.scoreTexts[i],
-                           std::string(IndexNames[i].name) + " Index score, " + ValidRanges[i])
+                           std::string(IndexNames[i].name) + " Index score, " + ScoreRangeText(i))
                 ->type_name("SCORE")
                 ->excludes(batch);
 
@@ -154,7 +152,7 @@ CommandLine ParseCommandLine(int argc, const char* const argv[])
             throw CLI::ExcludesError(chart->get_name(), notes->get_name());
     } catch (const CLI::ParseError& error) {
         // The library's own statuses differ by fault; a script needs only "usage error".
-        commandLine.exitStatus = app.exit(error) == 0 ? 0 : UsageErrorStatus;
+        commandLine.exitStatus = app.exit(error) == 0 ? SuccessStatus : UsageErrorStatus;
         return commandLine;
     }
 

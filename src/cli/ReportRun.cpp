@@ -26,5 +26,5 @@ int RunReport(const ReportRequest& request)
     } catch (const OutputFailure& failure) {
         return ReportIoFailure(failure.name(), failure);
     }
-    return 0;
+    return SuccessStatus;
 }

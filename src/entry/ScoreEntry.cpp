@@ -7,16 +7,17 @@
 
 namespace {
 
-std::string RangeMessage(std::string_view caption, double value, const char* validRange)
+std::string RangeMessage(std::string_view caption, double value, const std::string& validRange)
 {
     // The fields accept only a point as decimal mark, so the message shows one too.
     return "INPUT ERROR\r(  " + std::string(caption) + "  " + FormatFixed(value, 3, 3, ".") +
            "  )\r" + validRange;
 }
 
-RangeCheck CheckRange(std::string_view caption, double value, double lowest, const char* validRange)
+RangeCheck CheckRange(std::string_view caption, double value, int index,
+                      const std::string& validRange)
 {
-    if (value >= lowest && value <= 150.0)
+    if (value >= ScoreRanges[index].lowest && value <= ScoreRanges[index].highest)
         return {};
     return {false, RangeMessage(caption, value, validRange)};
 }
@@ -26,6 +27,12 @@ RangeCheck CheckRange(std::string_view caption, double value, double lowest, con
 std::string ScoreFieldCaption(int index)
 {
     return std::string(IndexNames[index].name) + " Index score:";
+}
+
+std::string ScoreRangeText(int index)
+{
+    return std::to_string(ScoreRanges[index].lowest) + " to " +
+           std::to_string(ScoreRanges[index].highest);
 }
 
 bool NumericKeyFilter(char32_t key)
@@ -100,14 +107,15 @@ ScoreReading ReadScoreField(std::string_view fieldText, std::string_view labelCa
 
 RangeCheck CheckIndexRange(std::string_view labelCaption, double value)
 {
-    return CheckRange(labelCaption, value, 50.0,
-                      "The valid range for WAIS-III Index scores is 50 to 150 ");
+    return CheckRange(labelCaption, value, VC,
+                      "The valid range for WAIS-III Index scores is " + ScoreRangeText(VC) + " ");
 }
 
 RangeCheck CheckProcessingSpeedRange(std::string_view labelCaption, double value)
 {
-    return CheckRange(labelCaption, value, 54.0,
-                      "The valid range for WAIS-III Processing Speed Index scores is 54 to 150  ");
+    return CheckRange(labelCaption, value, PS,
+                      "The valid range for WAIS-III Processing Speed Index scores is " +
+                          ScoreRangeText(PS) + "  ");
 }
 
 ScoreValidation ValidateScoreFields(const std::array<std::string, 4>& fieldTexts)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/Indices.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -40,8 +42,19 @@ struct RangeCheck {
     std::string message;
 };
 
-RangeCheck CheckIndexRange(std::string_view labelCaption, double value);           // 50..150
-RangeCheck CheckProcessingSpeedRange(std::string_view labelCaption, double value); // 54..150
+// The scores each Index's field accepts, in the order of IndexNames.
+struct ScoreRange {
+    int lowest;
+    int highest;
+};
+inline constexpr std::array<ScoreRange, IndexCount> ScoreRanges = {
+    {{50, 150}, {50, 150}, {50, 150}, {54, 150}}};
+
+// "50 to 150" for VC.
+std::string ScoreRangeText(int index);
+
+RangeCheck CheckIndexRange(std::string_view labelCaption, double value);           // VC, PO, WM
+RangeCheck CheckProcessingSpeedRange(std::string_view labelCaption, double value); // PS
 
 // Reads and checks the four fields in order VC, PO, WM, PS and stops at the first
 // failure, naming the field (0..3) and its warning.

@@ -1,6 +1,6 @@
 #include "viewer/TemplateResults.h"
 
-#include "platform/ErrorDisplay.h"
+#include "platform/ApplicationTitle.h"
 #include "platform/SaveFileDialog.h"
 #include "support/BoxRecorder.h"
 #include "support/ButtonKeys.h"
@@ -259,7 +259,7 @@ TEST_F(Viewer, FailedSaveShowsTheErrorAndKeepsTheText)
 
         ASSERT_EQ(boxes.shown().size(), 1u) << row.rule;
         EXPECT_EQ(boxes.shown()[0].kind, Kind::Error) << row.rule;
-        EXPECT_EQ(boxes.shown()[0].caption, ErrorDisplay::ApplicationTitle()) << row.rule;
+        EXPECT_EQ(boxes.shown()[0].caption, ApplicationTitle()) << row.rule;
         EXPECT_EQ(boxes.shown()[0].text, row.message) << row.rule;
         EXPECT_EQ(m_viewer.savedBytes(), before) << row.rule;
         EXPECT_EQ(m_proposals.back(), QFileInfo(row.path).absoluteFilePath())

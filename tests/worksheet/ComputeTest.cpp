@@ -1,7 +1,7 @@
 // Compute's sequence once the scores pass: state file, analysis, viewer, report.
 #include "WorksheetFixture.h"
 
-#include "platform/ErrorDisplay.h"
+#include "platform/ApplicationTitle.h"
 #include "support/PermissionBitsApply.h"
 #include "worksheet/RadioGroup.h"
 
@@ -110,8 +110,8 @@ TEST_F(WorksheetTest, ReadOnlyFolderKeepsThePreviousFileAndAddsNoReport)
     fs::permissions(folder, fs::perms::owner_all);
     fs::permissions(statePath, fs::perms::owner_read | fs::perms::owner_write);
 
-    EXPECT_EQ(log, (std::vector<QString>{ErrorDisplay::ApplicationTitle() +
-                                         QStringLiteral("|File access denied.")}));
+    EXPECT_EQ(log,
+              (std::vector<QString>{ApplicationTitle() + QStringLiteral("|File access denied.")}));
     EXPECT_EQ(stateFileBytes(), "95 102.5 87 110     ");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
         << "no partial file is left beside it";

@@ -2,7 +2,7 @@
 #include "WorksheetFixture.h"
 
 #include "entry/StateFileLocation.h"
-#include "platform/ErrorDisplay.h"
+#include "platform/ApplicationTitle.h"
 #include "support/PermissionBitsApply.h"
 #include "worksheet/RadioGroup.h"
 
@@ -89,7 +89,7 @@ TEST_F(WorksheetTest, StateFileThatIsNoFileIsNotReadAndTheStartGoesOn)
         log.clear();
         open();
 
-        EXPECT_EQ(log, (std::vector<QString>{ErrorDisplay::ApplicationTitle() +
+        EXPECT_EQ(log, (std::vector<QString>{ApplicationTitle() +
                                              QStringLiteral("|File access denied.")}));
         EXPECT_EQ(fieldTexts(), (std::array<QString, 4>{}));
         EXPECT_TRUE(worksheet->isVisible());
@@ -144,8 +144,8 @@ TEST_F(WorksheetTest, UnreadableFileIsKeptForALaterStart)
     }
     fs::permissions(statePath, fs::perms::owner_read | fs::perms::owner_write);
 
-    EXPECT_EQ(log, (std::vector<QString>{ErrorDisplay::ApplicationTitle() +
-                                         QStringLiteral("|File access denied.")}));
+    EXPECT_EQ(log,
+              (std::vector<QString>{ApplicationTitle() + QStringLiteral("|File access denied.")}));
     EXPECT_EQ(fieldTexts(), (std::array<QString, 4>{}));
     EXPECT_TRUE(worksheet->isVisible());
     EXPECT_EQ(stateFileBytes(), "95 102.5 87 110     ");
