@@ -103,14 +103,14 @@ TEST_F(WorksheetTest, NewStateFileIsTheOwnersAloneAndAGivenModeStays)
     const mode_t mask = ::umask(022);
     open();
     setScores({"95", "102.5", "87", "110"});
-    worksheet->cmdComputeClick();
+    worksheet->cmdCompute->click();
     EXPECT_EQ(fs::status(statePath).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
     fs::permissions(statePath,
                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     viewer->cmdReturnClick();
     setScores({"100", "101", "102", "103"});
-    worksheet->cmdComputeClick();
+    worksheet->cmdCompute->click();
     ::umask(mask);
     EXPECT_EQ(stateFileBytes(), "100 101 102 103     ");
     EXPECT_EQ(fs::status(statePath).permissions(),
@@ -164,7 +164,7 @@ TEST_F(WorksheetTest, ComputeRejectsAnExponentRestoredFromTheFile)
     open();
     EXPECT_EQ(worksheet->txtInput1->text(), QStringLiteral("1e+300"));
 
-    worksheet->cmdComputeClick();
+    worksheet->cmdCompute->click();
 
     EXPECT_EQ(log, (std::vector<QString>{QStringLiteral(
                        "Warning|INPUT ERROR\r(  Verbal Comprehension Index score:  1e+300  )\r\r"
@@ -196,7 +196,7 @@ TEST_F(WorksheetTest, BadFileIsReplacedByTheNextCompute)
     writeStateFile("95 102.5 abc 110");
     open();
     setScores({"95", "102.5", "87", "110"});
-    worksheet->cmdComputeClick();
+    worksheet->cmdCompute->click();
     EXPECT_EQ(stateFileBytes(), "95 102.5 87 110     ");
 }
 
@@ -243,7 +243,7 @@ TEST_F(WorksheetTest, AProgramFolderTheUserCannotWriteKeepsTheScoresInTheUsersSt
         statePath = StateFileLocation(programFolder, userFolder);
         open();
         setScores({"95", "102.5", "87", "110"});
-        worksheet->cmdComputeClick();
+        worksheet->cmdCompute->click();
         EXPECT_TRUE(viewer->isVisible()) << "the Compute went through";
         open();
     };
