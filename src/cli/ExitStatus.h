@@ -1,6 +1,6 @@
 #pragma once
 
-// Exit statuses of brelvox-report, for scripts: one when all is done, and one for each
+// Exit statuses of brelvox-report, for scripts: success, and a status of its own for each
 // kind of trouble.
 
 // Everything asked for was done and written.
