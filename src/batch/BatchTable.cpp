@@ -2,6 +2,7 @@
 
 #include "BatchResultsTable.h"
 
+#include "analysis/Indices.h"
 #include "report/NumberFormat.h"
 
 #include <algorithm>

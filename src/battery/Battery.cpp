@@ -23,9 +23,10 @@ Battery Wais3Battery()
     Battery wais3;
     wais3.name = "WAIS-III";
     wais3.source = "The difference variances of the built-in WAIS-III analysis";
-    for (const IndexName& index : IndexNames)
-        wais3.indices.push_back({index.name, index.abbreviation, 50, 150});
-    wais3.indices[PS].lowest = 54;
+    for (int i = 0; i < IndexCount; ++i)
+        wais3.indices.push_back({IndexNames[i].name, IndexNames[i].abbreviation,
+                                 static_cast<double>(ScoreRanges[i].lowest),
+                                 static_cast<double>(ScoreRanges[i].highest)});
     wais3.correlations = {{0.67}, {0.65, 0.63}, {0.53, 0.60, 0.55}};
     return wais3;
 }

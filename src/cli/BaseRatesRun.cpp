@@ -1,5 +1,6 @@
 #include "BaseRatesRun.h"
 
+#include "ExitStatus.h"
 #include "ToolOutput.h"
 
 #include "batch/CsvWriting.h"
@@ -30,5 +31,5 @@ int RunBaseRates(const Battery& battery)
     } catch (const OutputFailure& failure) {
         return ReportIoFailure(failure.name(), failure);
     }
-    return 0;
+    return SuccessStatus;
 }

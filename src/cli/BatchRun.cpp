@@ -110,7 +110,7 @@ int RunBatteryBatch(const ReportRequest& request, const Battery& battery)
     }
 
     if (tally.failed == 0)
-        return 0;
+        return SuccessStatus;
     TellProblem(path, FormatInteger(tally.failed, 1) + " of " + FormatInteger(tally.cases, 1) +
                           " cases failed their checks; their error column tells why");
     return FailedCasesStatus;

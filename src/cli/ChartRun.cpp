@@ -76,7 +76,7 @@ int DrawChart(const ReportRequest& request, const ProfileChartContent& chart,
     } catch (const OutputFailure& failure) {
         return ReportIoFailure(failure.name(), failure);
     }
-    return 0;
+    return SuccessStatus;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "analysis/CaseAnalysis.h"
 #include "chartpainter/ChartFormat.h"
+#include "entry/ScoreEntry.h"
 #include "report/ProgramTitle.h"
 
 #include <memory>
@@ -25,9 +26,6 @@ constexpr const char* ChartGroup = "Chart (with VC PO WM PS)";
 constexpr const char* CaseFileGroup = "Case file (with VC PO WM PS)";
 constexpr const char* BatchGroup = "Batch (in place of VC PO WM PS)";
 constexpr const char* ProgramGroup = "The program";
-
-constexpr std::array<const char*, IndexCount> ValidRanges = {"50 to 150", "50 to 150", "50 to 150",
-                                                             "54 to 150"};
 
 // "Abnormal: shown by less than 0: 25%, 1: 15.87%, ... or 6: 1% of the population".
 std::string CriterionHelp()
@@ -89,7 +87,7 @@ CommandLine ParseCommandLine(int argc, const char* const argv[])
     for (int i = 0; i < IndexCount; ++i)
         scores[i] =
             app.add_option(IndexNames[i].abbreviation, request.scoreTexts[i],
-                           std::string(IndexNames[i].name) + " Index score, " + ValidRanges[i])
+                           std::string(IndexNames[i].name) + " Index score, " + ScoreRangeText(i))
                 ->type_name("SCORE")
                 ->group(ReportGroup);
     std::string notesPath;
@@ -175,7 +173,7 @@ CommandLine ParseCommandLine(int argc, const char* const argv[])
                                                       "when --csv names a file for the table");
     } catch (const CLI::ParseError& error) {
         // The library's own statuses differ by fault; a script needs only "usage error".
-        commandLine.exitStatus = app.exit(error) == 0 ? 0 : UsageErrorStatus;
+        commandLine.exitStatus = app.exit(error) == 0 ? SuccessStatus : UsageErrorStatus;
         return commandLine;
     }
 

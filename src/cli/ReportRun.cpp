@@ -22,7 +22,7 @@ int WriteReport(const ReportRequest& request, const PlainReportText& report)
     } catch (const OutputFailure& failure) {
         return ReportIoFailure(failure.name(), failure);
     }
-    return 0;
+    return SuccessStatus;
 }
 
 } // namespace

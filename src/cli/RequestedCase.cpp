@@ -41,8 +41,9 @@ std::optional<std::vector<std::string>> RequestedNotes(const std::string& path)
         if (!notes)
             TellProblem(path, "longer than " +
                                   FormatInteger(static_cast<long long>(NotesFileReadLimit), 1) +
-                                  " bytes, which no notes file is (the worksheet's notes hold "
-                                  "250 characters); it is not read");
+                                  " bytes, which no notes file is (the worksheet's notes hold " +
+                                  FormatInteger(MaxNotesLength, 1) +
+                                  " characters); it is not read");
         return notes;
     } catch (const IoError& error) {
         ReportUnreadableInput(path, error);

@@ -29,6 +29,12 @@ std::string ScoreFieldCaption(int index)
     return std::string(IndexNames[index].name) + " Index score:";
 }
 
+std::string ScoreRangeText(int index)
+{
+    return std::to_string(ScoreRanges[index].lowest) + " to " +
+           std::to_string(ScoreRanges[index].highest);
+}
+
 bool NumericKeyFilter(char32_t key)
 {
     return key == 8 || key == 9 || key == 13 || key == '-' || key == '.' ||
@@ -101,15 +107,16 @@ ScoreReading ReadScoreField(std::string_view fieldText, std::string_view labelCa
 
 RangeCheck CheckIndexRange(std::string_view labelCaption, double value)
 {
-    return CheckScoreRange(labelCaption, value, 50.0, 150.0,
-                           "The valid range for WAIS-III Index scores is 50 to 150 ");
+    return CheckScoreRange(labelCaption, value, ScoreRanges[VC].lowest, ScoreRanges[VC].highest,
+                           "The valid range for WAIS-III Index scores is " + ScoreRangeText(VC) +
+                               " ");
 }
 
 RangeCheck CheckProcessingSpeedRange(std::string_view labelCaption, double value)
 {
-    return CheckScoreRange(
-        labelCaption, value, 54.0, 150.0,
-        "The valid range for WAIS-III Processing Speed Index scores is 54 to 150  ");
+    return CheckScoreRange(labelCaption, value, ScoreRanges[PS].lowest, ScoreRanges[PS].highest,
+                           "The valid range for WAIS-III Processing Speed Index scores is " +
+                               ScoreRangeText(PS) + "  ");
 }
 
 ScoreValidation ValidateScoreFields(const std::array<std::string, 4>& fieldTexts)

@@ -5,6 +5,7 @@
 #include "WorksheetDescription.h"
 
 #include "analysis/CaseAnalysis.h"
+#include "entry/NotesFile.h"
 #include "entry/ScoreEntry.h"
 #include "entry/StateFile.h"
 #include "entry/StateFileLocation.h"
@@ -34,7 +35,6 @@
 
 namespace {
 
-constexpr int MaxNotesLength = 250;
 // Above this many characters the description needs a scroll bar.
 constexpr int DescriptionFitLength = 550;
 

@@ -1,6 +1,7 @@
-#include "DecimalCommaLocale.h"
 #include "ReportTool.h"
 #include "ResultsTable.h"
+
+#include "support/DecimalCommaLocale.h"
 
 #include <gtest/gtest.h>
 

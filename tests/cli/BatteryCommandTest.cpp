@@ -1,6 +1,6 @@
-#include "DecimalCommaLocale.h"
 #include "ReportTool.h"
 
+#include "support/DecimalCommaLocale.h"
 #include "support/GoldenReports.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 # Checks the Debian package as the distribution and a user meet it: the files it holds,
 # its dependencies and lintian; the menu entry, the AppStream description and the manual
 # pages as installed; brelvox-report run from the unpacked package, its manual page
-# against its --help and against the exit statuses the README gives; and the desktop
+# against its --help and against the exit statuses the README and docs/ give; and the desktop
 # program run by an ordinary user from the read-only unpacked package.
 #
 # Usage: package_check.sh PACKAGE.deb
@@ -82,11 +82,12 @@ page="$work/brelvox-report.1.txt"
 for option in $("$tool" --help | grep -oE -- '(^|[ ,])--?[a-z][a-z-]*' | tr -d ' ,' | sort -u); do
     grep -qF -- "$option" "$page" || fail "the manual page does not describe $option"
 done
-# The statuses the README promises, each with an entry of its own under EXIT STATUS.
+# The statuses the README and docs/ promise, each with an entry of its own under EXIT STATUS.
 statuses=$(awk '/^EXIT STATUS/ { on = 1; next } /^[A-Z]/ { on = 0 }
     on && /^       [0-9]+( |$)/ { print $1 }' "$page")
-# The README names them as "exit status 2", "the exit status is then 1" and the like.
-for status in $(grep -oiE 'exit status( [a-z]+){0,3} [0-9]+' "$source_dir/README.md" |
+# They are named as "exit status 2", "the exit status is then 1" and the like.
+for status in $(grep -ohiE 'exit status( [a-z]+){0,3} [0-9]+' "$source_dir/README.md" \
+    "$source_dir"/docs/*.md |
     awk '{ print $NF }' | sort -u); do
     grep -qx "$status" <<<"$statuses" ||
         fail "the manual page has no entry for exit status $status (it lists: $statuses)"

@@ -1,4 +1,5 @@
 // Saving the report as a PDF from the printer menu, read back with poppler's tools.
+#include "platform/ApplicationTitle.h"
 #include "platform/ErrorDisplay.h"
 #include "support/BoxRecorder.h"
 #include "support/FileBytes.h"
@@ -197,7 +198,7 @@ TEST_F(PdfSave, FailedSaveShowsTheErrorAndLeavesTheEarlierFileUntouched)
 
     ASSERT_EQ(m_boxes.shown().size(), 1u);
     EXPECT_EQ(m_boxes.shown()[0].kind, Kind::Error);
-    EXPECT_EQ(m_boxes.shown()[0].caption, ErrorDisplay::ApplicationTitle());
+    EXPECT_EQ(m_boxes.shown()[0].caption, ApplicationTitle());
     EXPECT_EQ(m_boxes.shown()[0].text, "File access denied.");
     EXPECT_EQ(ReadBytes(earlier), "an earlier PDF");
     EXPECT_EQ(m_folder.fileNames(), std::vector<std::string>{"case.pdf"});

@@ -1,8 +1,11 @@
 #include "viewer/TemplateResults.h"
 
+#include "platform/ApplicationTitle.h"
 #include "platform/ErrorDisplay.h"
+#include "platform/SaveFileDialog.h"
 #include "support/BoxRecorder.h"
 #include "support/ButtonKeys.h"
+#include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/ModalWait.h"
 #include "support/PermissionBitsApply.h"
@@ -43,17 +46,10 @@ namespace {
 
 const std::string SeparatorRule(103, '-');
 
-QByteArray ReadBytes(const QString& path)
+// A saved file's bytes, as the viewer's own are compared.
+QByteArray SavedBytes(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    return QByteArray::fromStdString(ReadBytes(path.toStdString()));
 }
 
 // A viewer beside a stand-in worksheet, with the user's answers to the save dialog and the
@@ -102,7 +98,7 @@ TEST_F(Viewer, SavesOneReportByteForByteEndingInCrLf)
     compute(ExampleCase(DeviationBasis::ComparisonToMean, {"Referred by the memory clinic."}));
     save(pathOf("case.txt"));
 
-    const QByteArray saved = ReadBytes(pathOf("case.txt"));
+    const QByteArray saved = SavedBytes(pathOf("case.txt"));
     EXPECT_EQ(saved, WithCrLf(m_expected.lines()));
     EXPECT_TRUE(saved.startsWith("\r\n")) << "the report opens with an empty line";
     EXPECT_TRUE(saved.endsWith("\r\n"));
@@ -115,12 +111,12 @@ TEST_F(Viewer, SaveOverAFileKeepsWhoMayReadIt)
 {
     compute(ExampleCase(DeviationBasis::ComparisonToMean));
     const QString privateReport = pathOf("private.txt");
-    WriteBytes(privateReport, "earlier");
+    WriteBytes(privateReport.toStdString(), "earlier");
     const QFileDevice::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
     ASSERT_TRUE(QFile::setPermissions(privateReport, ownerOnly));
     save(privateReport);
 
-    EXPECT_EQ(ReadBytes(privateReport), WithCrLf(m_expected.lines()));
+    EXPECT_EQ(SavedBytes(privateReport), WithCrLf(m_expected.lines()));
     EXPECT_EQ(QFile::permissions(privateReport) & ~(QFile::ReadUser | QFile::WriteUser), ownerOnly);
     EXPECT_TRUE(m_boxes.shown().empty());
 }
@@ -131,7 +127,7 @@ TEST_F(Viewer, SavesTwoReportsWithTheSeparatorBetweenThem)
     compute(ExampleCase(DeviationBasis::PairwiseComparisons));
     save(pathOf("two.txt"));
 
-    const QByteArray saved = ReadBytes(pathOf("two.txt"));
+    const QByteArray saved = SavedBytes(pathOf("two.txt"));
     EXPECT_EQ(saved, WithCrLf(m_expected.lines()));
     EXPECT_EQ(saved.count(QByteArray::fromStdString("\r\n" + SeparatorRule + "\r\n")), 1);
 }
@@ -193,7 +189,7 @@ TEST_F(Viewer, TextTypedByTheUserIsPartOfTheReportText)
     compute(ExampleCase(DeviationBasis::PairwiseComparisons));
     save(pathOf("typed.txt"));
 
-    const QByteArray saved = ReadBytes(pathOf("typed.txt"));
+    const QByteArray saved = SavedBytes(pathOf("typed.txt"));
     EXPECT_EQ(saved, WithCrLf(m_expected.lines()));
     EXPECT_TRUE(saved.startsWith(
         QByteArray::fromStdString("Case 12, second session\r\n\r\n\r\n\r\n" + SeparatorRule)))
@@ -202,20 +198,20 @@ TEST_F(Viewer, TextTypedByTheUserIsPartOfTheReportText)
 
 TEST_F(Viewer, EmptyViewerSavesAnEmptyFile)
 {
-    WriteBytes(pathOf("results.txt"), "an earlier save");
+    WriteBytes(pathOf("results.txt").toStdString(), "an earlier save");
     save(pathOf("results.txt"));
-    EXPECT_EQ(ReadBytes(pathOf("results.txt")), QByteArray());
+    EXPECT_EQ(SavedBytes(pathOf("results.txt")), QByteArray());
     EXPECT_TRUE(m_boxes.shown().empty());
 }
 
 TEST_F(Viewer, CancellingTheSaveLeavesEveryFileAlone)
 {
     compute(ExampleCase(DeviationBasis::ComparisonToMean));
-    WriteBytes(pathOf("results.txt"), "an earlier save");
+    WriteBytes(pathOf("results.txt").toStdString(), "an earlier save");
     save(std::nullopt);
     save(std::nullopt);
 
-    EXPECT_EQ(ReadBytes(pathOf("results.txt")), "an earlier save");
+    EXPECT_EQ(SavedBytes(pathOf("results.txt")), "an earlier save");
     EXPECT_TRUE(m_boxes.shown().empty());
     EXPECT_EQ(m_proposals, (std::vector<QString>{"results.txt", "results.txt"}))
         << "a cancelled dialog keeps its first proposal";
@@ -230,7 +226,7 @@ TEST_F(Viewer, NextSaveProposesTheFileChosenLast)
 
     EXPECT_EQ(m_proposals,
               (std::vector<QString>{"results.txt", pathOf("first.txt"), pathOf("second.txt")}));
-    EXPECT_EQ(ReadBytes(pathOf("second.txt")), WithCrLf(m_expected.lines()));
+    EXPECT_EQ(SavedBytes(pathOf("second.txt")), WithCrLf(m_expected.lines()));
 }
 
 TEST_F(Viewer, FailedSaveShowsTheErrorAndKeepsTheText)
@@ -257,7 +253,7 @@ TEST_F(Viewer, FailedSaveShowsTheErrorAndKeepsTheText)
 
         ASSERT_EQ(boxes.shown().size(), 1u) << row.rule;
         EXPECT_EQ(boxes.shown()[0].kind, Kind::Error) << row.rule;
-        EXPECT_EQ(boxes.shown()[0].caption, ErrorDisplay::ApplicationTitle()) << row.rule;
+        EXPECT_EQ(boxes.shown()[0].caption, ApplicationTitle()) << row.rule;
         EXPECT_EQ(boxes.shown()[0].text, row.message) << row.rule;
         EXPECT_EQ(m_viewer.savedBytes(), before) << row.rule;
         EXPECT_EQ(m_proposals.back(), QFileInfo(row.path).absoluteFilePath())
@@ -299,7 +295,7 @@ TEST_F(Viewer, FailedSaveLeavesTheEarlierFileUntouched)
     ASSERT_GT(before.size(), 1000) << "the report text must not fit below the limit";
 
     for (const auto& row : rows) {
-        WriteBytes(earlierPath, "an earlier save");
+        WriteBytes(earlierPath.toStdString(), "an earlier save");
         BoxRecorder boxes;
         row.during([&] { save(earlierPath); });
         QFile::setPermissions(m_folder.path(),
@@ -309,7 +305,7 @@ TEST_F(Viewer, FailedSaveLeavesTheEarlierFileUntouched)
         ASSERT_EQ(boxes.shown().size(), 1u) << row.rule;
         EXPECT_EQ(boxes.shown()[0].kind, Kind::Error) << row.rule;
         EXPECT_EQ(boxes.shown()[0].text, row.message) << row.rule;
-        EXPECT_EQ(ReadBytes(earlierPath), "an earlier save") << row.rule;
+        EXPECT_EQ(SavedBytes(earlierPath), "an earlier save") << row.rule;
         EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                   QStringList{"results.txt"})
             << row.rule << ": no partial file is left beside it";
@@ -317,7 +313,7 @@ TEST_F(Viewer, FailedSaveLeavesTheEarlierFileUntouched)
     }
 
     save(earlierPath);
-    EXPECT_EQ(ReadBytes(earlierPath), WithCrLf(m_expected.lines()))
+    EXPECT_EQ(SavedBytes(earlierPath), WithCrLf(m_expected.lines()))
         << "the same save goes through once the folder takes files again";
 }
 

@@ -6,6 +6,7 @@
 #include "battery/BatteryFile.h"
 #include "entry/BatteryScoreEntry.h"
 #include "matrixentry/MatrixEntryDialog.h"
+#include "platform/ApplicationTitle.h"
 #include "platform/ErrorDisplay.h"
 #include "platform/OpenFileDialog.h"
 #include "report/BatteryReport.h"
@@ -225,7 +226,7 @@ TEST_F(BatteryWorksheetTest, UnusableBatteryFilesLeaveTheBatteryInUse)
     EXPECT_EQ(log, (std::vector<QString>{
                        "Warning|The battery file bad.brelvox.toml cannot be used.\r\r" +
                            QString::fromStdString(problem),
-                       ErrorDisplay::ApplicationTitle() + "|File not found."}));
+                       ApplicationTitle() + "|File not found."}));
     EXPECT_FALSE(worksheet->battery().has_value());
     EXPECT_EQ(visibleFields().size(), 4u);
 }

@@ -2,6 +2,7 @@
 #include "WorksheetFixture.h"
 
 #include "entry/StateFileLocation.h"
+#include "platform/ApplicationTitle.h"
 #include "platform/ErrorDisplay.h"
 #include "support/FileBytes.h"
 #include "support/PermissionBitsApply.h"
@@ -91,7 +92,7 @@ TEST_F(WorksheetTest, StateFileThatIsNoFileIsNotReadAndTheStartGoesOn)
         log.clear();
         open();
 
-        EXPECT_EQ(log, (std::vector<QString>{ErrorDisplay::ApplicationTitle() +
+        EXPECT_EQ(log, (std::vector<QString>{ApplicationTitle() +
                                              QStringLiteral("|File access denied.")}));
         EXPECT_EQ(fieldTexts(), (std::array<QString, 4>{}));
         EXPECT_TRUE(worksheet->isVisible());
@@ -113,7 +114,7 @@ TEST_F(WorksheetTest, NoLinkOrFolderWhereTheStateFileShouldBeIsFollowed)
             fs::create_symlink(clinicians, statePath);
         log.clear();
         open();
-        EXPECT_EQ(log, (std::vector<QString>{ErrorDisplay::ApplicationTitle() +
+        EXPECT_EQ(log, (std::vector<QString>{ApplicationTitle() +
                                              QStringLiteral("|File access denied.")}));
         EXPECT_EQ(fieldTexts(), (std::array<QString, 4>{}));
         fs::remove(statePath);
@@ -173,14 +174,14 @@ TEST_F(WorksheetTest, NewStateFileIsTheOwnersAloneAndAGivenModeStays)
     const mode_t mask = ::umask(022);
     open();
     setScores({"95", "102.5", "87", "110"});
-    worksheet->cmdComputeClick();
+    worksheet->cmdCompute->click();
     EXPECT_EQ(fs::status(statePath).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
     fs::permissions(statePath,
                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     viewer->cmdReturnClick();
     setScores({"100", "101", "102", "103"});
-    worksheet->cmdComputeClick();
+    worksheet->cmdCompute->click();
     ::umask(mask);
     EXPECT_EQ(stateFileBytes(), "100 101 102 103     ");
     EXPECT_EQ(fs::status(statePath).permissions(),
@@ -214,8 +215,8 @@ TEST_F(WorksheetTest, UnreadableFileIsKeptForALaterStart)
     }
     fs::permissions(statePath, fs::perms::owner_read | fs::perms::owner_write);
 
-    EXPECT_EQ(log, (std::vector<QString>{ErrorDisplay::ApplicationTitle() +
-                                         QStringLiteral("|File access denied.")}));
+    EXPECT_EQ(log,
+              (std::vector<QString>{ApplicationTitle() + QStringLiteral("|File access denied.")}));
     EXPECT_EQ(fieldTexts(), (std::array<QString, 4>{}));
     EXPECT_TRUE(worksheet->isVisible());
     EXPECT_EQ(stateFileBytes(), "95 102.5 87 110     ");
@@ -234,7 +235,7 @@ TEST_F(WorksheetTest, ComputeRejectsAnExponentRestoredFromTheFile)
     open();
     EXPECT_EQ(worksheet->txtInput1->text(), QStringLiteral("1e+300"));
 
-    worksheet->cmdComputeClick();
+    worksheet->cmdCompute->click();
 
     EXPECT_EQ(log, (std::vector<QString>{QStringLiteral(
                        "Warning|INPUT ERROR\r(  Verbal Comprehension Index score:  1e+300  )\r\r"
@@ -266,7 +267,7 @@ TEST_F(WorksheetTest, BadFileIsReplacedByTheNextCompute)
     writeStateFile("95 102.5 abc 110");
     open();
     setScores({"95", "102.5", "87", "110"});
-    worksheet->cmdComputeClick();
+    worksheet->cmdCompute->click();
     EXPECT_EQ(stateFileBytes(), "95 102.5 87 110     ");
 }
 
@@ -313,7 +314,7 @@ TEST_F(WorksheetTest, AProgramFolderTheUserCannotWriteKeepsTheScoresInTheUsersSt
         statePath = *StateFileLocation(programFolder, "", userFolder).path;
         open();
         setScores({"95", "102.5", "87", "110"});
-        worksheet->cmdComputeClick();
+        worksheet->cmdCompute->click();
         EXPECT_TRUE(viewer->isVisible()) << "the Compute went through";
         open();
     };
