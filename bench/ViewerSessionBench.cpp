@@ -174,9 +174,9 @@ void MeasureOneSession(const std::vector<Request>& requests, std::vector<Figures
 
         // Before the saves, which would leave the caches to the append in a state the
         // bare memo does not meet.
-        const double start = CpuSeconds();
+        const double appendStart = CpuSeconds();
         session.compute();
-        size.appendSeconds.push_back(CpuSeconds() - start);
+        size.appendSeconds.push_back(CpuSeconds() - appendStart);
         ++reports;
 
         for (int save = 0; save < SavesPerSize; ++save) {

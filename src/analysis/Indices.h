@@ -21,6 +21,14 @@ inline constexpr std::array<IndexName, IndexCount> IndexNames = {{
     {"PS", "Processing Speed"},
 }};
 
+// The scores each Index's field accepts, in the order of IndexNames.
+struct ScoreRange {
+    int lowest;
+    int highest;
+};
+inline constexpr std::array<ScoreRange, IndexCount> ScoreRanges = {
+    {{50, 150}, {50, 150}, {50, 150}, {54, 150}}};
+
 struct IndexPair {
     int first;
     int second;

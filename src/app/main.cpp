@@ -1,6 +1,9 @@
+#include "DesktopCommandLine.h"
+#include "DisplayConnection.h"
 #include "QuitAfterFirstPaint.h"
 
 #include "analysis/distrib.h"
+#include "files/FileDescriptor.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramStyle.h"
@@ -11,6 +14,7 @@
 #include <QIcon>
 
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -26,6 +30,10 @@ int Run(Application& application)
     TfrmTemplate frmTemplate(StateFilePath());
     TfrmTemplateResults frmTemplateResults;
     frmTemplate.setResultsViewer(&frmTemplateResults);
+    // `brelvox FILE` opens the battery file FILE, as the desktop does for a battery file.
+    const QStringList operands = QCoreApplication::arguments().mid(1);
+    if (!operands.isEmpty())
+        frmTemplate.openBatteryFile(operands.constFirst());
 
     QuitAfterFirstPaint::InstallIfRequested(frmTemplate);
     frmTemplate.show();
@@ -38,7 +46,12 @@ int Run(Application& application)
 
 int main(int argc, char* argv[])
 {
+    IgnoreFileSizeSignal();
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv))
+        return *status;
+    BeginDisplayConnection();
     Application application(argc, argv);
+    EndDisplayConnection();
     try {
         return Run(application);
     } catch (const std::bad_alloc&) {

@@ -3,16 +3,17 @@
 #include "BatchResultsTable.h"
 #include "CsvWriting.h"
 
+#include "report/BatteryReport.h"
 #include "report/ProgramTitle.h"
-#include "report/ResultsReport.h"
 #include "report/SavedReport.h"
 
 BatchTally AnalyseBatch(BatchCaseReader& cases, const BatchDefaults& defaults,
                         std::string_view decimalMark, const BatchWriter& table,
-                        const BatchWriter& reports)
+                        const BatchWriter& reports, const Battery& battery,
+                        const BatteryNorms& norms)
 {
     std::string record;
-    AppendCsvRecord(record, ResultColumnNames(cases.extraNames()));
+    AppendCsvRecord(record, ResultColumnNames(cases.extraNames(), battery));
     table(record);
 
     // Text taken out still counts as held, so that each report after the first is set off
@@ -20,15 +21,16 @@ BatchTally AnalyseBatch(BatchCaseReader& cases, const BatchDefaults& defaults,
     PlainReportText reportText;
     BatchTally tally;
     while (const std::optional<BatchCase> batchCase = cases.next()) {
-        const CheckedCase checked = CheckBatchCase(*batchCase, defaults);
+        const CheckedCase checked = CheckBatchCase(*batchCase, defaults, battery, norms);
         record.clear();
-        AppendCsvRecord(record, ResultFields(*batchCase, checked));
+        AppendCsvRecord(record, ResultFields(*batchCase, checked, battery, norms));
         table(record);
         ++tally.cases;
         if (!checked.passed()) {
             ++tally.failed;
         } else if (reports) {
-            AppendReport(reportText, ProgramTitle, checked.input, checked.result, decimalMark);
+            AppendBatteryReport(reportText, BatteryProgramTitle(battery), battery, norms,
+                                checked.input, checked.result, decimalMark);
             reports(SavedReportBytes(reportText.takeText()));
         }
     }

@@ -21,6 +21,8 @@ struct BatchTally {
 // case's report as the results viewer would save it after one Compute per case (the
 // separator block between reports, CR LF line ends), its numbers with `decimalMark`.
 // Raises what the reader and the writers raise.
+// The cases are the battery's (the reader's own), analysed with its `norms`.
 BatchTally AnalyseBatch(BatchCaseReader& cases, const BatchDefaults& defaults,
                         std::string_view decimalMark, const BatchWriter& table,
-                        const BatchWriter& reports);
+                        const BatchWriter& reports, const Battery& battery = Wais3Battery(),
+                        const BatteryNorms& norms = CachedBatteryNorms(Wais3Battery()));

@@ -1,20 +1,13 @@
 #include "BatchCaseCheck.h"
 
+#include "entry/BatteryScoreEntry.h"
+#include "entry/MessageLine.h"
 #include "entry/NotesFile.h"
-#include "entry/ScoreEntry.h"
 
 #include <charconv>
 #include <optional>
 
 namespace {
-
-std::string OneLine(const std::string& message)
-{
-    std::string line;
-    for (const char c : message)
-        line += c == '\r' ? std::string(" / ") : std::string(1, c);
-    return line;
-}
 
 std::optional<AbnormalityCriterion> ReadCriterion(const std::string& text)
 {
@@ -38,15 +31,17 @@ std::optional<DeviationBasis> ReadBasis(const std::string& text)
 
 } // namespace
 
-CheckedCase CheckBatchCase(const BatchCase& batchCase, const BatchDefaults& defaults)
+CheckedCase CheckBatchCase(const BatchCase& batchCase, const BatchDefaults& defaults,
+                           const Battery& battery, const BatteryNorms& norms)
 {
     CheckedCase checked;
-    const ScoreValidation validation = ValidateScoreFields(batchCase.scoreTexts);
+    const BatteryScoreValidation validation =
+        ValidateBatteryScoreFields(battery, batchCase.scoreTexts);
     if (!validation.passed()) {
-        checked.error = OneLine(validation.message);
+        checked.error = MessageLine(validation.message);
         return checked;
     }
-    CaseInput& input = checked.input;
+    BatteryCaseInput& input = checked.input;
     input.scores = validation.scores;
     input.criterion = defaults.criterion;
     input.basis = defaults.basis;
@@ -70,6 +65,6 @@ CheckedCase CheckBatchCase(const BatchCase& batchCase, const BatchDefaults& defa
         input.basis = *basis;
     }
     input.notes = SplitNotesLines(batchCase.id);
-    checked.result = AnalyseCase(input);
+    checked.result = AnalyseBatteryCase(battery, norms, input);
     return checked;
 }

@@ -2,7 +2,7 @@
 
 #include "BatchTable.h"
 
-#include "analysis/CaseAnalysis.h"
+#include "battery/BatteryAnalysis.h"
 
 #include <string>
 
@@ -14,15 +14,17 @@ struct BatchDefaults {
 
 // A case checked and, when it passed, analysed. `error` is empty when it passed.
 struct CheckedCase {
-    CaseInput input;
-    AnalysisResult result;
+    BatteryCaseInput input;
+    BatteryResult result;
     std::string error;
 
     bool passed() const { return error.empty(); }
 };
 
-// Checks the scores as the worksheet's Compute does (its message, carriage returns
-// shown as " / "), then the criterion and basis cells where the file has them. An empty
+// Checks the scores as the worksheet's Compute does (its message on one line), then the criterion and basis cells where the file has them. An empty
 // criterion or basis cell takes the default. A criterion is a whole number 0..6; a basis
 // is pairwise, mean, 0 or 1. The row's id becomes the notes, so that its report names it.
-CheckedCase CheckBatchCase(const BatchCase& batchCase, const BatchDefaults& defaults);
+// A battery's case is analysed with its norms, which `norms` gives (CachedBatteryNorms).
+CheckedCase CheckBatchCase(const BatchCase& batchCase, const BatchDefaults& defaults,
+                           const Battery& battery = Wais3Battery(),
+                           const BatteryNorms& norms = CachedBatteryNorms(Wais3Battery()));

@@ -2,48 +2,51 @@
 
 #include "CsvWriting.h"
 
-#include "analysis/BaseRates.h"
-#include "analysis/Indices.h"
 #include "report/NumberFormat.h"
-
-#include <array>
 
 namespace {
 
 // Columns from the first score up to the last base rate.
-constexpr std::size_t ResultColumnCount = 4 + 2 + 4 + 1 + 4 + 4 + 6 + 6 + 3 + 3;
-
-std::string PairName(const IndexPair& pair)
+std::size_t ResultColumnCount(const Battery& battery)
 {
-    return std::string(IndexNames[pair.first].abbreviation) + "_" +
-           IndexNames[pair.second].abbreviation;
+    const auto k = static_cast<std::size_t>(battery.indexCount());
+    const auto pairs = static_cast<std::size_t>(battery.pairCount());
+    return k + 2 + k + 1 + k + k + pairs + pairs + 3 + 3;
 }
 
-template <std::size_t N>
-void AppendNumbers(std::vector<std::string>& fields, const std::array<double, N>& values)
+std::string PairName(const Battery& battery, const IndexPair& pair)
+{
+    return battery.indices[pair.first].abbreviation + "_" +
+           battery.indices[pair.second].abbreviation;
+}
+
+void AppendNumbers(std::vector<std::string>& fields, const std::vector<double>& values)
 {
     for (const double value : values)
         fields.push_back(CsvNumber(value));
 }
 
 // Empty where the count is 0: the report prints no looked-up rate there.
-std::string BaseRateField(BaseRateKind kind, AbnormalityCriterion criterion, int count)
+std::string BaseRateField(const BatteryNorms& norms, BaseRateKind kind,
+                          AbnormalityCriterion criterion, int count)
 {
-    return count > 0 ? CsvNumber(BaseRatePercent(kind, criterion, count)) : std::string();
+    return count > 0 ? CsvNumber(norms.BaseRatePercent(kind, criterion, count)) : std::string();
 }
 
 } // namespace
 
-std::vector<std::string> ResultColumnNames(const std::vector<std::string>& extraNames)
+std::vector<std::string> ResultColumnNames(const std::vector<std::string>& extraNames,
+                                           const Battery& battery)
 {
     std::vector<std::string> names = {"id"};
     const auto perIndex = [&](const std::string& suffix) {
-        for (const IndexName& index : IndexNames)
+        for (const BatteryIndex& index : battery.indices)
             names.push_back(index.abbreviation + suffix);
     };
+    const std::vector<IndexPair> pairs = BatteryPairs(battery.indexCount());
     const auto perPair = [&](const std::string& suffix) {
-        for (const IndexPair& pair : IndexPairs)
-            names.push_back(PairName(pair) + suffix);
+        for (const IndexPair& pair : pairs)
+            names.push_back(PairName(battery, pair) + suffix);
     };
     perIndex("");
     names.insert(names.end(), {"criterion", "basis"});
@@ -60,12 +63,13 @@ std::vector<std::string> ResultColumnNames(const std::vector<std::string>& extra
     return names;
 }
 
-std::vector<std::string> ResultFields(const BatchCase& batchCase, const CheckedCase& checked)
+std::vector<std::string> ResultFields(const BatchCase& batchCase, const CheckedCase& checked,
+                                      const Battery& battery, const BatteryNorms& norms)
 {
     std::vector<std::string> fields = {batchCase.id};
     if (checked.passed()) {
-        const CaseInput& input = checked.input;
-        const AnalysisResult& result = checked.result;
+        const BatteryCaseInput& input = checked.input;
+        const BatteryResult& result = checked.result;
         AppendNumbers(fields, result.scores);
         fields.push_back(FormatInteger(input.criterion.itemIndex(), 1));
         fields.push_back(BasisKeywords[ItemIndex(input.basis)]);
@@ -77,13 +81,16 @@ std::vector<std::string> ResultFields(const BatchCase& batchCase, const CheckedC
         AppendNumbers(fields, result.differencePercents);
         for (const int count : {result.lowCount, result.deviationCount, result.differenceCount})
             fields.push_back(FormatInteger(count, 1));
-        fields.push_back(BaseRateField(BaseRateKind::LowScores, input.criterion, result.lowCount));
         fields.push_back(
-            BaseRateField(BaseRateKind::Deviations, input.criterion, result.deviationCount));
+            BaseRateField(norms, BaseRateKind::LowScores, input.criterion, result.lowCount));
         fields.push_back(
-            BaseRateField(BaseRateKind::Differences, input.criterion, result.differenceCount));
+            BaseRateField(norms, BaseRateKind::Deviations, input.criterion, result.deviationCount));
+        fields.push_back(BaseRateField(norms, BaseRateKind::Differences, input.criterion,
+                                       result.differenceCount));
     } else {
-        fields.resize(1 + ResultColumnCount);
+        // The scores as the file gives them, so that the row shows what to mend.
+        fields.insert(fields.end(), batchCase.scoreTexts.begin(), batchCase.scoreTexts.end());
+        fields.resize(1 + ResultColumnCount(battery));
     }
     fields.insert(fields.end(), batchCase.extraFields.begin(), batchCase.extraFields.end());
     fields.push_back(checked.error);

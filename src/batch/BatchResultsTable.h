@@ -10,8 +10,14 @@
 
 // id, the scores and choices, every result of the analysis, the three base rates, the
 // file's other columns and, last, error.
-std::vector<std::string> ResultColumnNames(const std::vector<std::string>& extraNames);
+// The battery's abbreviations name the columns of its Indices and pairs ("VC_PO").
+std::vector<std::string> ResultColumnNames(const std::vector<std::string>& extraNames,
+                                           const Battery& battery = Wais3Battery());
 
 // The fields of one case under ResultColumnNames. A case that failed its checks has
-// only its id, its other columns and its error.
-std::vector<std::string> ResultFields(const BatchCase& batchCase, const CheckedCase& checked);
+// only its id, its scores as the file gives them, its other columns and its error.
+// The base rates are the battery's `norms`.
+std::vector<std::string>
+ResultFields(const BatchCase& batchCase, const CheckedCase& checked,
+             const Battery& battery = Wais3Battery(),
+             const BatteryNorms& norms = CachedBatteryNorms(Wais3Battery()));

@@ -2,6 +2,7 @@
 
 #include "BatchResultsTable.h"
 
+#include "analysis/Indices.h"
 #include "report/NumberFormat.h"
 
 #include <algorithm>
@@ -10,11 +11,10 @@
 
 namespace {
 
-// Column roles, in the order a missing one is told.
-enum Role { Id, ScoreVC, ScorePO, ScoreWM, ScorePS, Criterion, Basis, RoleCount };
-constexpr std::array<const char*, RoleCount> RoleNames = {"id", "VC",        "PO",   "WM",
-                                                          "PS", "criterion", "basis"};
-constexpr int RequiredRoles = Criterion;
+// Column roles, in the order a missing one is told: id, one per Index, then these two.
+constexpr int Id = 0;
+constexpr int FirstScore = 1;
+constexpr int OptionalRoles = 2;
 
 bool SameName(std::string_view header, std::string_view name)
 {
@@ -29,17 +29,17 @@ bool SameName(std::string_view header, std::string_view name)
     });
 }
 
-int RoleOf(std::string_view header)
+// The role's number, or the number of roles for a column of no role.
+int RoleOf(const std::vector<std::string>& roleNames, std::string_view header)
 {
-    for (int role = 0; role < RoleCount; ++role)
-        if (SameName(header, RoleNames[role]))
-            return role;
-    return RoleCount;
+    for (std::size_t role = 0; role < roleNames.size(); ++role)
+        if (SameName(header, roleNames[role]))
+            return static_cast<int>(role);
+    return static_cast<int>(roleNames.size());
 }
 
-bool IsResultColumn(std::string_view header)
+bool IsResultColumn(const std::vector<std::string>& results, std::string_view header)
 {
-    static const std::vector<std::string> results = ResultColumnNames({});
     return std::any_of(results.begin(), results.end(),
                        [&](const std::string& name) { return SameName(header, name); });
 }
@@ -60,36 +60,46 @@ std::optional<int> NonUtf8LineOf(const CsvRecord& record)
 
 } // namespace
 
-BatchCaseReader::BatchCaseReader(ByteSource source, TextEncoding encoding)
+BatchCaseReader::BatchCaseReader(ByteSource source, TextEncoding encoding, const Battery& battery)
     : m_records(std::move(source), CsvReader::Separator::FromHeader), m_encoding(encoding)
 {
+    m_roleNames.push_back("id");
+    for (const BatteryIndex& index : battery.indices)
+        m_roleNames.push_back(index.abbreviation);
+    m_roleNames.insert(m_roleNames.end(), {"criterion", "basis"});
+    const int roleCount = static_cast<int>(m_roleNames.size());
+    const int requiredRoles = roleCount - OptionalRoles;
+    const std::vector<std::string> results = ResultColumnNames({}, battery);
+
     const std::optional<CsvRecord> header = nextRecord();
     if (!header)
         throw CsvFileError(1, "no header row: the file holds no records");
     m_columnCount = header->fields.size();
-    m_columnOf.fill(-1);
+    m_columnOf.assign(roleCount, -1);
     for (int column = 0; column < static_cast<int>(m_columnCount); ++column) {
         const std::string& name = header->fields[column];
-        const int role = RoleOf(name);
-        if (role == RoleCount && IsResultColumn(name)) {
+        const int role = RoleOf(m_roleNames, name);
+        if (role == roleCount && IsResultColumn(results, name)) {
             throw CsvFileError(header->line, "the header names the column " + name +
                                                  ", which is also a column of the results; "
                                                  "rename it");
-        } else if (role == RoleCount) {
+        } else if (role == roleCount) {
             m_extraColumns.push_back(column);
             m_extraNames.push_back(name);
         } else if (m_columnOf[role] >= 0) {
-            throw CsvFileError(header->line, std::string("the header names the column ") +
-                                                 RoleNames[role] + " twice");
+            throw CsvFileError(header->line,
+                               "the header names the column " + m_roleNames[role] + " twice");
         } else {
             m_columnOf[role] = column;
         }
     }
-    for (int role = 0; role < RequiredRoles; ++role)
+    std::string required;
+    for (int role = 0; role < requiredRoles; ++role)
+        required += (role == 0 ? "" : ", ") + m_roleNames[role];
+    for (int role = 0; role < requiredRoles; ++role)
         if (m_columnOf[role] < 0)
-            throw CsvFileError(header->line, std::string("the header names no column ") +
-                                                 RoleNames[role] +
-                                                 " (required: id, VC, PO, WM, PS)");
+            throw CsvFileError(header->line, "the header names no column " + m_roleNames[role] +
+                                                 " (required: " + required + ")");
 }
 
 std::optional<BatchCase> BatchCaseReader::next()
@@ -106,15 +116,17 @@ std::optional<BatchCase> BatchCaseReader::next()
     // Moved, not copied: a field may be as large as the file.
     BatchCase batchCase;
     batchCase.id = std::move(fields[m_columnOf[Id]]);
-    for (int i = 0; i < 4; ++i) {
-        std::string& score = batchCase.scoreTexts[i] = std::move(fields[m_columnOf[ScoreVC + i]]);
+    const int criterion = static_cast<int>(m_roleNames.size()) - OptionalRoles;
+    const int basis = criterion + 1;
+    for (int role = FirstScore; role < criterion; ++role) {
+        std::string& score = batchCase.scoreTexts.emplace_back(std::move(fields[m_columnOf[role]]));
         if (m_records.separator() == ';')
             std::replace(score.begin(), score.end(), ',', '.');
     }
-    if (m_columnOf[Criterion] >= 0)
-        batchCase.criterionText = std::move(fields[m_columnOf[Criterion]]);
-    if (m_columnOf[Basis] >= 0)
-        batchCase.basisText = std::move(fields[m_columnOf[Basis]]);
+    if (m_columnOf[criterion] >= 0)
+        batchCase.criterionText = std::move(fields[m_columnOf[criterion]]);
+    if (m_columnOf[basis] >= 0)
+        batchCase.basisText = std::move(fields[m_columnOf[basis]]);
     for (const int column : m_extraColumns)
         batchCase.extraFields.push_back(std::move(fields[column]));
     return batchCase;
@@ -125,11 +137,10 @@ std::optional<CsvRecord> BatchCaseReader::nextRecord()
     std::optional<CsvRecord> record = m_records.next();
     if (!record)
         return record;
-    if (m_encoding == TextEncoding::Windows1252) {
+    if (!m_firstNonUtf8Line)
+        m_firstNonUtf8Line = NonUtf8LineOf(*record);
+    if (m_encoding == TextEncoding::Windows1252)
         for (std::string& field : record->fields)
             field = Windows1252ToUtf8(field);
-    } else if (!m_firstNonUtf8Line) {
-        m_firstNonUtf8Line = NonUtf8LineOf(*record);
-    }
     return record;
 }

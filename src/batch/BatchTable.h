@@ -3,6 +3,8 @@
 #include "CsvRecords.h"
 #include "TextEncoding.h"
 
+#include "battery/Battery.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -11,7 +13,7 @@
 // One case of a batch file, as its cells were written.
 struct BatchCase {
     std::string id;
-    std::array<std::string, 4> scoreTexts;    // VC, PO, WM, PS
+    std::vector<std::string> scoreTexts;      // one per Index: VC, PO, WM, PS for the WAIS-III
     std::optional<std::string> criterionText; // when the file has a criterion column
     std::optional<std::string> basisText;     // when the file has a basis column
     std::vector<std::string> extraFields;     // the other columns, in file order
@@ -19,7 +21,8 @@ struct BatchCase {
 
 // The cases of a batch file, read one at a time.
 //
-// The first record is the header. It must name the columns id, VC, PO, WM and PS, and may
+// The first record is the header. It must name the columns id and the battery's
+// abbreviations (VC, PO, WM and PS for the built-in WAIS-III), and may
 // name criterion and basis, each once, in any order; names match without regard to case or
 // surrounding blanks. Every other column is carried along, unless the results have a
 // column of that name themselves (caseMean, error, ...), which a script reading the
@@ -31,7 +34,8 @@ public:
     // Reads the header. Raises CsvFileError for a file without one, a required column
     // missing, a column named twice or named as a column of the results, and for every
     // fault CsvReader finds.
-    BatchCaseReader(ByteSource source, TextEncoding encoding);
+    BatchCaseReader(ByteSource source, TextEncoding encoding,
+                    const Battery& battery = Wais3Battery());
 
     // Headers of the other columns, as written.
     const std::vector<std::string>& extraNames() const { return m_extraNames; }
@@ -40,7 +44,8 @@ public:
     // whose number of fields differs from the header's, and for what CsvReader finds.
     std::optional<BatchCase> next();
 
-    // Read as UTF-8: the line of the first byte so far that belongs to no UTF-8 character.
+    // The line of the first byte so far that belongs to no UTF-8 character, whatever
+    // encoding the file is read in.
     std::optional<int> firstNonUtf8Line() const { return m_firstNonUtf8Line; }
 
 private:
@@ -49,7 +54,8 @@ private:
     CsvReader m_records;
     TextEncoding m_encoding;
     std::size_t m_columnCount = 0;
-    std::array<int, 7> m_columnOf{}; // by role: id, the four scores, criterion, basis
+    std::vector<std::string> m_roleNames; // id, the scores, criterion, basis
+    std::vector<int> m_columnOf;          // by role
     std::vector<int> m_extraColumns;
     std::vector<std::string> m_extraNames;
     std::optional<int> m_firstNonUtf8Line;

@@ -45,7 +45,7 @@ std::optional<double> Cost(const PlotScene& scene, int index, const ChartBox& bo
     double cost = distance + SideCost(box, point) + OffLevel * std::abs(box.centreY() - point.y);
 
     const ChartBox clear = box.grown(Clearance);
-    for (int j = 0; j < IndexCount; ++j) {
+    for (int j = 0; j < static_cast<int>(scene.points.size()); ++j) {
         const double other = DistanceToBox(scene.points[j], box);
         if (j != index && other < scene.pointRadius + Clearance)
             cost += Collision;
@@ -80,22 +80,27 @@ std::vector<Candidate> Candidates(const PlotScene& scene, int index, const Chart
 
 } // namespace
 
-std::array<ChartBox, IndexCount> PlacePointLabels(const PlotScene& scene, const LabelSizes& sizes)
+std::vector<ChartBox> PlacePointLabels(const PlotScene& scene, const LabelSizes& sizes)
 {
-    std::array<std::vector<Candidate>, IndexCount> candidates;
-    for (int i = 0; i < IndexCount; ++i)
+    const int count = static_cast<int>(sizes.size());
+    std::vector<std::vector<Candidate>> candidates(count);
+    for (int i = 0; i < count; ++i)
         candidates[i] = Candidates(scene, i, sizes[i]);
 
     // The points choose their places one after another, each the cheapest place left by
-    // those before it; every order is tried, and the cheapest outcome kept.
-    std::array<int, IndexCount> order;
+    // those before it; every order is tried, and the cheapest outcome kept. Of more than six
+    // points only the first orders are tried, those of the last six, so that eight points
+    // take no longer than six: 8! orders would take seconds.
+    constexpr int MostOrders = 720;
+    int ordersTried = 0;
+    std::vector<int> order(count);
     std::iota(order.begin(), order.end(), 0);
-    std::array<ChartBox, IndexCount> best = sizes;
+    std::vector<ChartBox> best = sizes;
     double bestCost = std::numeric_limits<double>::infinity();
     do {
-        std::array<ChartBox, IndexCount> placed = sizes;
+        std::vector<ChartBox> placed = sizes;
         double total = 0.0;
-        for (int n = 0; n < IndexCount; ++n) {
+        for (int n = 0; n < count; ++n) {
             const int i = order[n];
             double cheapest = std::numeric_limits<double>::infinity();
             for (const Candidate& candidate : candidates[i]) {
@@ -114,6 +119,6 @@ std::array<ChartBox, IndexCount> PlacePointLabels(const PlotScene& scene, const 
             bestCost = total;
             best = placed;
         }
-    } while (std::next_permutation(order.begin(), order.end()));
+    } while (++ordersTried < MostOrders && std::next_permutation(order.begin(), order.end()));
     return best;
 }

@@ -8,6 +8,13 @@
 
 namespace {
 
+// The basis in the chart's own words: the worksheet's item speaks of "individuals'" mean,
+// which a reader of one case's chart would take for a group's.
+constexpr std::array<const char*, 2> BasisTexts = {
+    "The Indices compared pairwise",
+    "Each Index compared with the case's own mean",
+};
+
 class Numbers {
 public:
     explicit Numbers(std::string_view decimalMark) : m_mark(decimalMark) {}
@@ -59,11 +66,20 @@ std::string JoinedItems(const std::vector<std::string>& items)
     return text;
 }
 
-ChartCaptionLine LowScoreLine(const ProfileChartContent& chart, const AnalysisResult& result,
+// The position of a score on the chart's standard-score axis; a score of that scale is its
+// own position, to the last bit.
+double AxisScore(const Battery& battery, double score)
+{
+    if (battery.mean == 100.0 && battery.sd == 15.0)
+        return score;
+    return 100.0 + 15.0 * (score - battery.mean) / battery.sd;
+}
+
+ChartCaptionLine LowScoreLine(const ProfileChartContent& chart, const BatteryResult& result,
                               const Numbers& numbers, const std::string& cutoff)
 {
     std::vector<std::string> items;
-    for (int i = 0; i < IndexCount; ++i)
+    for (std::size_t i = 0; i < chart.points.size(); ++i)
         if (result.abnormallyLow[i])
             items.push_back(chart.points[i].abbreviation + " " + chart.points[i].scoreLabel + ", " +
                             numbers.percent(result.percentLower[i], 2) + "% score lower");
@@ -75,13 +91,13 @@ ChartCaptionLine LowScoreLine(const ProfileChartContent& chart, const AnalysisRe
 }
 
 // Marks each abnormal deviation on its Index and names them all in one caption line.
-void AddDeviations(ProfileChartContent& chart, const AnalysisResult& result, const Numbers& numbers)
+void AddDeviations(ProfileChartContent& chart, const BatteryResult& result, const Numbers& numbers)
 {
     std::vector<std::string> items;
-    for (int i = 0; i < IndexCount; ++i)
+    for (std::size_t i = 0; i < chart.points.size(); ++i)
         if (result.abnormalDeviations[i]) {
             chart.points[i].marks.push_back({ChartMarkKind::Deviation, 0});
-            items.push_back(std::string(IndexNames[i].abbreviation) + " " +
+            items.push_back(chart.points[i].abbreviation + " " +
                             numbers.signedFixed(result.deviations[i], 2) + ", larger in " +
                             numbers.percent(result.deviationPercents[i], 3) +
                             "% of the population");
@@ -96,20 +112,20 @@ void AddDeviations(ProfileChartContent& chart, const AnalysisResult& result, con
 
 // Numbers the abnormal differences in pair order, marks each on both of its Indices, and
 // names each in a caption line of its own.
-void AddDifferences(ProfileChartContent& chart, const AnalysisResult& result,
-                    const Numbers& numbers)
+void AddDifferences(ProfileChartContent& chart, const BatteryResult& result, const Numbers& numbers)
 {
+    const std::vector<IndexPair> pairs = BatteryPairs(static_cast<int>(chart.points.size()));
     int number = 0;
-    for (int k = 0; k < PairCount; ++k) {
-        const auto [a, b] = IndexPairs[k];
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        const auto [a, b] = pairs[k];
         if (!result.abnormalDifferences[k])
             continue;
         const ChartMark mark{ChartMarkKind::Difference, ++number};
         chart.points[a].marks.push_back(mark);
         chart.points[b].marks.push_back(mark);
         chart.caption.push_back({true, mark,
-                                 "Abnormal difference: " + std::string(IndexNames[a].abbreviation) +
-                                     " minus " + IndexNames[b].abbreviation + " = " +
+                                 "Abnormal difference: " + chart.points[a].abbreviation +
+                                     " minus " + chart.points[b].abbreviation + " = " +
                                      numbers.brief(result.differences[k]) + ", larger in " +
                                      numbers.percent(result.differencePercents[k], 3) +
                                      "% of the population"});
@@ -123,32 +139,47 @@ void AddDifferences(ProfileChartContent& chart, const AnalysisResult& result,
 ProfileChartContent ComposeProfileChart(const CaseInput& input, const AnalysisResult& result,
                                         std::string_view decimalMark)
 {
+    return ComposeBatteryProfileChart(Wais3Battery(), AsBatteryCaseInput(input),
+                                      AsBatteryResult(result), decimalMark);
+}
+
+ProfileChartContent ComposeBatteryProfileChart(const Battery& battery,
+                                               const BatteryCaseInput& input,
+                                               const BatteryResult& result,
+                                               std::string_view decimalMark)
+{
     const Numbers numbers(decimalMark);
     const char* criterionText = input.criterion.definition().itemText;
     ProfileChartContent chart;
-    chart.title = std::string(DocumentTitle) + " \u2014 abnormal: less than " + criterionText;
-    chart.subtitle = std::string(BasisItemTexts[ItemIndex(input.basis)]) +
+    chart.title = (IsWais3(battery) ? std::string(DocumentTitle)
+                                    : "Brelvox: Analysis of " + battery.name + " Index Scores") +
+                  " \u2014 abnormal: less than " + criterionText;
+    chart.subtitle = std::string(BasisTexts[ItemIndex(input.basis)]) +
                      ". Each point: Index score and percentage of the population scoring "
-                     "lower. Shaded: 85 to 115, one SD either side of the mean.";
+                     "lower. Shaded: " +
+                     numbers.brief(battery.mean - battery.sd) + " to " +
+                     numbers.brief(battery.mean + battery.sd) + ", one SD either side of the mean.";
 
-    for (int i = 0; i < IndexCount; ++i) {
+    chart.points.resize(battery.indices.size());
+    for (std::size_t i = 0; i < chart.points.size(); ++i) {
         ChartPoint& point = chart.points[i];
-        point.abbreviation = IndexNames[i].abbreviation;
-        point.name = IndexNames[i].name;
-        point.score = result.scores[i];
+        point.abbreviation = battery.indices[i].abbreviation;
+        point.name = battery.indices[i].name;
+        point.score = AxisScore(battery, result.scores[i]);
         point.scoreLabel = numbers.brief(result.scores[i]);
         point.percentLabel = numbers.percent(result.percentLower[i], 2) + "% lower";
         if (result.abnormallyLow[i])
             point.marks.push_back({ChartMarkKind::LowScore, 0});
     }
 
-    const double cutoffScore = 100.0 + 15.0 * result.lowCutoff;
+    const double cutoffScore = battery.mean + battery.sd * result.lowCutoff;
     const std::string cutoff = numbers.brief(cutoffScore);
     chart.lines = {
-        {{ChartLineKind::PopulationMean, 100.0, "Population mean 100"},
-         {ChartLineKind::CaseMean, result.caseMean,
+        {{ChartLineKind::PopulationMean, 100.0, "Population mean " + numbers.brief(battery.mean)},
+         {ChartLineKind::CaseMean, AxisScore(battery, result.caseMean),
           "Case mean " + numbers.fixed(result.caseMean, 2)},
-         {ChartLineKind::LowCutoff, cutoffScore, "Low cut-off " + cutoff + "\n" + criterionText}}};
+         {ChartLineKind::LowCutoff, AxisScore(battery, cutoffScore),
+          "Low cut-off " + cutoff + "\n" + criterionText}}};
 
     chart.caption.push_back(LowScoreLine(chart, result, numbers, cutoff));
     if (input.basis == DeviationBasis::ComparisonToMean)

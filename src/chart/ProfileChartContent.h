@@ -1,6 +1,8 @@
 #pragma once
 
 #include "analysis/CaseAnalysis.h"
+#include "battery/BatteryAnalysis.h"
+#include "report/ProgramTitle.h"
 
 #include <array>
 #include <string>
@@ -9,10 +11,6 @@
 
 // What the profile chart of one case shows, free of any drawing: the four Indices on the
 // standard-score axis, the reference lines, and every abnormal result marked and named.
-
-// The program's name over a chart or a document for a letter or the case file. The name of
-// the Windows executable stays in the report's title line and the windows' captions only.
-inline constexpr const char* DocumentTitle = "Brelvox: Analysis of WAIS-III Index Scores";
 
 // The standard-score axis, its ticks one standard deviation apart, and the shaded band
 // one standard deviation either side of the population mean.
@@ -55,9 +53,9 @@ struct ChartCaptionLine {
 };
 
 struct ProfileChartContent {
-    std::string title;    // DocumentTitle and the criterion
-    std::string subtitle; // the basis and how to read the chart
-    std::array<ChartPoint, IndexCount> points;
+    std::string title;              // DocumentTitle and the criterion
+    std::string subtitle;           // the basis and how to read the chart
+    std::vector<ChartPoint> points; // one per Index, in the battery's order
     std::array<ChartLine, 3> lines; // population mean, case mean, low cut-off
     std::vector<ChartCaptionLine> caption;
 };
@@ -67,3 +65,11 @@ struct ProfileChartContent {
 // Indices), as the analysis judged them. Numbers use `decimalMark`.
 ProfileChartContent ComposeProfileChart(const CaseInput& input, const AnalysisResult& result,
                                         std::string_view decimalMark);
+
+// The same for a battery's case: its name in the title, its Indices as the points, each
+// placed on the standard-score axis by its z-score so that a battery of another scale
+// still reads against the same axis, its own scores in the labels.
+ProfileChartContent ComposeBatteryProfileChart(const Battery& battery,
+                                               const BatteryCaseInput& input,
+                                               const BatteryResult& result,
+                                               std::string_view decimalMark);

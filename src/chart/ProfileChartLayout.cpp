@@ -20,9 +20,11 @@ constexpr double IndexLabelGap = 1.0;  // between the plot and the Indices' name
 constexpr double NameGap = 2.0;        // between two Indices' names
 constexpr double CaptionGap = 2.0;     // between the Indices' names and the caption
 constexpr double SymbolGap = 0.6;      // between two marks in a row
-constexpr double MarksGap = 0.4;       // between a label's marks and its score
+constexpr double MarksGap = 1.0;       // between a label's score and its marks
 constexpr double CaptionIndent = ChartSymbolSize + 1.6;
 constexpr double CaptionEntryGap = 0.4;
+
+constexpr const char* AxisTitle = "Index score";
 
 enum class Alignment { Left, Centre, Right };
 
@@ -73,13 +75,23 @@ public:
         return count == 0 ? 0.0 : count * ChartSymbolSize + (count - 1) * SymbolGap;
     }
 
+    // The score and, after it, the marks.
+    double scoreRowWidth(const ChartPoint& point) const
+    {
+        const double marks = marksWidth(point.marks.size());
+        return width(point.scoreLabel, ChartScoreFont) + (marks > 0.0 ? MarksGap + marks : 0.0);
+    }
+
+    double scoreRowHeight(const ChartPoint& point) const
+    {
+        const double text = lineHeight(ChartScoreFont);
+        return point.marks.empty() ? text : std::max(text, ChartSymbolSize);
+    }
+
     ChartBox labelSize(const ChartPoint& point) const
     {
-        const double w =
-            std::max({marksWidth(point.marks.size()), width(point.scoreLabel, ChartScoreFont),
-                      width(point.percentLabel, ChartTextFont)});
-        const double marksHeight = point.marks.empty() ? 0.0 : ChartSymbolSize + MarksGap;
-        return {0.0, 0.0, w, marksHeight + lineHeight(ChartScoreFont) + lineHeight(ChartTextFont)};
+        const double w = std::max(scoreRowWidth(point), width(point.percentLabel, ChartTextFont));
+        return {0.0, 0.0, w, scoreRowHeight(point) + lineHeight(ChartTextFont)};
     }
 
     // The label's rows in `box`, aligned towards the point: a label right of its point
@@ -94,18 +106,18 @@ public:
                                                           : box.right();
         PointLabel label;
         label.box = box;
-        double top = box.top;
-        if (!point.marks.empty()) {
-            double left = AlignedLeft(x, marksWidth(point.marks.size()), alignment);
-            for (const ChartMark& mark : point.marks) {
-                label.marks.push_back({mark, {left, top, ChartSymbolSize, ChartSymbolSize}});
-                left += ChartSymbolSize + SymbolGap;
-            }
-            top += ChartSymbolSize + MarksGap;
+        const double rowHeight = scoreRowHeight(point);
+        const double rowLeft = AlignedLeft(x, scoreRowWidth(point), alignment);
+        label.score = text(point.scoreLabel, ChartScoreFont, rowLeft,
+                           box.top + (rowHeight - lineHeight(ChartScoreFont)) / 2);
+        double left = label.score.box.right() + MarksGap;
+        for (const ChartMark& mark : point.marks) {
+            label.marks.push_back({mark,
+                                   {left, box.top + (rowHeight - ChartSymbolSize) / 2,
+                                    ChartSymbolSize, ChartSymbolSize}});
+            left += ChartSymbolSize + SymbolGap;
         }
-        label.score = text(point.scoreLabel, ChartScoreFont, x, top, alignment);
-        top += lineHeight(ChartScoreFont);
-        label.percent = text(point.percentLabel, ChartTextFont, x, top, alignment);
+        label.percent = text(point.percentLabel, ChartTextFont, x, box.top + rowHeight, alignment);
         return label;
     }
 
@@ -212,14 +224,16 @@ void LayOutPointLabels(const ChartLayouter& layouter, const ProfileChartContent&
     scene.pointRadius = ChartPointRadius;
     for (const LineLabel& label : layout.lineLabels)
         scene.lineYs.push_back(label.y);
-    LabelSizes sizes;
-    for (int i = 0; i < IndexCount; ++i) {
+    const int count = static_cast<int>(chart.points.size());
+    LabelSizes sizes(count);
+    for (int i = 0; i < count; ++i) {
         sizes[i] = layouter.labelSize(chart.points[i]);
         sizes[i].left = layout.points[i].x + ChartPointRadius + 1.0;
         sizes[i].top = layout.points[i].y - sizes[i].height / 2;
     }
-    const std::array<ChartBox, IndexCount> boxes = PlacePointLabels(scene, sizes);
-    for (int i = 0; i < IndexCount; ++i)
+    const std::vector<ChartBox> boxes = PlacePointLabels(scene, sizes);
+    layout.pointLabels.resize(count);
+    for (int i = 0; i < count; ++i)
         layout.pointLabels[i] = layouter.pointLabel(chart.points[i], boxes[i], layout.points[i].x);
 }
 
@@ -236,7 +250,9 @@ ProfileChartLayout LayOutProfileChart(const ProfileChartContent& chart,
     const ChartLayouter layouter(measure);
     const double textLine = layouter.lineHeight(ChartTextFont);
     ProfileChartLayout layout;
-    const double plotTop = LayOutHeading(layouter, chart, layout.heading) + PlotGap;
+    layout.axisTitle = layouter.text(AxisTitle, ChartTextFont, Margin,
+                                     LayOutHeading(layouter, chart, layout.heading) + HeadingGap);
+    const double plotTop = layout.axisTitle.box.bottom() + PlotGap;
     const double captionTop = LayOutCaption(layouter, chart, layout.caption);
 
     // Across: the ticks' numbers, the plot with room right of its last point, the lines'
@@ -250,12 +266,13 @@ ProfileChartLayout LayOutProfileChart(const ProfileChartContent& chart,
     const double plotLeft = Margin + tickWidth + TickGap;
     const double nameLeft = ChartWidthMm - Margin - nameWidth;
     const double plotRight = nameLeft - LeaderLength;
-    const double spacing = (plotRight - plotLeft - LeftPad - RightPad) / (IndexCount - 1);
+    const int count = static_cast<int>(chart.points.size());
+    const double spacing = (plotRight - plotLeft - LeftPad - RightPad) / (count - 1);
 
     // Down: the plot takes what the Indices' names, under it, leave above the caption.
-    std::array<std::vector<std::string>, IndexCount> names;
+    std::vector<std::vector<std::string>> names(count);
     std::size_t nameLines = 0;
-    for (int i = 0; i < IndexCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         names[i] = layouter.wrap(chart.points[i].name, spacing - NameGap, ChartTextFont);
         nameLines = std::max(nameLines, names[i].size());
     }
@@ -267,7 +284,9 @@ ProfileChartLayout LayOutProfileChart(const ProfileChartContent& chart,
         layout.tickLabels.push_back(
             layouter.text(TickText(score), ChartTextFont, plotLeft - TickGap,
                           layout.yOf(score) - textLine / 2, Alignment::Right));
-    for (int i = 0; i < IndexCount; ++i) {
+    layout.points.resize(count);
+    layout.indexLabels.resize(count);
+    for (int i = 0; i < count; ++i) {
         const double x = plotLeft + LeftPad + i * spacing;
         layout.points[i] = {x, layout.yOf(chart.points[i].score)};
         IndexLabel& label = layout.indexLabels[i];

@@ -37,8 +37,9 @@ struct PlacedMark {
     ChartBox box;
 };
 
-// A point's label: its marks in a row, its score, the percentage scoring lower. Nothing else
-// stands in `box`.
+// A point's label: its score with its marks in a row after it, on one line, and the
+// percentage scoring lower under them. A mark stands with the score it belongs to, so that
+// it can never be read as a point of its own. Nothing else stands in `box`.
 struct PointLabel {
     ChartBox box;
     std::vector<PlacedMark> marks;
@@ -66,12 +67,13 @@ struct CaptionEntry {
 
 struct ProfileChartLayout {
     std::vector<PlacedText> heading; // the title's lines, then the subtitle's
+    PlacedText axisTitle;            // over the ticks' numbers
     ChartBox plot;
     std::vector<double> tickScores;
     std::vector<PlacedText> tickLabels; // one for each of tickScores
-    std::array<ChartPosition, IndexCount> points;
-    std::array<PointLabel, IndexCount> pointLabels;
-    std::array<IndexLabel, IndexCount> indexLabels;
+    std::vector<ChartPosition> points;  // one per point of the content
+    std::vector<PointLabel> pointLabels;
+    std::vector<IndexLabel> indexLabels;
     std::array<LineLabel, 3> lineLabels; // in the order of the content's lines
     std::vector<CaptionEntry> caption;
 

@@ -3,8 +3,10 @@
 #include "ChartFonts.h"
 #include "ChartPdf.h"
 #include "ProfileChartPainter.h"
+#include "RenderingFailure.h"
 
 #include "chart/ProfileChartLayout.h"
+#include "report/ResultsReport.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -74,13 +76,30 @@ QFont FittingFont(const QStringList& lines, double width, const QPaintDevice* de
     return ReportFont(tenths / 10.0);
 }
 
+// Where a broken line goes on: under the line's text, the notes' label counted as indent,
+// so that a long note goes on inside the notes' column. A line indented past half the page
+// goes on at the margin, where there is room for it.
+int HangingIndent(const QString& line, const QFontMetricsF& metrics, double width)
+{
+    const QString notesLead = QString::fromStdString(std::string(NotesLead));
+    int indent = 0;
+    if (line.startsWith(notesLead))
+        indent = notesLead.size();
+    else
+        while (indent < line.size() && line[indent] == QLatin1Char(' '))
+            ++indent;
+    return metrics.horizontalAdvance(QString(indent, QLatin1Char(' '))) <= width / 2 ? indent : 0;
+}
+
 // `line` as printed lines no wider than `width`: itself where it fits, else broken between
-// words where it can be.
+// words where it can be, each further piece under the line's text.
 QStringList PrintedLines(const QString& line, const QFont& font, double width,
                          const QPaintDevice* device)
 {
-    if (QFontMetricsF(font, device).horizontalAdvance(line) <= width)
+    const QFontMetricsF metrics(font, device);
+    if (metrics.horizontalAdvance(line) <= width)
         return {line};
+    const QString indent(HangingIndent(line, metrics, width), QLatin1Char(' '));
     QTextLayout layout(line, font, device);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -88,8 +107,16 @@ QStringList PrintedLines(const QString& line, const QFont& font, double width,
     QStringList pieces;
     layout.beginLayout();
     for (QTextLine piece = layout.createLine(); piece.isValid(); piece = layout.createLine()) {
-        piece.setLineWidth(width);
-        pieces << line.mid(piece.textStart(), piece.textLength());
+        if (pieces.isEmpty()) {
+            piece.setLineWidth(width);
+            pieces << line.mid(piece.textStart(), piece.textLength());
+        } else {
+            piece.setLineWidth(width - metrics.horizontalAdvance(indent));
+            QString text = line.mid(piece.textStart(), piece.textLength());
+            while (text.startsWith(QLatin1Char(' ')))
+                text.remove(0, 1);
+            pieces << indent + text;
+        }
     }
     layout.endLayout();
     return pieces;
@@ -101,6 +128,8 @@ public:
 
     void write(const ProfileChartContent& chart, const std::string& reportText)
     {
+        if (!m_painter.isActive())
+            throw RenderingFailure("the case file could not be drawn: the painter did not start");
         const double width = Pixels(PageWidthMm - LeftMarginMm - RightMarginMm);
         const QStringList lines = LinesOf(reportText);
         const QFont font = FittingFont(lines, width, &m_pdf);

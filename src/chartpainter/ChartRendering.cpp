@@ -2,6 +2,7 @@
 
 #include "ChartPdf.h"
 #include "ProfileChartPainter.h"
+#include "RenderingFailure.h"
 
 #include "chart/ProfileChartLayout.h"
 
@@ -37,7 +38,7 @@ void RenderSvg(const ProfileChartContent& chart, QBuffer& buffer)
     PaintProfileChart(painter, chart, SvgDotsPerInch);
 }
 
-void RenderPng(const ProfileChartContent& chart, QBuffer& buffer)
+std::string RenderPng(const ProfileChartContent& chart)
 {
     QImage image(Pixels(ChartWidthMm, PrintDotsPerInch), Pixels(ChartHeightMm, PrintDotsPerInch),
                  QImage::Format_RGB32);
@@ -48,7 +49,7 @@ void RenderPng(const ProfileChartContent& chart, QBuffer& buffer)
         QPainter painter(&image);
         PaintProfileChart(painter, chart, PrintDotsPerInch);
     }
-    image.save(&buffer, "PNG");
+    return PngBytes(image);
 }
 
 void RenderPdf(const ProfileChartContent& chart, QBuffer& buffer)
@@ -64,19 +65,23 @@ void RenderPdf(const ProfileChartContent& chart, QBuffer& buffer)
 
 std::string RenderProfileChart(const ProfileChartContent& chart, ChartFormat format)
 {
+    if (format == ChartFormat::Png)
+        return RenderPng(chart);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    switch (format) {
-    case ChartFormat::Svg:
+    if (format == ChartFormat::Svg)
         RenderSvg(chart, buffer);
-        break;
-    case ChartFormat::Png:
-        RenderPng(chart, buffer);
-        break;
-    case ChartFormat::Pdf:
+    else
         RenderPdf(chart, buffer);
-        break;
-    }
     buffer.close();
+    return buffer.data().toStdString();
+}
+
+std::string PngBytes(const QImage& image)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (image.isNull() || !image.save(&buffer, "PNG"))
+        throw RenderingFailure("the chart could not be written as PNG: no PNG writer took it");
     return buffer.data().toStdString();
 }

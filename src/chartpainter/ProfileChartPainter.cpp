@@ -1,6 +1,7 @@
 #include "ProfileChartPainter.h"
 
 #include "ChartFonts.h"
+#include "RenderingFailure.h"
 
 #include "chart/ProfileChartLayout.h"
 
@@ -78,6 +79,7 @@ private:
                                QPointF(plot.right(), mm(layout.yOf(score))));
         for (const PlacedText& label : layout.tickLabels)
             drawText(label);
+        drawText(layout.axisTitle);
         m_painter.setPen(pen(Ink, 0.2));
         m_painter.setBrush(Qt::NoBrush);
         m_painter.drawRect(plot);
@@ -189,5 +191,7 @@ private:
 
 void PaintProfileChart(QPainter& painter, const ProfileChartContent& chart, double dotsPerInch)
 {
+    if (!painter.isActive())
+        throw RenderingFailure("the chart could not be drawn: the painter did not start");
     ChartPainter(painter, dotsPerInch).paint(chart);
 }

@@ -5,6 +5,7 @@
 #include "ToolOutput.h"
 
 #include "batch/BatchAnalysis.h"
+#include "battery/BatteryNorms.h"
 #include "files/RereadableInput.h"
 #include "report/DecimalMark.h"
 #include "report/NumberFormat.h"
@@ -24,24 +25,44 @@ ByteSource SourceOf(RereadableInput& input)
     return [&input](char* buffer, std::size_t size) { return input.read(buffer, size); };
 }
 
+// What the first reading of the file found, which the second must find again.
+struct BatchFileSurvey {
+    TextEncoding encoding = TextEncoding::Utf8;
+    std::optional<int> firstNonUtf8Line;
+    long long cases = 0;
+};
+
 // Reads the whole file once before anything is written: for its structure, and for
 // whether it is UTF-8 throughout. A file that is not is read as Windows-1252.
-TextEncoding CheckBatchFile(RereadableInput& input, const std::string& path)
+BatchFileSurvey CheckBatchFile(RereadableInput& input, const std::string& path,
+                               const Battery& battery)
 {
-    BatchCaseReader cases(SourceOf(input), TextEncoding::Utf8);
-    while (cases.next()) {
-    }
+    BatchCaseReader cases(SourceOf(input), TextEncoding::Utf8, battery);
+    BatchFileSurvey survey;
+    while (cases.next())
+        ++survey.cases;
     input.rewind();
-    const std::optional<int> line = cases.firstNonUtf8Line();
-    if (!line)
-        return TextEncoding::Utf8;
-    TellProblem(Where(path, *line), "not UTF-8; the file is read as Windows-1252");
-    return TextEncoding::Windows1252;
+    survey.firstNonUtf8Line = cases.firstNonUtf8Line();
+    if (survey.firstNonUtf8Line) {
+        TellProblem(Where(path, *survey.firstNonUtf8Line),
+                    "not UTF-8; the file is read as Windows-1252");
+        survey.encoding = TextEncoding::Windows1252;
+    }
+    return survey;
+}
+
+// Whether the second reading found the file as the first did: another program that
+// rewrote it in between would put into the results what was never checked.
+bool ReadAlike(const BatchFileSurvey& survey, const BatchCaseReader& cases, const BatchTally& tally,
+               const RereadableInput& input)
+{
+    return cases.firstNonUtf8Line() == survey.firstNonUtf8Line && tally.cases == survey.cases &&
+           input.unchangedSinceOpened();
 }
 
 } // namespace
 
-int RunBatch(const ReportRequest& request)
+int RunBatteryBatch(const ReportRequest& request, const Battery& battery)
 {
     const std::string& path = *request.batchPath;
     std::vector<NamedFile> files = {{"--batch", path, false}, {"--csv", request.csvPath, true}};
@@ -55,7 +76,7 @@ int RunBatch(const ReportRequest& request)
     BatchTally tally;
     try {
         RereadableInput input(path);
-        const TextEncoding encoding = CheckBatchFile(input, path);
+        const BatchFileSurvey survey = CheckBatchFile(input, path, battery);
 
         ToolOutputFile table(request.csvPath);
         std::optional<ToolOutputFile> reports;
@@ -64,10 +85,15 @@ int RunBatch(const ReportRequest& request)
             reports.emplace(request.reportsPath);
             writeReports = [&](std::string_view bytes) { reports->write(bytes); };
         }
-        BatchCaseReader cases(SourceOf(input), encoding);
+        BatchCaseReader cases(SourceOf(input), survey.encoding, battery);
         tally = AnalyseBatch(
             cases, {request.criterion, request.basis}, RegionalDecimalMark(),
-            [&](std::string_view bytes) { table.write(bytes); }, writeReports);
+            [&](std::string_view bytes) { table.write(bytes); }, writeReports, battery,
+            CachedBatteryNorms(battery));
+        if (!ReadAlike(survey, cases, tally, input)) {
+            TellProblem(path, "changed while it was read; no file was replaced");
+            return RejectedInputStatus;
+        }
         table.prepare();
         if (reports)
             reports->prepare();
@@ -84,8 +110,13 @@ int RunBatch(const ReportRequest& request)
     }
 
     if (tally.failed == 0)
-        return 0;
+        return SuccessStatus;
     TellProblem(path, FormatInteger(tally.failed, 1) + " of " + FormatInteger(tally.cases, 1) +
                           " cases failed their checks; their error column tells why");
     return FailedCasesStatus;
+}
+
+int RunBatch(const ReportRequest& request)
+{
+    return RunBatteryBatch(request, Wais3Battery());
 }

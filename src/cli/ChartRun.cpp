@@ -6,6 +6,8 @@
 
 #include "chartpainter/CaseFileDocument.h"
 #include "chartpainter/ChartRendering.h"
+#include "chartpainter/RenderingFailure.h"
+#include "report/BatteryReport.h"
 #include "report/DecimalMark.h"
 #include "report/ProgramTitle.h"
 #include "report/ResultsReport.h"
@@ -24,13 +26,57 @@ void TellQtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& 
         std::cerr << "brelvox-report: " << message.toStdString() << '\n';
 }
 
-// The report as the results viewer holds it after one Compute.
-std::string ViewerText(const CaseInput& input, const AnalysisResult& result,
-                       const std::string& decimalMark)
+// Draws the chart and the case file the request names; `report` is the report as the
+// results viewer holds it after one Compute.
+int DrawChart(const ReportRequest& request, const ProfileChartContent& chart,
+              const std::string& report)
 {
-    PlainReportText report;
-    AppendReport(report, ProgramTitle, input, result, decimalMark);
-    return report.text();
+    // Fonts need a GUI application; a chart needs no screen unless the user names one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(TellQtErrorsOnly);
+    int argc = 1;
+    char name[] = "brelvox-report";
+    char* argv[] = {name, nullptr};
+    const QGuiApplication application(argc, argv);
+
+    // Both are drawn before either file is touched: a drawing that failed must not leave an
+    // empty file behind.
+    std::string chartBytes;
+    std::string caseBytes;
+    try {
+        if (request.chartPath)
+            chartBytes = RenderProfileChart(chart, *ChartFormatFor(*request.chartPath));
+        if (request.pdfPath)
+            caseBytes = RenderCaseFileDocument(chart, report);
+    } catch (const RenderingFailure& failure) {
+        TellProblem(request.chartPath && chartBytes.empty() ? *request.chartPath
+                                                            : *request.pdfPath,
+                    failure.what());
+        return IoFailureStatus;
+    }
+
+    // The chart and the case file replace their files together, or neither does.
+    try {
+        std::optional<ToolOutputFile> chartFile;
+        std::optional<ToolOutputFile> caseFile;
+        if (request.chartPath) {
+            chartFile.emplace(request.chartPath);
+            chartFile->write(chartBytes);
+            chartFile->prepare();
+        }
+        if (request.pdfPath) {
+            caseFile.emplace(request.pdfPath);
+            caseFile->write(caseBytes);
+            caseFile->prepare();
+        }
+        for (std::optional<ToolOutputFile>* output : {&chartFile, &caseFile})
+            if (*output)
+                (*output)->commit();
+    } catch (const OutputFailure& failure) {
+        return ReportIoFailure(failure.name(), failure);
+    }
+    return SuccessStatus;
 }
 
 } // namespace
@@ -42,36 +88,22 @@ int RunChart(const ReportRequest& request)
         return RejectedInputStatus;
     const AnalysisResult result = AnalyseCase(*input);
     const std::string decimalMark = RegionalDecimalMark();
-    const ProfileChartContent chart = ComposeProfileChart(*input, result, decimalMark);
+    PlainReportText report;
+    AppendReport(report, ProgramTitle, *input, result, decimalMark);
+    return DrawChart(request, ComposeProfileChart(*input, result, decimalMark), report.text());
+}
 
-    // Fonts need a GUI application; a chart needs no screen unless the user names one.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(TellQtErrorsOnly);
-    int argc = 1;
-    char name[] = "brelvox-report";
-    char* argv[] = {name, nullptr};
-    const QGuiApplication application(argc, argv);
-
-    // The chart and the case file replace their files together, or neither does.
-    try {
-        std::optional<ToolOutputFile> chartFile;
-        std::optional<ToolOutputFile> caseFile;
-        if (request.chartPath) {
-            chartFile.emplace(request.chartPath);
-            chartFile->write(RenderProfileChart(chart, *ChartFormatFor(*request.chartPath)));
-            chartFile->prepare();
-        }
-        if (request.pdfPath) {
-            caseFile.emplace(request.pdfPath);
-            caseFile->write(RenderCaseFileDocument(chart, ViewerText(*input, result, decimalMark)));
-            caseFile->prepare();
-        }
-        for (std::optional<ToolOutputFile>* output : {&chartFile, &caseFile})
-            if (*output)
-                (*output)->commit();
-    } catch (const OutputFailure& failure) {
-        return ReportIoFailure(failure.name(), failure);
-    }
-    return 0;
+int RunBatteryChart(const ReportRequest& request, const Battery& battery)
+{
+    const std::optional<BatteryCaseInput> input = RequestedBatteryCase(request, battery);
+    if (!input)
+        return RejectedInputStatus;
+    const BatteryNorms& norms = CachedBatteryNorms(battery);
+    const BatteryResult result = AnalyseBatteryCase(battery, norms, *input);
+    const std::string decimalMark = RegionalDecimalMark();
+    PlainReportText report;
+    AppendBatteryReport(report, BatteryProgramTitle(battery), battery, norms, *input, result,
+                        decimalMark);
+    return DrawChart(request, ComposeBatteryProfileChart(battery, *input, result, decimalMark),
+                     report.text());
 }

@@ -2,6 +2,8 @@
 
 #include "CommandLine.h"
 
+#include "battery/Battery.h"
+
 // Checks the scores as the worksheet's Compute does, analyses the case and writes its
 // profile chart to the chart file, in the format its extension names, and the case file's
 // PDF of the chart and the report (with the notes file's lines as the user's notes), each
@@ -9,3 +11,6 @@
 // status. A rejected score or an unreadable notes file writes nothing; a file that cannot
 // be written stops the run there.
 int RunChart(const ReportRequest& request);
+
+// The same for a battery that is not the built-in WAIS-III.
+int RunBatteryChart(const ReportRequest& request, const Battery& battery);

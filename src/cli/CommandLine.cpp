@@ -1,12 +1,13 @@
 #include "CommandLine.h"
 
+#include "BatteryOptions.h"
 #include "ExitStatus.h"
+#include "HelpFormatter.h"
 
 #include "analysis/CaseAnalysis.h"
 #include "chartpainter/ChartFormat.h"
+#include "entry/ScoreEntry.h"
 #include "report/ProgramTitle.h"
-
-#include <CLI/CLI.hpp>
 
 #include <memory>
 #include <string>
@@ -18,8 +19,13 @@ constexpr const char* Description =
     "as the worksheet's Compute does; draws the case's profile chart; writes both into\n"
     "one PDF for the case file; or analyses a CSV file of cases into one table of results.";
 
-constexpr std::array<const char*, IndexCount> ValidRanges = {"50 to 150", "50 to 150", "50 to 150",
-                                                             "54 to 150"};
+// The headings of the help, one for each way the tool is used and one for what all share.
+constexpr const char* EveryCaseGroup = "Every case";
+constexpr const char* ReportGroup = "One case's report";
+constexpr const char* ChartGroup = "Chart (with VC PO WM PS)";
+constexpr const char* CaseFileGroup = "Case file (with VC PO WM PS)";
+constexpr const char* BatchGroup = "Batch (in place of VC PO WM PS)";
+constexpr const char* ProgramGroup = "The program";
 
 // "Abnormal: shown by less than 0: 25%, 1: 15.87%, ... or 6: 1% of the population".
 std::string CriterionHelp()
@@ -30,7 +36,7 @@ std::string CriterionHelp()
         help += std::to_string(i) + ": " + CriterionTable[i].populationShare;
         if (i == standard.itemIndex())
             help += " (default)";
-        help += i == 2                    ? ",\n"
+        help += i == 1 || i == 4          ? ",\n"
                 : i == CriterionCount - 2 ? " or "
                 : i < CriterionCount - 1  ? ", "
                                           : "";
@@ -38,25 +44,10 @@ std::string CriterionHelp()
     return help + " of the population";
 }
 
-// The tool is used in one of two ways, so the usage has a line for each.
-std::string UsageLines(const std::string& name)
-{
-    return "Usage: " + name + " [OPTIONS] VC PO WM PS\n" + "       " + name +
-           " [OPTIONS] --batch FILE\n";
-}
-
-class UsageFormatter : public CLI::Formatter {
-public:
-    std::string make_usage(const CLI::App*, std::string name) const override
-    {
-        return UsageLines(name);
-    }
-};
-
 // The fault, the usage lines and where to learn more, all on standard error.
 std::string UsageFailure(const CLI::App* app, const CLI::Error& error)
 {
-    return std::string(error.what()) + "\n" + UsageLines(app->get_name()) +
+    return "brelvox-report: " + std::string(error.what()) + "\n" + UsageLines(app->get_name()) +
            "Run with --help for more information.\n";
 }
 
@@ -74,87 +65,115 @@ CommandLine ParseCommandLine(int argc, const char* const argv[])
     CommandLine commandLine;
     ReportRequest& request = commandLine.request;
 
-    CLI::App app(std::string(ProgramTitle) + "\n" + Description, "brelvox-report");
-    app.formatter(std::make_shared<UsageFormatter>());
+    CLI::App app(std::string(DocumentTitle) + "\n" + Description, "brelvox-report");
+    app.formatter(std::make_shared<HelpFormatter>());
     app.failure_message(UsageFailure);
+    // Added again below, so that the help lists them last.
+    app.set_help_flag();
 
     int criterion = request.criterion.itemIndex();
     app.add_option("--criterion", criterion, CriterionHelp())
         ->type_name("0.." + std::to_string(CriterionCount - 1))
-        ->check(CLI::Range(0, CriterionCount - 1).description(""));
+        ->check(CLI::Range(0, CriterionCount - 1).description(""))
+        ->group(EveryCaseGroup);
     std::string basis = BasisKeywords[ItemIndex(request.basis)];
     app.add_option("--basis", basis,
                    "Compare the Indices pairwise or with the case's\nmean Index score (default)")
         ->type_name("pairwise|mean")
-        ->check(CLI::IsMember({BasisKeywords[0], BasisKeywords[1]}).description(""));
-    std::string notesPath;
-    CLI::Option* notes =
-        app.add_option("--notes", notesPath, "UTF-8 text file whose lines are the user's notes")
-            ->type_name("FILE");
-    std::string outputPath;
-    CLI::Option* output =
-        app.add_option("--output", outputPath,
-                       "Write the report to FILE, replacing it, as the results\n"
-                       "viewer saves it (CR LF line ends), instead of printing it;\n"
-                       "- writes those bytes to standard output")
-            ->type_name("FILE");
-    std::string chartPath;
-    CLI::Option* chart = app.add_option("--chart", chartPath,
-                                        "Draw the case's profile chart into FILE (.svg, .png\n"
-                                        "or .pdf) instead of printing the report")
-                             ->type_name("FILE")
-                             ->check(ChartFileName)
-                             ->excludes(output);
-    std::string pdfPath;
-    CLI::Option* pdf = app.add_option("--pdf", pdfPath,
-                                      "Write one A4 PDF for the case file into FILE: the\n"
-                                      "profile chart, then the report as the results viewer\n"
-                                      "shows it; instead of printing the report")
-                           ->type_name("FILE")
-                           ->excludes(output);
-    std::string batchPath;
-    CLI::Option* batch =
-        app.add_option("--batch", batchPath,
-                       "Analyse every case of this CSV file (columns id, VC, PO,\n"
-                       "WM, PS; optional criterion and basis) in place of VC PO WM PS")
-            ->type_name("FILE")
-            ->excludes(notes)
-            ->excludes(output)
-            ->excludes(chart)
-            ->excludes(pdf);
-    std::string csvPath;
-    CLI::Option* csv = app.add_option("--csv", csvPath,
-                                      "Write the batch's table of results to FILE, replacing\n"
-                                      "it, instead of printing it (- prints it)")
-                           ->type_name("FILE")
-                           ->needs(batch);
-    std::string reportsPath;
-    CLI::Option* reports = app.add_option("--reports", reportsPath,
-                                          "Also write every batch case's report to FILE, as the\n"
-                                          "results viewer would save them (CR LF line ends);\n"
-                                          "- prints them, with --csv naming a file")
-                               ->type_name("FILE")
-                               ->needs(batch);
+        ->check(CLI::IsMember({BasisKeywords[0], BasisKeywords[1]}).description(""))
+        ->group(EveryCaseGroup);
+
     std::array<CLI::Option*, IndexCount> scores{};
     for (int i = 0; i < IndexCount; ++i)
         scores[i] =
             app.add_option(IndexNames[i].abbreviation, request.scoreTexts[i],
-                           std::string(IndexNames[i].name) + " Index score, " + ValidRanges[i])
+                           std::string(IndexNames[i].name) + " Index score, " + ScoreRangeText(i))
                 ->type_name("SCORE")
-                ->excludes(batch);
+                ->group(ReportGroup);
+    std::string notesPath;
+    CLI::Option* notes =
+        app.add_option("--notes", notesPath,
+                       "UTF-8 text file whose lines are the user's notes,\n"
+                       "for the report and the case file")
+            ->type_name("FILE")
+            ->group(ReportGroup);
+    std::string outputPath;
+    CLI::Option* output = app.add_option("--output", outputPath,
+                                         "Write the report to FILE, replacing it, as the\n"
+                                         "results viewer saves it (CR LF line ends), instead\n"
+                                         "of printing it; - writes those bytes to standard\n"
+                                         "output")
+                              ->type_name("FILE")
+                              ->group(ReportGroup);
+    std::string chartPath;
+    CLI::Option* chart = app.add_option("--chart", chartPath,
+                                        "Draw the case's profile chart into FILE (.svg, .png\n"
+                                        "or .pdf) instead of printing the report; not with\n"
+                                        "--output, nor with --notes unless --pdf is given")
+                             ->type_name("FILE")
+                             ->check(ChartFileName)
+                             ->excludes(output)
+                             ->group(ChartGroup);
+    std::string pdfPath;
+    CLI::Option* pdf = app.add_option("--pdf", pdfPath,
+                                      "Write one A4 PDF for the case file into FILE: the\n"
+                                      "profile chart, then the report as the results viewer\n"
+                                      "shows it; instead of printing the report; not with\n"
+                                      "--output")
+                           ->type_name("FILE")
+                           ->excludes(output)
+                           ->group(CaseFileGroup);
+    std::string batchPath;
+    CLI::Option* batch = app.add_option("--batch", batchPath,
+                                        "Analyse every case of this CSV file (columns id, VC,\n"
+                                        "PO, WM, PS; optional criterion and basis, which\n"
+                                        "override the options); not with --notes, --output,\n"
+                                        "--chart or --pdf")
+                             ->type_name("FILE")
+                             ->excludes(notes)
+                             ->excludes(output)
+                             ->excludes(chart)
+                             ->excludes(pdf)
+                             ->group(BatchGroup);
+    for (CLI::Option* score : scores)
+        score->excludes(batch);
+    std::string csvPath;
+    CLI::Option* csv = app.add_option("--csv", csvPath,
+                                      "Write the table of results to FILE, replacing it,\n"
+                                      "instead of printing it (- prints it)")
+                           ->type_name("FILE")
+                           ->needs(batch)
+                           ->group(BatchGroup);
+    std::string reportsPath;
+    CLI::Option* reports = app.add_option("--reports", reportsPath,
+                                          "Also write every case's report to FILE, as the\n"
+                                          "results viewer would save them (CR LF line ends);\n"
+                                          "- prints them when --csv names a file")
+                               ->type_name("FILE")
+                               ->needs(batch)
+                               ->group(BatchGroup);
+    const BatteryOptions battery(app, batch, chart, pdf, output, notes);
+    app.set_help_flag("-h,--help", "Print this help and exit")->group(ProgramGroup);
+    app.set_version_flag("--version", std::string("brelvox-report ") + BRELVOX_VERSION,
+                         "Print the program's name and version and exit")
+        ->group(ProgramGroup);
 
     try {
         app.parse(argc, argv);
         // The scores are required unless a batch file stands in for them.
-        for (int i = 0; i < IndexCount && batch->count() == 0; ++i)
+        for (int i = 0; i < IndexCount && batch->count() == 0 && !battery.given(); ++i)
             if (scores[i]->count() == 0)
                 throw CLI::RequiredError(IndexNames[i].abbreviation);
         // A chart carries no notes; the case file's report does.
         if (chart->count() > 0 && notes->count() > 0 && pdf->count() == 0)
             throw CLI::ExcludesError(chart->get_name(), notes->get_name());
+        // The table of results takes standard output unless it is sent to a file.
+        if (reports->count() > 0 && reportsPath == "-" && (csv->count() == 0 || csvPath == "-"))
+            throw CLI::ValidationError("--reports -", "standard output takes the reports only "
+                                                      "when --csv names a file for the table");
     } catch (const CLI::ParseError& error) {
         // The library's own statuses differ by fault; a script needs only "usage error".
-        commandLine.exitStatus = app.exit(error) == 0 ? 0 : UsageErrorStatus;
+        commandLine.exitStatus = app.exit(error) == 0 ? SuccessStatus : UsageErrorStatus;
         return commandLine;
     }
 
@@ -173,5 +192,6 @@ CommandLine ParseCommandLine(int argc, const char* const argv[])
     take(batch, batchPath, request.batchPath);
     take(csv, csvPath, request.csvPath);
     take(reports, reportsPath, request.reportsPath);
+    battery.fill(request, scores);
     return commandLine;
 }

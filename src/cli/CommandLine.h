@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the command line asks for: one case's report, chart or case file, or a batch of
 // cases.
@@ -20,6 +21,10 @@ struct ReportRequest {
     std::optional<std::string> batchPath;   // a CSV file of cases, in place of the scores
     std::optional<std::string> csvPath;     // the batch's results instead of stdout
     std::optional<std::string> reportsPath; // every batch case's report
+
+    std::optional<std::string> batteryPath;     // a battery file: its Indices in place of the four
+    bool baseRates = false;                     // the battery's base-rate tables, as CSV
+    std::vector<std::string> batteryScoreTexts; // with a battery, every score operand in order
 };
 
 struct CommandLine {

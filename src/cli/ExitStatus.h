@@ -1,7 +1,10 @@
 #pragma once
 
-// Exit statuses of brelvox-report, for scripts: 0 when all is done, and one status for
-// each kind of trouble.
+// Exit statuses of brelvox-report, for scripts: success, and a status of its own for each
+// kind of trouble.
+
+// Everything asked for was done and written.
+inline constexpr int SuccessStatus = 0;
 
 // Some cases of a batch failed their checks; the results, theirs included, were written.
 inline constexpr int FailedCasesStatus = 1;

@@ -10,13 +10,13 @@
 
 extern "C" {
 
-ssize_t listxattr(const char*, char*, std::size_t)
+ssize_t llistxattr(const char*, char*, std::size_t)
 {
     errno = ENOTSUP;
     return -1;
 }
 
-ssize_t getxattr(const char*, const char*, void*, std::size_t)
+ssize_t lgetxattr(const char*, const char*, void*, std::size_t)
 {
     errno = ENOTSUP;
     return -1;

@@ -3,20 +3,16 @@
 #include "RequestedCase.h"
 #include "ToolOutput.h"
 
+#include "report/BatteryReport.h"
 #include "report/DecimalMark.h"
 #include "report/ProgramTitle.h"
 #include "report/ResultsReport.h"
 #include "report/SavedReport.h"
 
-int RunReport(const ReportRequest& request)
+namespace {
+
+int WriteReport(const ReportRequest& request, const PlainReportText& report)
 {
-    const std::optional<CaseInput> input = RequestedCase(request);
-    if (!input)
-        return RejectedInputStatus;
-
-    PlainReportText report;
-    AppendReport(report, ProgramTitle, *input, AnalyseCase(*input), RegionalDecimalMark());
-
     // A file, or "-", gets the bytes of a saved results file; plain standard output the
     // text with the terminal's line ends.
     try {
@@ -26,5 +22,29 @@ int RunReport(const ReportRequest& request)
     } catch (const OutputFailure& failure) {
         return ReportIoFailure(failure.name(), failure);
     }
-    return 0;
+    return SuccessStatus;
+}
+
+} // namespace
+
+int RunReport(const ReportRequest& request)
+{
+    const std::optional<CaseInput> input = RequestedCase(request);
+    if (!input)
+        return RejectedInputStatus;
+    PlainReportText report;
+    AppendReport(report, ProgramTitle, *input, AnalyseCase(*input), RegionalDecimalMark());
+    return WriteReport(request, report);
+}
+
+int RunBatteryReport(const ReportRequest& request, const Battery& battery)
+{
+    const std::optional<BatteryCaseInput> input = RequestedBatteryCase(request, battery);
+    if (!input)
+        return RejectedInputStatus;
+    const BatteryNorms& norms = CachedBatteryNorms(battery);
+    PlainReportText report;
+    AppendBatteryReport(report, BatteryProgramTitle(battery), battery, norms, *input,
+                        AnalyseBatteryCase(battery, norms, *input), RegionalDecimalMark());
+    return WriteReport(request, report);
 }

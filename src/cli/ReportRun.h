@@ -3,7 +3,12 @@
 #include "CommandLine.h"
 #include "ExitStatus.h"
 
+#include "battery/Battery.h"
+
 // Checks the scores as the worksheet's Compute does, composes the report and prints it or
 // writes it to the output file. Problems are told on standard error; returns the exit
 // status. A rejected score writes nothing.
 int RunReport(const ReportRequest& request);
+
+// The same for a battery that is not the built-in WAIS-III, its base rates computed first.
+int RunBatteryReport(const ReportRequest& request, const Battery& battery);

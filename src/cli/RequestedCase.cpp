@@ -3,12 +3,13 @@
 #include "FileClash.h"
 #include "ToolOutput.h"
 
+#include "entry/BatteryScoreEntry.h"
+#include "entry/MessageLine.h"
 #include "entry/NotesFile.h"
 #include "entry/ScoreEntry.h"
 #include "files/IoError.h"
 #include "report/NumberFormat.h"
 
-#include <algorithm>
 #include <iostream>
 #include <tuple>
 
@@ -40,8 +41,9 @@ std::optional<std::vector<std::string>> RequestedNotes(const std::string& path)
         if (!notes)
             TellProblem(path, "longer than " +
                                   FormatInteger(static_cast<long long>(NotesFileReadLimit), 1) +
-                                  " bytes, which no notes file is (the worksheet's notes hold "
-                                  "250 characters); it is not read");
+                                  " bytes, which no notes file is (the worksheet's notes hold " +
+                                  FormatInteger(MaxNotesLength, 1) +
+                                  " characters); it is not read");
         return notes;
     } catch (const IoError& error) {
         ReportUnreadableInput(path, error);
@@ -49,21 +51,19 @@ std::optional<std::vector<std::string>> RequestedNotes(const std::string& path)
     }
 }
 
-} // namespace
-
-std::optional<CaseInput> RequestedCase(const ReportRequest& request)
+// The case once its scores passed, with the request's choices and notes; nothing once told
+// why not. A rejected score's warning box breaks its lines at carriage returns; a terminal
+// wants line feeds.
+template <typename Input, typename Validation>
+std::optional<Input> CompleteCase(const ReportRequest& request, const Validation& validation)
 {
-    const ScoreValidation validation = ValidateScoreFields(request.scoreTexts);
     if (!validation.passed()) {
-        // The warning box breaks its lines at carriage returns; a terminal wants line feeds.
-        std::string message = validation.message;
-        std::replace(message.begin(), message.end(), '\r', '\n');
-        std::cerr << message << '\n';
+        std::cerr << "brelvox-report: " << MessageLine(validation.message) << '\n';
         return std::nullopt;
     }
     if (!FilesAreApart(request))
         return std::nullopt;
-    CaseInput input;
+    Input input;
     input.scores = validation.scores;
     input.criterion = request.criterion;
     input.basis = request.basis;
@@ -74,4 +74,18 @@ std::optional<CaseInput> RequestedCase(const ReportRequest& request)
         input.notes = std::move(*notes);
     }
     return input;
+}
+
+} // namespace
+
+std::optional<CaseInput> RequestedCase(const ReportRequest& request)
+{
+    return CompleteCase<CaseInput>(request, ValidateScoreFields(request.scoreTexts));
+}
+
+std::optional<BatteryCaseInput> RequestedBatteryCase(const ReportRequest& request,
+                                                     const Battery& battery)
+{
+    return CompleteCase<BatteryCaseInput>(
+        request, ValidateBatteryScoreFields(battery, request.batteryScoreTexts));
 }

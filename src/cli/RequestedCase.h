@@ -2,6 +2,8 @@
 
 #include "CommandLine.h"
 
+#include "battery/BatteryAnalysis.h"
+
 #include <optional>
 
 // The one case the command line asks for, as the worksheet's Compute would take it: its
@@ -10,3 +12,8 @@
 // standard error, for a rejected score (one line per line of the warning), for files named
 // to be written that are the notes file or each other, and for notes that cannot be read.
 std::optional<CaseInput> RequestedCase(const ReportRequest& request);
+
+// The same for a battery: one score per Index from the request's battery operands, each
+// checked against its Index's range.
+std::optional<BatteryCaseInput> RequestedBatteryCase(const ReportRequest& request,
+                                                     const Battery& battery);

@@ -1,11 +1,13 @@
 #include "BatchRun.h"
+#include "BatteryRun.h"
 #include "ChartRun.h"
 #include "ExitStatus.h"
 
 #include <iostream>
 
 // The tool as built for Node: its batches need the CSV library and its charts the
-// painter, neither of which is built for WebAssembly.
+// painter, neither of which is built for WebAssembly; its batteries are left to the native
+// tool, which alone is tested with them.
 
 namespace {
 
@@ -27,4 +29,9 @@ int RunBatch(const ReportRequest&)
 int RunChart(const ReportRequest& request)
 {
     return Unavailable(request.pdfPath ? "--pdf" : "--chart");
+}
+
+int RunBattery(const ReportRequest&)
+{
+    return Unavailable("--battery");
 }

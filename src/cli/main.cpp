@@ -1,8 +1,11 @@
 #include "BatchRun.h"
+#include "BatteryRun.h"
 #include "ChartRun.h"
 #include "CommandLine.h"
 #include "ExitStatus.h"
 #include "ReportRun.h"
+
+#include "files/FileDescriptor.h"
 
 #include <cstdio>
 #include <new>
@@ -15,6 +18,8 @@ int Run(int argc, char* argv[])
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
     const ReportRequest& request = commandLine.request;
+    if (request.batteryPath)
+        return RunBattery(request);
     if (request.batchPath)
         return RunBatch(request);
     if (request.chartPath || request.pdfPath)
@@ -26,6 +31,8 @@ int Run(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    // Standard output and error redirected to files are written past a size limit too.
+    IgnoreFileSizeSignal();
     try {
         return Run(argc, argv);
     } catch (const std::bad_alloc&) {

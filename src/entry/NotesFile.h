@@ -10,8 +10,11 @@
 // UTF-8 byte-order mark is dropped.
 std::vector<std::string> SplitNotesLines(std::string_view text);
 
-// The worksheet's notes hold 250 characters; a notes file may hold 260 times as many
-// bytes, and none that is longer is read.
+// The most characters the worksheet's notes hold.
+inline constexpr int MaxNotesLength = 250;
+
+// A notes file may hold some 260 times as many bytes as the worksheet's notes hold
+// characters, and none that is longer is read.
 inline constexpr std::size_t NotesFileReadLimit = 64 * 1024;
 
 // Reads a notes file: nothing when it is longer than NotesFileReadLimit. Raises IoError

@@ -7,25 +7,32 @@
 
 namespace {
 
-std::string RangeMessage(std::string_view caption, double value, const char* validRange)
+std::string RangeMessage(std::string_view caption, double value, std::string_view validRange)
 {
     // The fields accept only a point as decimal mark, so the message shows one too.
     return "INPUT ERROR\r(  " + std::string(caption) + "  " + FormatFixed(value, 3, 3, ".") +
-           "  )\r" + validRange;
-}
-
-RangeCheck CheckRange(std::string_view caption, double value, double lowest, const char* validRange)
-{
-    if (value >= lowest && value <= 150.0)
-        return {};
-    return {false, RangeMessage(caption, value, validRange)};
+           "  )\r" + std::string(validRange);
 }
 
 } // namespace
 
+RangeCheck CheckScoreRange(std::string_view caption, double value, double lowest, double highest,
+                           std::string_view validRange)
+{
+    if (value >= lowest && value <= highest)
+        return {};
+    return {false, RangeMessage(caption, value, validRange)};
+}
+
 std::string ScoreFieldCaption(int index)
 {
     return std::string(IndexNames[index].name) + " Index score:";
+}
+
+std::string ScoreRangeText(int index)
+{
+    return std::to_string(ScoreRanges[index].lowest) + " to " +
+           std::to_string(ScoreRanges[index].highest);
 }
 
 bool NumericKeyFilter(char32_t key)
@@ -100,14 +107,16 @@ ScoreReading ReadScoreField(std::string_view fieldText, std::string_view labelCa
 
 RangeCheck CheckIndexRange(std::string_view labelCaption, double value)
 {
-    return CheckRange(labelCaption, value, 50.0,
-                      "The valid range for WAIS-III Index scores is 50 to 150 ");
+    return CheckScoreRange(labelCaption, value, ScoreRanges[VC].lowest, ScoreRanges[VC].highest,
+                           "The valid range for WAIS-III Index scores is " + ScoreRangeText(VC) +
+                               " ");
 }
 
 RangeCheck CheckProcessingSpeedRange(std::string_view labelCaption, double value)
 {
-    return CheckRange(labelCaption, value, 54.0,
-                      "The valid range for WAIS-III Processing Speed Index scores is 54 to 150  ");
+    return CheckScoreRange(labelCaption, value, ScoreRanges[PS].lowest, ScoreRanges[PS].highest,
+                           "The valid range for WAIS-III Processing Speed Index scores is " +
+                               ScoreRangeText(PS) + "  ");
 }
 
 ScoreValidation ValidateScoreFields(const std::array<std::string, 4>& fieldTexts)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/Indices.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -40,8 +42,15 @@ struct RangeCheck {
     std::string message;
 };
 
-RangeCheck CheckIndexRange(std::string_view labelCaption, double value);           // 50..150
-RangeCheck CheckProcessingSpeedRange(std::string_view labelCaption, double value); // 54..150
+// "50 to 150" for VC.
+std::string ScoreRangeText(int index);
+
+// Passes `value` from `lowest` to `highest`; else the warning names the field, the value
+// and, in `validRange`'s words, the range.
+RangeCheck CheckScoreRange(std::string_view labelCaption, double value, double lowest,
+                           double highest, std::string_view validRange);
+RangeCheck CheckIndexRange(std::string_view labelCaption, double value);           // VC, PO, WM
+RangeCheck CheckProcessingSpeedRange(std::string_view labelCaption, double value); // PS
 
 // Reads and checks the four fields in order VC, PO, WM, PS and stops at the first
 // failure, naming the field (0..3) and its warning.

@@ -100,11 +100,11 @@ std::string StateFileContent(const std::vector<std::string>& scoreTexts)
     return content;
 }
 
-RestoredScores ReadStateFileContent(std::string_view bytes)
+RestoredScores ReadStateFileContent(std::string_view bytes, int storedCount)
 {
     RestoredScores restored;
     std::size_t position = 0;
-    for (int field = 0; field < StoredInputCount; ++field) {
+    for (int field = 0; field < storedCount; ++field) {
         while (position < bytes.size() && IsSeparator(bytes[position]))
             ++position;
         const std::size_t start = position;
@@ -125,10 +125,11 @@ RestoredScores ReadStateFileContent(std::string_view bytes)
     return restored;
 }
 
-RestoredScores ReadStateFile(const std::string& path)
+RestoredScores ReadStateFile(const std::string& path, int storedCount)
 {
-    const std::optional<std::string> bytes = ReadSmallRegularFile(path, StateFileReadLimit);
+    const std::optional<std::string> bytes =
+        ReadSmallRegularFile(path, StateFileReadLimit, LinkAtPath::Replaced);
     if (!bytes)
         return RestoredScores{{}, IoError::InvalidNumericInput};
-    return ReadStateFileContent(*bytes);
+    return ReadStateFileContent(*bytes, storedCount);
 }

@@ -26,13 +26,13 @@ struct RestoredScores {
     std::optional<int> errorCode;
 };
 
-// Reads StoredInputCount numbers separated by runs of characters of code 32 or lower;
+// Reads `storedCount` numbers separated by runs of characters of code 32 or lower;
 // a missing number reads as 0. Each restored text is the number in "%1.6g" form with a
 // full stop, whatever the locale.
-RestoredScores ReadStateFileContent(std::string_view bytes);
+RestoredScores ReadStateFileContent(std::string_view bytes, int storedCount = StoredInputCount);
 
 // Reads the state file and restores its scores. Raises IoError when it cannot be read,
-// and "File access denied" for what is not a regular file (a pipe, a device), which is
-// never opened for reading at all. A file longer than StateFileReadLimit restores
-// nothing and gives "Invalid numeric input".
-RestoredScores ReadStateFile(const std::string& path);
+// and "File access denied" for what is not a regular file (a pipe, a device, a folder, a
+// symbolic link, whatever it points to), which is never read at all. A file longer than
+// StateFileReadLimit restores nothing and gives "Invalid numeric input".
+RestoredScores ReadStateFile(const std::string& path, int storedCount = StoredInputCount);

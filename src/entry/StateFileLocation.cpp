@@ -3,9 +3,11 @@
 #include "StateFile.h"
 
 #include "files/IoError.h"
+#include "files/PrivateFolder.h"
 
 #include <cerrno>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,7 +45,23 @@ bool FolderIsWritable(const std::string& folder)
     return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
+bool IsSameFolder(const std::string& first, const std::string& second)
+{
+    struct stat a {};
+    struct stat b {};
+    return !first.empty() && !second.empty() && ::stat(first.c_str(), &a) == 0 &&
+           ::stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 } // namespace
+
+std::string HomeFolder(const char* homeVariable)
+{
+    if (IsAbsolute(homeVariable))
+        return homeVariable;
+    const passwd* account = ::getpwuid(::geteuid());
+    return account != nullptr && IsAbsolute(account->pw_dir) ? account->pw_dir : "";
+}
 
 std::string UserStateFolder(const char* xdgStateHome, const char* home)
 {
@@ -54,10 +72,18 @@ std::string UserStateFolder(const char* xdgStateHome, const char* home)
     return {};
 }
 
-std::string StateFileLocation(const std::string& programFolder, const std::string& userStateFolder)
+StateFileChoice StateFileLocation(const std::string& programFolder,
+                                  const std::string& installedFolder,
+                                  const std::string& userStateFolder)
 {
-    const bool besideProgram = userStateFolder.empty() || FolderIsWritable(programFolder);
-    return (besideProgram ? programFolder : userStateFolder) + "/" + DataFileName;
+    const std::string name = std::string("/") + DataFileName;
+    if (!IsSameFolder(programFolder, installedFolder) && FolderIsWritable(programFolder))
+        return {programFolder + name, std::nullopt};
+    if (userStateFolder.empty())
+        return {};
+    if (!IsUsersOwnFolder(userStateFolder))
+        return {std::nullopt, userStateFolder};
+    return {userStateFolder + name, std::nullopt};
 }
 
 void CreateStateFileFolder(const std::string& stateFilePath)

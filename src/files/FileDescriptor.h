@@ -29,7 +29,8 @@ private:
 
 // Makes a write past a file-size limit fail with "Disk full", like a full disk, where the
 // signal it sends would end the program and leave its temporary file behind. Called by
-// every writer before it writes.
+// every writer before it writes, and by each program as it starts, for its standard
+// output and error.
 void IgnoreFileSizeSignal();
 
 // Writes every byte, retrying after interruptions; raises IoError.

@@ -2,6 +2,7 @@
 
 #include "FileIdentity.h"
 #include "IoError.h"
+#include "TemporaryFileCleanup.h"
 
 #include <cerrno>
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -48,16 +50,19 @@ std::string TemporaryName()
     return name;
 }
 
-// Creates a new file of such a short name for its owner alone and gives its name; -1 with
-// errno set on failure.
-int CreateNamedTemporary(int folder, std::string& createdName)
+// Creates a new file of such a short name for its owner alone, registered for removal by
+// a signal that ends the process, and gives its name; -1 with errno set on failure.
+int CreateNamedTemporary(int folder, std::string& createdName, int& registration)
 {
     for (int attempt = 0; attempt < NamingAttempts; ++attempt) {
         const std::string name = TemporaryName();
+        const EndingSignalsHeld held;
         const int fd =
             ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0)
+        if (fd >= 0) {
             createdName = name;
+            registration = RemoveTemporaryFileOnSignal(folder, name.c_str());
+        }
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -68,21 +73,21 @@ int CreateNamedTemporary(int folder, std::string& createdName)
 // system without them) are left as the new file has them.
 void CopyExtendedAttributes(const std::string& from, int to)
 {
-    const ssize_t size = ::listxattr(from.c_str(), nullptr, 0);
+    const ssize_t size = ::llistxattr(from.c_str(), nullptr, 0);
     if (size <= 0)
         return;
     std::string names(static_cast<std::size_t>(size), '\0');
-    const ssize_t listed = ::listxattr(from.c_str(), names.data(), names.size());
+    const ssize_t listed = ::llistxattr(from.c_str(), names.data(), names.size());
     if (listed <= 0)
         return;
     names.resize(static_cast<std::size_t>(listed));
     for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
         const char* name = names.c_str() + at;
-        const ssize_t length = ::getxattr(from.c_str(), name, nullptr, 0);
+        const ssize_t length = ::lgetxattr(from.c_str(), name, nullptr, 0);
         if (length < 0)
             continue;
         std::string value(static_cast<std::size_t>(length), '\0');
-        const ssize_t got = ::getxattr(from.c_str(), name, value.data(), value.size());
+        const ssize_t got = ::lgetxattr(from.c_str(), name, value.data(), value.size());
         if (got >= 0)
             (void)::fsetxattr(to, name, value.data(), static_cast<std::size_t>(got), 0);
     }
@@ -102,20 +107,23 @@ bool SyncFailed(int fd)
 
 } // namespace
 
-FileReplacement::FileReplacement(const std::string& path, NewFileAccess newFile)
+FileReplacement::FileReplacement(const std::string& path, NewFileAccess newFile, LinkAtPath link)
     : m_newFile(newFile)
 {
     IgnoreFileSizeSignal();
-    m_targetPath = FollowLinks(path);
+    m_targetPath = link == LinkAtPath::Followed ? FollowLinks(path) : path;
+    // From here on no link at the target's place is followed: one left there now was
+    // either refused above or planted since.
     struct stat existing {};
-    const bool exists = ::stat(m_targetPath.c_str(), &existing) == 0;
+    const bool exists =
+        ::lstat(m_targetPath.c_str(), &existing) == 0 && !S_ISLNK(existing.st_mode);
     if (exists && S_ISDIR(existing.st_mode))
         throw IoError(IoError::FileAccessDenied);
     if (exists && !S_ISREG(existing.st_mode)) {
         // O_NONBLOCK: a pipe that nobody reads is a failure, not a wait.
         m_kind = Kind::Device;
-        m_file = FileDescriptor(
-            ::open(m_targetPath.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        m_file = FileDescriptor(::open(m_targetPath.c_str(),
+                                       O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
         if (!m_file.isOpen())
             ThrowLastError();
         ::fcntl(m_file.get(), F_SETFL, ::fcntl(m_file.get(), F_GETFL) & ~O_NONBLOCK);
@@ -144,12 +152,12 @@ FileReplacement::FileReplacement(const std::string& path, NewFileAccess newFile)
     }
     if (fd < 0 && !IsRefusal(error)) {
         m_kind = Kind::Named;
-        fd = CreateNamedTemporary(m_folder.get(), m_temporaryName);
+        fd = CreateNamedTemporary(m_folder.get(), m_temporaryName, m_cleanupRegistration);
         error = errno;
     }
     if (fd < 0 && exists && IsRefusal(error)) {
         m_kind = Kind::InPlace;
-        fd = ::open(m_targetPath.c_str(), O_WRONLY | O_CLOEXEC);
+        fd = ::open(m_targetPath.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
         error = errno;
     }
     if (fd < 0)
@@ -157,10 +165,13 @@ FileReplacement::FileReplacement(const std::string& path, NewFileAccess newFile)
     m_file = FileDescriptor(fd);
 }
 
+// A signal between the removal and the end of the registration would remove a name that is
+// gone already, which does no harm.
 FileReplacement::~FileReplacement()
 {
     if (!m_committed && !m_temporaryName.empty() && m_folder.isOpen())
         ::unlinkat(m_folder.get(), m_temporaryName.c_str(), 0);
+    ForgetTemporaryFile(m_cleanupRegistration);
 }
 
 void FileReplacement::write(std::string_view bytes)
@@ -194,8 +205,6 @@ void FileReplacement::prepare()
         if (SyncFailed(m_file.get()))
             ThrowLastError();
         keepWhatTheOwnerChose();
-        if (m_kind == Kind::Unnamed)
-            giveName();
         break;
     }
     m_prepared = true;
@@ -204,6 +213,8 @@ void FileReplacement::prepare()
 void FileReplacement::commit()
 {
     prepare();
+    if (m_kind == Kind::Unnamed)
+        giveName();
     m_file.close();
     if (m_kind == Kind::InPlace || m_kind == Kind::Device)
         return;
@@ -211,6 +222,7 @@ void FileReplacement::commit()
         0)
         ThrowLastError();
     m_committed = true;
+    ForgetTemporaryFile(std::exchange(m_cleanupRegistration, -1));
     syncFolder();
 }
 
@@ -244,7 +256,7 @@ void FileReplacement::keepWhatTheOwnerChose()
 {
     struct stat target {};
     mode_t mode = m_newFile == NewFileAccess::OwnerOnly ? 0600 : UserDefaultMode();
-    if (::fstatat(m_folder.get(), m_targetName.c_str(), &target, 0) == 0 &&
+    if (::fstatat(m_folder.get(), m_targetName.c_str(), &target, AT_SYMLINK_NOFOLLOW) == 0 &&
         S_ISREG(target.st_mode)) {
         // Owner and group as they were; failing that (another user's file), the group.
         if (::fchown(m_file.get(), target.st_uid, target.st_gid) != 0)
@@ -262,9 +274,11 @@ void FileReplacement::giveName()
     const std::string self = "/proc/self/fd/" + std::to_string(m_file.get());
     for (int attempt = 0; attempt < NamingAttempts; ++attempt) {
         const std::string name = TemporaryName();
+        const EndingSignalsHeld held;
         if (::linkat(AT_FDCWD, self.c_str(), m_folder.get(), name.c_str(), AT_SYMLINK_FOLLOW) ==
             0) {
             m_temporaryName = name;
+            m_cleanupRegistration = RemoveTemporaryFileOnSignal(m_folder.get(), name.c_str());
             return;
         }
         if (errno != EEXIST)

@@ -15,6 +15,17 @@ enum class NewFileAccess {
     OwnerOnly,
 };
 
+// What a symbolic link at the path to be written stands for.
+enum class LinkAtPath {
+    // The file it points to, which is written, also one that does not exist yet: a link the
+    // user made to where they keep their files.
+    Followed,
+    // Nothing to follow: the new file replaces the link itself, and what it points to is
+    // neither read nor written. For a file the program keeps for itself, where a link can
+    // only have been planted.
+    Replaced,
+};
+
 // New content for a file, written piece by piece and put in place by commit() all at
 // once, so that no reader ever sees part of it and a failure, or a process killed on the
 // way, leaves the earlier file (or its absence) as it was.
@@ -22,8 +33,8 @@ enum class NewFileAccess {
 // The content goes to a temporary file beside the target, open to its owner alone and
 // without a name while the system allows that; commit() gives it the target's mode,
 // owner, group and extended attributes (those the process may set) and renames it over
-// the target, then makes the folder's entry durable. A symbolic link is followed, also
-// one whose target does not exist yet. Two kinds of target cannot be replaced and are
+// the target, then makes the folder's entry durable. A symbolic link is followed or
+// replaced as LinkAtPath says. Two kinds of target cannot be replaced and are
 // written to instead: a device or pipe (/dev/null, a terminal), and an existing file
 // that may be written in a folder that may not. Then a failure after the first 64 KiB
 // leaves the file holding part of the new content.
@@ -33,17 +44,22 @@ enum class NewFileAccess {
 class FileReplacement {
 public:
     explicit FileReplacement(const std::string& path,
-                             NewFileAccess newFile = NewFileAccess::UserDefault);
-    // Without commit(), the temporary file is removed and the target stays as it was.
+                             NewFileAccess newFile = NewFileAccess::UserDefault,
+                             LinkAtPath link = LinkAtPath::Followed);
+    // Without commit(), the temporary file is removed and the target stays as it was. A
+    // temporary file that has a name is removed also when a signal ends the process (see
+    // TemporaryFileCleanup.h).
     ~FileReplacement();
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
 
     void write(std::string_view bytes);
 
-    // Everything but the rename: the content written out and synced, the mode, owner,
-    // group and attributes given. Of several replacements that belong together, all are
-    // prepared before any is committed, so that a failure leaves every target as it was.
+    // Everything but putting the content under a name: written out and synced, the mode,
+    // owner, group and attributes given. Of several replacements that belong together, all
+    // are prepared before any is committed, so that a failure, or a process killed while a
+    // large output is synced, leaves every target as it was and, where the system has
+    // unnamed files, no temporary name in any folder.
     void prepare();
 
     // Puts the new content in place, preparing it first if that was not done.
@@ -69,4 +85,5 @@ private:
     bool m_writtenToFile = false;
     bool m_prepared = false;
     bool m_committed = false;
+    int m_cleanupRegistration = -1;
 };

@@ -54,6 +54,6 @@ IoError IoError::FromErrno(int osError)
     case EIO:
         return IoError(29); // the device failed to write or read
     default:
-        return IoError(osError);
+        return IoError(OsErrorBase + osError);
     }
 }

@@ -16,6 +16,12 @@ public:
         InvalidNumericInput = 106,
     };
 
+    // An operating-system error without a message of its own is shown as "I/O error N"
+    // with N this much above its error number, clear of every code above and of those
+    // FromErrno gives for a held file (32) and a failed device (29), so that no error
+    // number can pass for one of them.
+    static constexpr int OsErrorBase = 1000;
+
     explicit IoError(int code);
 
     int code() const { return m_code; }

@@ -1,6 +1,7 @@
 #include "RereadableInput.h"
 
 #include "IoError.h"
+#include "TemporaryFileCleanup.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -26,6 +27,7 @@ FileDescriptor CreateScratchFile()
     if (fd < 0) {
         // Where files cannot be unnamed from the start, the name goes at once.
         std::string name = folder + "/brelvox-XXXXXX";
+        const EndingSignalsHeld held;
         fd = ::mkostemp(name.data(), O_CLOEXEC);
         if (fd >= 0)
             ::unlink(name.c_str());
@@ -33,6 +35,14 @@ FileDescriptor CreateScratchFile()
     if (fd < 0)
         ThrowLastError();
     return FileDescriptor(fd);
+}
+
+RereadableInput::Version VersionOf(int fd)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        ThrowLastError();
+    return {info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
 }
 
 } // namespace
@@ -45,8 +55,10 @@ RereadableInput::RereadableInput(const std::string& path)
     struct stat info {};
     if (::fstat(m_file.get(), &info) != 0)
         ThrowLastError();
-    if (S_ISREG(info.st_mode))
+    if (S_ISREG(info.st_mode)) {
+        m_opened = VersionOf(m_file.get());
         return;
+    }
     if (!S_ISFIFO(info.st_mode))
         throw NotARegularFile();
 
@@ -55,7 +67,13 @@ RereadableInput::RereadableInput(const std::string& path)
     while (const std::size_t got = ReadFully(m_file.get(), buffer.data(), buffer.size()))
         WriteAll(copy.get(), std::string_view(buffer.data(), got));
     m_file = std::move(copy);
+    m_opened = VersionOf(m_file.get());
     rewind();
+}
+
+bool RereadableInput::unchangedSinceOpened() const
+{
+    return VersionOf(m_file.get()) == m_opened;
 }
 
 std::size_t RereadableInput::read(char* buffer, std::size_t size)

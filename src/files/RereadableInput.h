@@ -19,6 +19,23 @@ public:
     // Back to the first byte.
     void rewind();
 
+    // Whether the file still has the size and modification time it had when it was
+    // opened: a file that another program rewrites between two reads would give the
+    // second read other bytes than the first. Raises IoError.
+    bool unchangedSinceOpened() const;
+
+    struct Version {
+        long long size = 0;
+        long long modifiedSeconds = 0;
+        long nanoseconds = 0;
+        bool operator==(const Version& other) const
+        {
+            return size == other.size && modifiedSeconds == other.modifiedSeconds &&
+                   nanoseconds == other.nanoseconds;
+        }
+    };
+
 private:
     FileDescriptor m_file;
+    Version m_opened;
 };

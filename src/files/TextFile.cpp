@@ -3,6 +3,7 @@
 #include "FileDescriptor.h"
 #include "IoError.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,19 +14,32 @@ bool FileExists(const std::string& path)
     return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
+bool AnythingAt(const std::string& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
 void DeleteFileIfPresent(const std::string& path)
 {
     if (FileExists(path))
         ::unlink(path.c_str());
 }
 
-std::optional<std::string> ReadSmallRegularFile(const std::string& path, std::size_t limit)
+std::optional<std::string> ReadSmallRegularFile(const std::string& path, std::size_t limit,
+                                                LinkAtPath link)
 {
     // O_NONBLOCK: opening a pipe that nobody writes to would otherwise wait for ever.
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const int noFollow = link == LinkAtPath::Replaced ? O_NOFOLLOW : 0;
+    FileDescriptor file(
+        ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | noFollow));
+    // A link refused is what lies there, not a loop of links on the way to it.
+    struct stat info {};
+    if (!file.isOpen() && errno == ELOOP && noFollow != 0 && ::lstat(path.c_str(), &info) == 0 &&
+        S_ISLNK(info.st_mode))
+        throw NotARegularFile();
     if (!file.isOpen())
         ThrowLastError();
-    struct stat info {};
     if (::fstat(file.get(), &info) != 0)
         ThrowLastError();
     if (!S_ISREG(info.st_mode))
@@ -38,9 +52,10 @@ std::optional<std::string> ReadSmallRegularFile(const std::string& path, std::si
     return content;
 }
 
-void ReplaceFileAtomically(const std::string& path, std::string_view bytes, NewFileAccess newFile)
+void ReplaceFileAtomically(const std::string& path, std::string_view bytes, NewFileAccess newFile,
+                           LinkAtPath link)
 {
-    FileReplacement replacement(path, newFile);
+    FileReplacement replacement(path, newFile, link);
     replacement.write(bytes);
     replacement.commit();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// Makes assistive technology meet this folder's own widgets through their own accessible
-// interfaces: a bevelled panel as a plain panel, and a line edit with its text reported
-// whole. Installed once, by the first such widget made.
+// Makes assistive technology meet the program's widgets through the program's own
+// accessible interfaces where Qt's fail: a bevelled panel as a plain panel, and every line
+// edit, those of Qt's own dialogs included, through LineEditAccessible. Installed once, at
+// start, by the application object.
 void InstallAccessibleInterfaces();

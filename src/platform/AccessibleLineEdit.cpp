@@ -1,34 +1,15 @@
 #include "AccessibleLineEdit.h"
 
-#include "AccessibleInterfaces.h"
-
 #include <QFocusEvent>
-#include <QFontMetrics>
 
 #include <utility>
 
-AccessibleLineEdit::AccessibleLineEdit(QWidget* parent) : QLineEdit(parent)
-{
-    InstallAccessibleInterfaces();
-}
+AccessibleLineEdit::AccessibleLineEdit(QWidget* parent) : QLineEdit(parent) {}
 
 void AccessibleLineEdit::selectTextHeldBack()
 {
     if (std::exchange(m_selectionHeldBack, false) && !hasSelectedText())
         selectAll();
-}
-
-// Measured from the cursor, whose place takes in the frame, the margins and any scrolling.
-QRect AccessibleLineEdit::characterRect(int offset) const
-{
-    const QString shown = text();
-    if (offset < 0 || offset >= shown.size())
-        return {};
-    const QFontMetrics metrics(font());
-    const QRect cursor = cursorRect();
-    const int left = cursor.center().x() + metrics.horizontalAdvance(shown.left(offset)) -
-                     metrics.horizontalAdvance(shown.left(cursorPosition()));
-    return {left, cursor.top(), metrics.horizontalAdvance(shown.at(offset)), cursor.height()};
 }
 
 void AccessibleLineEdit::focusInEvent(QFocusEvent* event)

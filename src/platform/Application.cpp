@@ -1,10 +1,16 @@
 #include "Application.h"
 
+#include "AccessibleInterfaces.h"
 #include "MessageBox.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    InstallAccessibleInterfaces();
+}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {

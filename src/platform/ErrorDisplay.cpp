@@ -5,9 +5,6 @@
 
 #include "files/IoError.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-
 namespace ErrorDisplay {
 
 void Guard(const std::function<void()>& handler)
@@ -19,19 +16,6 @@ void Guard(const std::function<void()>& handler)
     } catch (const PrintError& error) {
         MessageBox::Error(QString::fromStdString(error.what()));
     }
-}
-
-QString ApplicationTitle()
-{
-    return ApplicationTitleOf(QCoreApplication::applicationFilePath());
-}
-
-QString ApplicationTitleOf(const QString& executablePath)
-{
-    const QString name = QFileInfo(executablePath).fileName().section(QLatin1Char('.'), 0, 0);
-    if (name.isEmpty())
-        return name;
-    return name.left(1).toUpper() + name.mid(1).toLower();
 }
 
 } // namespace ErrorDisplay

@@ -1,6 +1,6 @@
 #include "MessageBox.h"
 
-#include "ErrorDisplay.h"
+#include "ApplicationTitle.h"
 #include "FrameCentring.h"
 
 #include <QMessageBox>
@@ -88,8 +88,7 @@ bool Confirm(const QString& text)
 
 void Error(const QString& message)
 {
-    Show(Kind::Error, ErrorDisplay::ApplicationTitle(), message + QLatin1Char('.'),
-         QMessageBox::Ok);
+    Show(Kind::Error, ApplicationTitle(), message + QLatin1Char('.'), QMessageBox::Ok);
 }
 
 } // namespace MessageBox

@@ -1,8 +1,9 @@
 #include "ProgramStyle.h"
 
+#include "FocusRing.h"
+
 #include <QIcon>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
 #include <QStyleOption>
@@ -10,15 +11,11 @@
 
 namespace {
 
-constexpr int RingInset = 2;
-constexpr int RingWidth = 2;
-
-QColor RingColour(const QPalette& palette)
-{
-    const QColor highlight = palette.color(QPalette::Highlight);
-    const bool lightButton = palette.color(QPalette::Button).lightness() > 127;
-    return lightButton ? highlight.darker(170) : highlight.lighter(170);
-}
+// A button's ring lies just inside its border, a line edit's on the border's inner edge,
+// and a radio button's or check box's around its caption, clear of the letters.
+constexpr int ButtonRingInset = 2;
+constexpr int FieldRingInset = 1;
+constexpr int CaptionRingMargin = 1;
 
 // Two chevrons pointing the way the hidden menus lie.
 QIcon DrawnExtensionArrow(QStyle::StandardPixmap icon, const QPalette& palette)
@@ -46,16 +43,37 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
                                QPainter* painter, const QWidget* widget) const
 {
     QProxyStyle::drawControl(element, option, painter, widget);
-    if (element != CE_PushButton || !(option->state & State_HasFocus))
+    if (!(option->state & State_HasFocus))
         return;
-    const QRect outer = option->rect.adjusted(RingInset, RingInset, -RingInset, -RingInset);
-    QPainterPath ring;
-    ring.addRect(outer);
-    ring.addRect(outer.adjusted(RingWidth, RingWidth, -RingWidth, -RingWidth));
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->fillPath(ring, RingColour(option->palette));
-    painter->restore();
+    if (element == CE_PushButton) {
+        const int inset = ButtonRingInset;
+        DrawFocusRing(*painter, option->rect.adjusted(inset, inset, -inset, -inset),
+                      option->palette, QPalette::Button);
+    } else if (element == CE_RadioButton || element == CE_CheckBox) {
+        const SubElement caption =
+            element == CE_RadioButton ? SE_RadioButtonFocusRect : SE_CheckBoxFocusRect;
+        const int margin = CaptionRingMargin;
+        const QRect around = subElementRect(caption, option, widget)
+                                 .adjusted(-margin, -margin, margin, margin)
+                                 .intersected(option->rect);
+        DrawFocusRing(*painter, around, option->palette, QPalette::Window);
+    }
+}
+
+// A line edit's frame only: one inside a combo box or spin box has none, and shows its
+// focus with theirs.
+void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                 QPainter* painter, const QWidget* widget) const
+{
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (element != PE_PanelLineEdit || !(option->state & State_HasFocus))
+        return;
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    if (frame == nullptr || frame->lineWidth <= 0)
+        return;
+    const int inset = FieldRingInset;
+    DrawFocusRing(*painter, option->rect.adjusted(inset, inset, -inset, -inset), option->palette,
+                  QPalette::Base);
 }
 
 QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,

@@ -4,10 +4,12 @@
 
 // The platform's style, with two changes.
 //
-// For keyboard users: a focused push button carries a ring two pixels wide just inside its
-// border, dark on a light button and light on a dark one, so that the button the keyboard
-// acts on stands out at a glance. The style's own focus sign, a one-pixel change of the
-// border's colour, is easily missed.
+// For keyboard users: the control the keyboard acts on carries a focus ring (see
+// DrawFocusRing), so that it stands out at a glance: a push button just inside its border,
+// a line edit along the inside of its frame, a radio button or check box around its
+// caption. The style's own focus signs, a change of a border's colour or a faint frame
+// around the caption shown only after a key moved the focus, are easily missed.
+// Multi-line text fields mark their focus themselves (MemoField).
 //
 // For a quick start: the arrow a menu bar shows when its menus do not fit is drawn here
 // rather than read from a picture, since reading the first picture makes Qt load every
@@ -18,6 +20,8 @@ class ProgramStyle : public QProxyStyle {
 public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
 };

@@ -29,7 +29,11 @@ std::optional<QString> Run(QWidget* parent, const QString& proposedName, const Q
     dialog.setNameFilter(filter);
     dialog.selectFile(proposedName);
     dialog.setWindowModality(Qt::ApplicationModal);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    // Without a window manager nothing else hands the keyboard back to the window below.
+    if (parent != nullptr)
+        parent->activateWindow();
+    if (!chosen)
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }

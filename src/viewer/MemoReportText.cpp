@@ -23,15 +23,6 @@ void MemoReportText::showAppendedLines()
 {
     if (m_appended.isEmpty())
         return;
-    // Like typing, the caret follows the new text. Where it waits at the end, as after
-    // every Compute, the insertion carries it along; moving it there once more would
-    // scroll the memo for nothing.
-    QTextCursor caret = m_memo.textCursor();
-    if (caret.hasSelection() || !caret.atEnd()) {
-        caret.movePosition(QTextCursor::End);
-        m_memo.setTextCursor(caret);
-    }
-
     QTextDocument& document = *m_memo.document();
     QTextCursor end(&document);
     end.movePosition(QTextCursor::End);
@@ -44,8 +35,11 @@ void MemoReportText::showAppendedLines()
     end.insertText(m_appended);
     m_appended.clear();
     // The view opens at the new report's first line, so that no earlier report can be
-    // mistaken for it and none of it has to be looked for.
-    m_memo.verticalScrollBar()->setValue(document.findBlockByNumber(firstBlock).firstLineNumber());
+    // mistaken for it and none of it has to be looked for; the caret waits there too, so
+    // that a screen reader entering the memo reads the new report from its start.
+    const QTextBlock first = document.findBlockByNumber(firstBlock);
+    m_memo.setTextCursor(QTextCursor(first));
+    m_memo.verticalScrollBar()->setValue(first.firstLineNumber());
 }
 
 QByteArray MemoReportText::savedBytes() const

@@ -17,8 +17,8 @@ public:
     bool holdsAnyLine() const override;
     void appendLine(const std::string& line) override;
 
-    // Puts the lines appended since the last call at the end of the memo, with the caret
-    // behind them, and scrolls the memo so that the first of them is its top line in view.
+    // Puts the lines appended since the last call at the end of the memo, and scrolls the
+    // memo so that the first of them is its top line in view, with the caret at its start.
     void showAppendedLines();
 
     // The whole text with every line break as CR LF, UTF-8 encoded.

@@ -8,10 +8,13 @@
 #include "platform/ErrorDisplay.h"
 #include "platform/Fonts.h"
 #include "platform/KeyboardMenuBar.h"
+#include "platform/MemoField.h"
 #include "platform/MessageBox.h"
+#include "platform/PdfFile.h"
 #include "platform/Printer.h"
 #include "platform/SaveFileDialog.h"
 #include "platform/WindowPlacement.h"
+#include "report/BatteryReport.h"
 #include "report/DecimalMark.h"
 #include "report/ProgramTitle.h"
 #include "report/ResultsReport.h"
@@ -65,7 +68,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
 
 QPlainTextEdit* MakeMemo(QWidget* parent)
 {
-    auto* memo = new QPlainTextEdit(parent);
+    auto* memo = new MemoField(parent);
     memo->setObjectName(QStringLiteral("memoResults"));
     memo->setGeometry(8, 8, 749, 452);
     memo->setFont(MemoFont());
@@ -103,6 +106,8 @@ TfrmTemplateResults::TfrmTemplateResults()
     File1 = MainMenu1->addMenu(QStringLiteral("Printer options..."));
     mnuPrint = File1->addAction(QStringLiteral("Print All"));
     mnuPrintSelection = File1->addAction(QStringLiteral("Print Selection"));
+    mnuSavePdf = File1->addAction(QStringLiteral("Save All as PDF..."));
+    mnuSaveSelectionPdf = File1->addAction(QStringLiteral("Save Selection as PDF..."));
 
     // Controls sit at fixed places in the area below the menu bar.
     auto* client = new QWidget(this);
@@ -132,6 +137,9 @@ TfrmTemplateResults::TfrmTemplateResults()
     connect(mnuPrint, &QAction::triggered, this, &TfrmTemplateResults::mnuPrintClick);
     connect(mnuPrintSelection, &QAction::triggered, this,
             &TfrmTemplateResults::mnuPrintSelectionClick);
+    connect(mnuSavePdf, &QAction::triggered, this, &TfrmTemplateResults::mnuSavePdfClick);
+    connect(mnuSaveSelectionPdf, &QAction::triggered, this,
+            &TfrmTemplateResults::mnuSaveSelectionPdfClick);
 
     m_reportText = std::make_unique<MemoReportText>(*memoResults);
     cmdReturn->setFocus();
@@ -145,6 +153,18 @@ void TfrmTemplateResults::showReport(const CaseInput& input, const AnalysisResul
     show();
     setWindowTitle(QStringLiteral("Results viewer: ") + QString::fromUtf8(ProgramTitle));
     AppendReport(*m_reportText, ProgramTitle, input, result, RegionalDecimalMark());
+    m_reportText->showAppendedLines();
+}
+
+void TfrmTemplateResults::showBatteryReport(const Battery& battery, const BatteryNorms& norms,
+                                            const BatteryCaseInput& input,
+                                            const BatteryResult& result)
+{
+    const std::string title = BatteryProgramTitle(battery);
+    show();
+    setWindowTitle(QStringLiteral("Results viewer: ") + QString::fromStdString(title));
+    AppendBatteryReport(*m_reportText, title, battery, norms, input, result,
+                        RegionalDecimalMark());
     m_reportText->showAppendedLines();
 }
 
@@ -191,12 +211,44 @@ void TfrmTemplateResults::mnuPrintClick()
 
 void TfrmTemplateResults::mnuPrintSelectionClick()
 {
+    if (const std::optional<QString> selected = selectedText())
+        PrintGuarded(*selected);
+}
+
+void TfrmTemplateResults::mnuSavePdfClick()
+{
+    saveAsPdf(memoResults->toPlainText());
+}
+
+void TfrmTemplateResults::mnuSaveSelectionPdfClick()
+{
+    if (const std::optional<QString> selected = selectedText())
+        saveAsPdf(*selected);
+}
+
+std::optional<QString> TfrmTemplateResults::selectedText()
+{
     const QTextCursor selection = memoResults->textCursor();
     if (!selection.hasSelection()) {
         MessageBox::Warning(QStringLiteral("You have not selected any text."));
-        return;
+        return std::nullopt;
     }
-    PrintGuarded(selection.selection().toPlainText());
+    return selection.selection().toPlainText();
+}
+
+// The text as Print All or Print Selection would hand it to the printer, one line break
+// after it included.
+void TfrmTemplateResults::saveAsPdf(const QString& text)
+{
+    const std::optional<QString> chosen =
+        SaveFileDialog::Run(this, m_pdfFileName, QStringLiteral("*.pdf"));
+    if (!chosen)
+        return;
+    m_pdfFileName = QFileInfo(*chosen).absoluteFilePath();
+    ErrorDisplay::Guard([&] {
+        SaveTextAsPdf(text + QLatin1Char('\n'), PrinterFont(),
+                      QFile::encodeName(m_pdfFileName).toStdString());
+    });
 }
 
 void TfrmTemplateResults::showEvent(QShowEvent* event)

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -12,9 +13,15 @@ class QMenuBar;
 class QMenu;
 class QAction;
 class MemoReportText;
+struct Battery;
+struct BatteryNorms;
+struct BatteryCaseInput;
+struct BatteryResult;
 
 // The results viewer: holds the report text, which every Compute appends to, and saves,
-// prints, clears it, returns to the worksheet or ends the program. Created hidden.
+// prints, clears it, returns to the worksheet or ends the program. Created hidden. Besides
+// printing, its printer menu saves all of the text or the selection as a PDF laid out as
+// the printer lays it out, for a desk without a printer.
 class TfrmTemplateResults : public QWidget {
     Q_OBJECT
 
@@ -25,6 +32,10 @@ public:
     // The end of a Compute: shows the viewer, captions it "Results viewer: " and the program
     // title, and appends the case's report with the regional decimal mark.
     void showReport(const CaseInput& input, const AnalysisResult& result);
+    // The same for a case of any other battery, whose name takes the WAIS-III's place in
+    // the caption and the report's title.
+    void showBatteryReport(const Battery& battery, const BatteryNorms& norms,
+                           const BatteryCaseInput& input, const BatteryResult& result);
 
     // The report text exactly as Save Output writes it: every line break as CR LF.
     QByteArray savedBytes() const;
@@ -38,6 +49,8 @@ public:
     QMenu* File1 = nullptr;
     QAction* mnuPrint = nullptr;
     QAction* mnuPrintSelection = nullptr;
+    QAction* mnuSavePdf = nullptr;
+    QAction* mnuSaveSelectionPdf = nullptr;
 
     void cmdSaveOutputClick();
     void cmdClearResultsClick();
@@ -45,6 +58,8 @@ public:
     void cmdExitClick();
     void mnuPrintClick();
     void mnuPrintSelectionClick();
+    void mnuSavePdfClick();
+    void mnuSaveSelectionPdfClick();
 
 signals:
     // Return to Worksheet: the viewer has hidden itself, and the worksheet is to show again.
@@ -55,6 +70,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The selected text, or nothing after telling the user that none is selected.
+    std::optional<QString> selectedText();
+    void saveAsPdf(const QString& text);
+
     std::unique_ptr<MemoReportText> m_reportText;
     QString m_saveFileName = QStringLiteral("results.txt");
+    QString m_pdfFileName = QStringLiteral("results.pdf");
 };

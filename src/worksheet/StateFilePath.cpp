@@ -1,24 +1,13 @@
 #include "StateFilePath.h"
 
-#include "entry/StateFileLocation.h"
+#include "platform/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
 #include <cstdlib>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace {
-
-// $HOME, or the home folder of the user's account where HOME is not set.
-const char* HomeFolder()
-{
-    if (const char* home = std::getenv("HOME"))
-        return home;
-    const passwd* account = ::getpwuid(::geteuid());
-    return account != nullptr ? account->pw_dir : nullptr;
-}
 
 // The folder of the running executable, without a trailing separator.
 std::string ProgramFolder()
@@ -28,8 +17,21 @@ std::string ProgramFolder()
 
 } // namespace
 
-std::string StateFilePath()
+std::optional<std::string> StateFilePath()
 {
-    return StateFileLocation(ProgramFolder(),
-                             UserStateFolder(std::getenv("XDG_STATE_HOME"), HomeFolder()));
+    const std::string home = HomeFolder(std::getenv("HOME"));
+    return StateFileToUse(
+        StateFileLocation(ProgramFolder(), BRELVOX_INSTALLED_BINDIR,
+                          UserStateFolder(std::getenv("XDG_STATE_HOME"), home.c_str())));
+}
+
+std::optional<std::string> StateFileToUse(const StateFileChoice& choice)
+{
+    if (choice.refusedFolder)
+        MessageBox::Warning(
+            QStringLiteral("The folder for the last scores,\r%1,\rbelongs to another user or "
+                           "may be changed by other users.\rThe scores will not be kept "
+                           "between runs.")
+                .arg(QFile::decodeName(QByteArray::fromStdString(*choice.refusedFolder))));
+    return choice.path;
 }

@@ -1,8 +1,16 @@
 #pragma once
 
+#include "entry/StateFileLocation.h"
+
+#include <optional>
 #include <string>
 
-// Where the worksheet keeps the last scores: DataFileName beside the program when the user
-// may write the program's folder, else in the user's own state folder (see
-// entry/StateFileLocation.h). Decided once, when the program starts.
-std::string StateFilePath();
+// Where the worksheet keeps the last scores, decided once, when the program starts (see
+// entry/StateFileLocation.h): DataFileName beside the program when the user may write the
+// program's folder and the program is not the installed one, else in the user's own state
+// folder; nowhere when there is none that the user alone may change, which the user is
+// told once, in a warning box.
+std::optional<std::string> StateFilePath();
+
+// The choice's state file, after the warning for a refused state folder.
+std::optional<std::string> StateFileToUse(const StateFileChoice& choice);

@@ -1,9 +1,11 @@
 #include "TemplateForm.h"
 
+#include "NormsComputation.h"
 #include "RadioGroup.h"
 #include "WorksheetDescription.h"
 
 #include "analysis/CaseAnalysis.h"
+#include "entry/NotesFile.h"
 #include "entry/ScoreEntry.h"
 #include "entry/StateFile.h"
 #include "entry/StateFileLocation.h"
@@ -33,7 +35,6 @@
 
 namespace {
 
-constexpr int MaxNotesLength = 250;
 // Above this many characters the description needs a scroll bar.
 constexpr int DescriptionFitLength = 550;
 
@@ -61,7 +62,7 @@ bool MovesWithinWindow(const QFocusEvent& event)
 
 } // namespace
 
-TfrmTemplate::TfrmTemplate(std::string stateFilePath)
+TfrmTemplate::TfrmTemplate(std::optional<std::string> stateFilePath)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
@@ -76,11 +77,14 @@ TfrmTemplate::TfrmTemplate(std::string stateFilePath)
     connect(btnclearData, &QPushButton::clicked, this, &TfrmTemplate::btnclearDataClick);
     connect(ExitBtn, &QPushButton::clicked, this, &TfrmTemplate::ExitBtnClick);
     memoComments->installEventFilter(this);
-    for (QLineEdit* field : scoreFields())
+    for (QLineEdit* field : entryFields())
         field->installEventFilter(this);
+    createBatteryMenu();
 
     ErrorDisplay::Guard([this] { FormCreate(); });
 }
+
+TfrmTemplate::~TfrmTemplate() = default;
 
 void TfrmTemplate::setResultsViewer(TfrmTemplateResults* viewer)
 {
@@ -95,6 +99,7 @@ void TfrmTemplate::FormCreate()
     const std::array<QLabel*, 4> labels = scoreLabels();
     for (std::size_t k = 0; k < labels.size(); ++k)
         labels[k]->setText(QString::fromStdString(ScoreFieldCaption(static_cast<int>(k))));
+    restoreBattery();
     LoadPreviousData();
 }
 
@@ -106,9 +111,9 @@ void TfrmTemplate::FormShow()
     }
     raise();
     activateWindow();
-    // The focus goes to the field after the restored ones when there is one; this
-    // worksheet has no spare fields, so it stays on the last restored score.
-    scoreFields()[StoredInputCount - 1]->setFocus();
+    // The focus goes to the field after the restored ones when there is one; the fields
+    // past the ones in use are hidden, so it stays on the last restored score.
+    entryFields()[static_cast<std::size_t>(inputCount() - 1)]->setFocus();
 }
 
 void TfrmTemplate::ExitBtnClick()
@@ -166,6 +171,10 @@ void TfrmTemplate::txtInputKeyUp(QLineEdit& field)
 
 void TfrmTemplate::cmdComputeClick()
 {
+    if (m_battery) {
+        computeBattery();
+        return;
+    }
     const std::array<QLineEdit*, 4> fields = scoreFields();
     std::array<std::string, 4> texts;
     for (std::size_t k = 0; k < fields.size(); ++k)
@@ -195,21 +204,25 @@ void TfrmTemplate::cmdComputeClick()
 
 void TfrmTemplate::btnclearDataClick()
 {
-    for (QLineEdit* field : scoreFields())
+    for (QLineEdit* field : entryFields())
         field->clear();
     memoComments->clear();
-    DeleteFileIfPresent(m_stateFilePath);
+    if (const std::optional<std::string> path = scoresFilePath())
+        DeleteFileIfPresent(*path);
     txtInput1->setFocus();
 }
 
 // Restores the scores of the last Compute. Fields read before a bad number keep their
-// values; the failure is raised once they are in place.
+// values; the failure is raised once they are in place. Whatever else lies where the file
+// should be (a folder, a pipe, a link) is reported, not read.
 void TfrmTemplate::LoadPreviousData()
 {
-    if (!FileExists(m_stateFilePath))
+    showScoreRows();
+    const std::optional<std::string> path = scoresFilePath();
+    if (!path || !AnythingAt(*path))
         return;
-    const RestoredScores restored = ReadStateFile(m_stateFilePath);
-    const std::array<QLineEdit*, 4> fields = scoreFields();
+    const RestoredScores restored = ReadStateFile(*path, inputCount());
+    const std::array<QLineEdit*, 8> fields = entryFields();
     for (std::size_t k = 0; k < restored.fieldTexts.size(); ++k)
         fields[k]->setText(QString::fromStdString(restored.fieldTexts[k]));
     if (restored.errorCode)
@@ -218,14 +231,21 @@ void TfrmTemplate::LoadPreviousData()
 
 // Blanks inside a score can only have been pasted; they do not change the number it
 // reads as, but the reader would split the score at them, so they are left out. The first
-// Compute of an installed program creates the user's state folder.
+// Compute of an installed program creates the user's state folder. A link where the file
+// should be is replaced, and what it points to left alone.
 void TfrmTemplate::SaveCurrentData()
 {
+    const std::optional<std::string> path = scoresFilePath();
+    if (!path)
+        return;
     std::vector<std::string> texts;
-    for (const QLineEdit* field : scoreFields())
-        texts.push_back(field->text().remove(QLatin1Char(' ')).toStdString());
-    CreateStateFileFolder(m_stateFilePath);
-    ReplaceFileAtomically(m_stateFilePath, StateFileContent(texts), NewFileAccess::OwnerOnly);
+    const std::array<QLineEdit*, 8> fields = entryFields();
+    for (int k = 0; k < inputCount(); ++k)
+        texts.push_back(
+            fields[static_cast<std::size_t>(k)]->text().remove(QLatin1Char(' ')).toStdString());
+    CreateStateFileFolder(*path);
+    ReplaceFileAtomically(*path, StateFileContent(texts), NewFileAccess::OwnerOnly,
+                          LinkAtPath::Replaced);
 }
 
 std::vector<std::string> TfrmTemplate::notesAsDisplayed() const
@@ -324,4 +344,15 @@ std::array<QLineEdit*, 4> TfrmTemplate::scoreFields() const
 std::array<QLabel*, 4> TfrmTemplate::scoreLabels() const
 {
     return {Label1, Label2, Label3, Label4};
+}
+
+std::array<QLineEdit*, 8> TfrmTemplate::entryFields() const
+{
+    return {txtInput1, txtInput2, txtInput3, txtInput4,
+            txtInput5, txtInput6, txtInput7, txtinput8};
+}
+
+std::array<QLabel*, 8> TfrmTemplate::entryLabels() const
+{
+    return {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8};
 }

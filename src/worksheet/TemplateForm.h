@@ -1,8 +1,12 @@
 #pragma once
 
+#include "battery/Battery.h"
+
 #include <QWidget>
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,10 +14,15 @@ class QFrame;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QAction;
 class QPlainTextEdit;
 class QPushButton;
 class RadioGroup;
 class TfrmTemplateResults;
+class NormsComputation;
+struct BatteryNorms;
+struct BatteryCaseInput;
 
 // The worksheet: the program's main window, where the user enters the four Index scores,
 // picks the criterion and the basis for differences, writes notes, and runs Compute.
@@ -21,9 +30,11 @@ class TfrmTemplate : public QWidget {
     Q_OBJECT
 
 public:
-    // `stateFilePath` is where the last scores are kept between runs. Creation restores
-    // them; a failure to read them is shown and creation goes on.
-    explicit TfrmTemplate(std::string stateFilePath);
+    // `stateFilePath` is where the last scores are kept between runs; without one they are
+    // not kept. Creation restores them; a failure to read them is shown and creation goes
+    // on.
+    explicit TfrmTemplate(std::optional<std::string> stateFilePath);
+    ~TfrmTemplate() override;
 
     // The viewer that Compute shows and appends its reports to, and whose Return to
     // Worksheet shows this window again.
@@ -43,11 +54,26 @@ public:
     QLineEdit* txtInput3 = nullptr;
     QLabel* Label4 = nullptr;
     QLineEdit* txtInput4 = nullptr;
+    // The spare rows, shown for a battery of more than four Indices.
+    QLabel* Label5 = nullptr;
+    QLineEdit* txtInput5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLineEdit* txtInput6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLineEdit* txtInput7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLineEdit* txtinput8 = nullptr;
     RadioGroup* RadioGroup1 = nullptr;
     QFrame* pan1 = nullptr;
     QPushButton* cmdCompute = nullptr;
     QPushButton* btnclearData = nullptr;
     QPushButton* ExitBtn = nullptr;
+    // The battery menu: F10, the context-menu key or a right click open it, so that the
+    // worksheet looks as it always has.
+    QMenu* mnuBattery = nullptr;
+    QAction* mnuOpenBattery = nullptr;
+    QAction* mnuMatrixEntry = nullptr;
+    QAction* mnuWais3 = nullptr;
 
     void FormShow();
     void ExitBtnClick();
@@ -59,6 +85,19 @@ public:
     void btnclearDataClick();
     void LoadPreviousData();
     void SaveCurrentData();
+
+    // The battery whose scores the worksheet takes: nothing for the built-in WAIS-III.
+    const std::optional<Battery>& battery() const { return m_battery; }
+    // Makes `battery` the one in use, kept beside the state file for the next start; the
+    // WAIS-III goes back to its own fields and file. Starts with empty score fields.
+    void useBattery(const Battery& battery);
+    // Reads a battery file and uses it; a file that cannot be read or used is reported
+    // and the battery in use stays.
+    void openBatteryFile(const QString& path);
+    void mnuOpenBatteryClick();
+    void mnuMatrixEntryClick();
+    void mnuWais3Click();
+    void showBatteryMenu(const QPoint& globalPlace);
 
     // Key typed in a score field; false when the key is refused.
     bool txtInputKeyPress(const QKeyEvent& event);
@@ -74,6 +113,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     static constexpr int CollapsedNotesHeight = 25;
@@ -88,7 +128,27 @@ private:
     void setNotesHeight(int height);
     std::array<QLineEdit*, 4> scoreFields() const;
     std::array<QLabel*, 4> scoreLabels() const;
+    std::array<QLineEdit*, 8> entryFields() const;
+    std::array<QLabel*, 8> entryLabels() const;
 
-    std::string m_stateFilePath;
+    void createBatteryMenu();
+    // The file of the last Compute's scores: the WAIS-III's state file, or the battery's
+    // own beside it; and the battery in use, kept beside it too.
+    std::optional<std::string> scoresFilePath() const;
+    std::optional<std::string> batteryFilePath() const;
+    // The number of score fields in use: four for the WAIS-III, k for a battery.
+    int inputCount() const;
+    // Shows the first inputCount() rows, captioned for the battery in use, and makes the
+    // window tall enough for them.
+    void showScoreRows();
+    void restoreBattery();
+    void loadBatteryScores();
+    void computeBattery();
+    void showBatteryReport(const Battery& battery, const BatteryNorms& norms,
+                           const BatteryCaseInput& input);
+
+    std::optional<std::string> m_stateFilePath;
     TfrmTemplateResults* m_viewer = nullptr;
+    std::optional<Battery> m_battery;
+    std::unique_ptr<NormsComputation> m_normsComputation;
 };

@@ -4,10 +4,16 @@
 
 #include "analysis/AbnormalityCriterion.h"
 #include "analysis/DeviationBasis.h"
+#include "entry/BatteryScoreEntry.h"
+#include "entry/ScoreEntry.h"
+#include "report/BatteryReport.h"
+#include "report/ProgramTitle.h"
 #include "platform/AccessibleLineEdit.h"
 #include "platform/BevelPanel.h"
 #include "platform/CommandButton.h"
 #include "platform/Fonts.h"
+#include "platform/MemoField.h"
+#include "platform/WindowPlacement.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -21,6 +27,21 @@ namespace {
 constexpr int NotesMemoLeft = 112;
 constexpr int NotesMemoTop = 110;
 constexpr int NotesMemoWidth = 666;
+constexpr int WindowWidth = 792;
+constexpr int WindowHeight = 573;
+constexpr int ScoreRowPitch = 40;
+constexpr int ScoreLabelLeft = 360;
+constexpr int ScoreLabelTop = 12;
+constexpr int ScoreFieldLeft = 696;
+// The WAIS-III's own labels; a battery's caption may take two lines beside its field.
+constexpr std::array<int, 4> Wais3LabelWidths = {353, 369, 361, 321};
+constexpr int BatteryLabelWidth = ScoreFieldLeft - ScoreLabelLeft - 8;
+
+QRect Wais3LabelPlace(int row)
+{
+    const int width = row < 4 ? Wais3LabelWidths[static_cast<std::size_t>(row)] : BatteryLabelWidth;
+    return QRect(ScoreLabelLeft, ScoreLabelTop + ScoreRowPitch * row, width, 16);
+}
 
 QFont WindowFont()
 {
@@ -46,7 +67,7 @@ QFont NotesFont()
 void TfrmTemplate::createControls()
 {
     setFont(WindowFont());
-    setFixedSize(792, 573);
+    setFixedSize(WindowWidth, WindowHeight);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
@@ -66,7 +87,7 @@ void TfrmTemplate::createControls()
     lblComments->move(6, 8);
     lblComments->adjustSize();
 
-    memoComments = new QPlainTextEdit(this);
+    memoComments = new MemoField(this);
     memoComments->setGeometry(NotesMemoLeft, NotesMemoTop, NotesMemoWidth, CollapsedNotesHeight);
     memoComments->setFont(NotesFont());
     memoComments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -99,6 +120,10 @@ void TfrmTemplate::nameControls()
         {Label2, "Label2"},           {txtInput2, "txtInput2"},
         {Label3, "Label3"},           {txtInput3, "txtInput3"},
         {Label4, "Label4"},           {txtInput4, "txtInput4"},
+        {Label5, "Label5"},           {txtInput5, "txtInput5"},
+        {Label6, "Label6"},           {txtInput6, "txtInput6"},
+        {Label7, "Label7"},           {txtInput7, "txtInput7"},
+        {Label8, "Label8"},           {txtinput8, "txtinput8"},
         {RadioGroup1, "RadioGroup1"}, {pan1, "pan1"},
         {cmdCompute, "cmdCompute"},   {btnclearData, "btnclearData"},
         {ExitBtn, "ExitBtn"},
@@ -118,20 +143,23 @@ void TfrmTemplate::createScoreRows()
     RadioGroup3->setGeometry(16, 8, 329, 97);
     RadioGroup3->setItemIndex(ItemIndex(DefaultBasis));
 
-    const std::array<int, 4> labelWidths = {353, 369, 361, 321};
-    std::array<QLabel*, 4> labels{};
-    std::array<QLineEdit*, 4> fields{};
-    for (int row = 0; row < 4; ++row) {
+    std::array<QLabel*, 8> labels{};
+    std::array<QLineEdit*, 8> fields{};
+    for (int row = 0; row < 8; ++row) {
         labels[row] = new QLabel(Panel1);
-        labels[row]->setGeometry(360, 12 + 40 * row, labelWidths[row], 16);
+        labels[row]->setGeometry(Wais3LabelPlace(row));
         fields[row] = new AccessibleLineEdit(Panel1);
-        fields[row]->setGeometry(696, 8 + 40 * row, 56, 24);
+        fields[row]->setGeometry(ScoreFieldLeft, 8 + ScoreRowPitch * row, 56, 24);
         fields[row]->setFont(BoldWindowFont());
+        fields[row]->setVisible(row < 4);
+        labels[row]->setVisible(row < 4);
         // A screen reader names the field by its label.
         labels[row]->setBuddy(fields[row]);
     }
     Label1 = labels[0], Label2 = labels[1], Label3 = labels[2], Label4 = labels[3];
     txtInput1 = fields[0], txtInput2 = fields[1], txtInput3 = fields[2], txtInput4 = fields[3];
+    Label5 = labels[4], Label6 = labels[5], Label7 = labels[6], Label8 = labels[7];
+    txtInput5 = fields[4], txtInput6 = fields[5], txtInput7 = fields[6], txtinput8 = fields[7];
 
     QStringList criterionItems;
     for (const CriterionDefinition& criterion : CriterionTable)
@@ -146,7 +174,7 @@ void TfrmTemplate::createScoreRows()
 
 void TfrmTemplate::setKeyboardOrder()
 {
-    const std::array<QLineEdit*, 4> fields = scoreFields();
+    const std::array<QLineEdit*, 8> fields = entryFields();
     std::vector<QWidget*> order(fields.begin(), fields.end());
     for (const RadioGroup* group : {RadioGroup1, RadioGroup3})
         order.insert(order.end(), group->items().begin(), group->items().end());
@@ -154,4 +182,45 @@ void TfrmTemplate::setKeyboardOrder()
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     setTabOrder(ExitBtn, txtInput1);
+}
+
+// The WAIS-III keeps its four rows exactly; a battery's rows continue below them at the same
+// pitch, and everything under the rows moves down with the window's foot.
+void TfrmTemplate::showScoreRows()
+{
+    const int count = inputCount();
+    const std::array<QLabel*, 8> labels = entryLabels();
+    const std::array<QLineEdit*, 8> fields = entryFields();
+    for (int row = 0; row < 8; ++row) {
+        QLabel* label = labels[static_cast<std::size_t>(row)];
+        if (m_battery && row < count) {
+            label->setText(QString::fromStdString(BatteryFieldCaption(*m_battery, row)));
+            label->setGeometry(ScoreLabelLeft, ScoreLabelTop + ScoreRowPitch * row,
+                               BatteryLabelWidth, 2 * 16);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setWordWrap(true);
+        } else {
+            label->setText(row < 4 ? QString::fromStdString(ScoreFieldCaption(row)) : QString());
+            label->setGeometry(Wais3LabelPlace(row));
+            label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            label->setWordWrap(false);
+        }
+        label->setVisible(row < count);
+        fields[static_cast<std::size_t>(row)]->setVisible(row < count);
+    }
+
+    // The caption names the battery whose scores the worksheet takes.
+    setWindowTitle(QString::fromStdString(m_battery ? BatteryProgramTitle(*m_battery)
+                                                    : std::string(ProgramTitle)));
+
+    const int extra = ScoreRowPitch * std::max(0, count - 4);
+    Panel1->resize(Panel1->width(), 346 + extra);
+    RadioGroup1->move(RadioGroup1->x(), 160 + extra);
+    pan1->move(pan1->x(), 500 + extra);
+    for (QPushButton* button : {cmdCompute, btnclearData, ExitBtn})
+        button->move(button->x(), 506 + extra);
+    if (height() != WindowHeight + extra) {
+        setFixedSize(WindowWidth, WindowHeight + extra);
+        PlaceCentred(*this);
+    }
 }

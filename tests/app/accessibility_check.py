@@ -6,8 +6,12 @@ starts the program with accessibility switched on, walks both windows and the ex
 question, moves through the worksheet with Tab, and checks that every control the
 keyboard can reach has a role and a name, that none lies inside a container that screen
 readers take for a window, and that Tab visits the named controls in the worksheet's order.
-Then it starts the program again on a screen scaled 2x, where the fixed-size windows are
+After each Compute the report's caret must wait at the new report's first line. In the
+Save dialog's file-name field every request for a character, word, sentence or line, at
+every offset, must be answered within a second and with the right text. Then it starts the program again on a screen scaled 2x, where the fixed-size windows are
 larger than the screen, and checks that each window opens with its top-left corner on it.
+Last it opens the battery menu with F10 and the Matrix Entry dialog from it, and checks
+that their items and controls are named and that Tab goes through the dialog in order.
 
 Usage: accessibility_check.py BRELVOX
 Prints each failure and exits with 1; every wait gives up with a message after a while.
@@ -16,6 +20,7 @@ Prints each failure and exits with 1; every wait gives up with a message after a
 import os
 import subprocess
 import sys
+import threading
 import time
 
 import gi
@@ -27,6 +32,29 @@ import pyatspi  # noqa: E402
 
 PROGRAM_TITLE = "Brelvox.EXE: Analysis of WAIS-III Index Scores"
 VIEWER_TITLE = "Results viewer: " + PROGRAM_TITLE
+SEPARATOR_BLOCK = "\n\n\n" + "-" * 103 + "\n\n"
+
+# Texts for the Save dialog's file-name field, each cut by hand into the stretches a screen
+# reader reads by character, word (from one word's start to the next's), sentence and line.
+FILE_NAME_STRETCHES = [
+    {"char": list("results.txt"), "word": ["results.", "txt"], "sentence": ["results.txt"],
+     "line": ["results.txt"]},
+    {"char": list("Case 12. Second visit.txt"),
+     "word": ["Case ", "12. ", "Second ", "visit.", "txt"],
+     "sentence": ["Case 12. ", "Second visit.txt"], "line": ["Case 12. Second visit.txt"]},
+]
+
+# Each kind of boundary a screen reader asks for, with the stretches it reads by; the
+# "end" kinds are answered as the "start" kinds are, since Qt passes on only the unit.
+BOUNDARIES = [
+    ("character", pyatspi.TEXT_BOUNDARY_CHAR, "char"),
+    ("word start", pyatspi.TEXT_BOUNDARY_WORD_START, "word"),
+    ("word end", pyatspi.TEXT_BOUNDARY_WORD_END, "word"),
+    ("sentence start", pyatspi.TEXT_BOUNDARY_SENTENCE_START, "sentence"),
+    ("sentence end", pyatspi.TEXT_BOUNDARY_SENTENCE_END, "sentence"),
+    ("line start", pyatspi.TEXT_BOUNDARY_LINE_START, "line"),
+    ("line end", pyatspi.TEXT_BOUNDARY_LINE_END, "line"),
+]
 
 # The worksheet's keyboard order, each control as a screen reader names it.
 WORKSHEET_TAB_ORDER = [
@@ -44,7 +72,8 @@ WORKSHEET_TAB_ORDER = [
 ]
 
 # The roles under which screen readers present a control the keyboard reaches.
-CONTROL_ROLES = {"text", "push button", "radio button", "label", "menu", "menu item"}
+CONTROL_ROLES = {"text", "push button", "radio button", "label", "menu", "menu item",
+                 "spin button"}
 
 failures = []
 
@@ -86,6 +115,74 @@ def wait_for(what, probe, seconds=20):
             return found
         time.sleep(0.05)
     give_up("%s within %d s" % (what, seconds))
+
+
+def within_a_second(call):
+    """What the call returns, or None when no answer came within a second, as from a
+    program that hangs; an AT-SPI error is raised as it came."""
+    outcome = {}
+
+    def run():
+        try:
+            outcome["value"] = call()
+        except GLib.Error as error:
+            outcome["error"] = error
+
+    worker = threading.Thread(target=run, daemon=True)
+    worker.start()
+    worker.join(1.0)
+    if worker.is_alive():
+        return None
+    if "error" in outcome:
+        raise outcome["error"]
+    return outcome["value"]
+
+
+def expected_stretches(pieces):
+    """The (start, end) of each stretch, given the stretches' texts in order."""
+    stretches = []
+    start = 0
+    for piece in pieces:
+        stretches.append((start, start + len(piece)))
+        start += len(piece)
+    return stretches
+
+
+def expected_answers(pieces, offset, kind):
+    """The stretches before, at and after the offset: at the end of the text the caret
+    stands in the last stretch, except for characters, where nothing lies there."""
+    stretches = expected_stretches(pieces)
+    length = stretches[-1][1]
+    if offset == length and kind == "char":
+        return stretches[-1], (length, length), (length, length)
+    index = next(i for i, (start, end) in enumerate(stretches) if start <= offset < end
+                 or (offset == length and end == length))
+    before = stretches[index - 1] if index > 0 else (0, 0)
+    after = stretches[index + 1] if index + 1 < len(stretches) else (length, length)
+    return before, stretches[index], after
+
+
+def check_text_stretches(field, pieces, what):
+    """Asks the field for every kind of stretch before, at and after every offset."""
+    text = "".join(pieces["char"])
+    reading = field.queryText()
+    if reading.getText(0, -1) != text:
+        fail("%s: the field holds %r, not %r" % (what, reading.getText(0, -1), text))
+        return
+    asks = [("before", reading.getTextBeforeOffset), ("at", reading.getTextAtOffset),
+            ("after", reading.getTextAfterOffset)]
+    for name, boundary, kind in BOUNDARIES:
+        for offset in range(len(text) + 1):
+            expected = expected_answers(pieces[kind], offset, kind)
+            for (where, ask), (start, end) in zip(asks, expected):
+                asked = "%s: the %s %s offset %d in %r" % (what, name, where, offset, text)
+                answer = within_a_second(lambda: ask(offset, boundary))
+                if answer is None:
+                    give_up("%s: no answer within a second; the program hangs" % asked)
+                got, got_start, got_end = answer
+                if (got, got_start, got_end) != (text[start:end], start, end):
+                    fail("%s: %r at %d-%d, expected %r at %d-%d"
+                         % (asked, got, got_start, got_end, text[start:end], start, end))
 
 
 def switch_accessibility_on():
@@ -249,16 +346,104 @@ def check_worksheet(window, reader):
         fail("Shift+Tab into a score field: its selection was told before its focus: %s" % told)
 
 
+def report_of(window):
+    for accessible in descendants(window):
+        if accessible.getRoleName() == "text" and accessible.name == "Results report":
+            return accessible
+    give_up("viewer: no text named 'Results report'")
+    return None
+
+
+def check_report_caret(window, report_start, what):
+    """The caret waits at the new report's first line, so that a screen reader entering the
+    report reads it from its start: the separator block after earlier text, else the
+    report's own empty first line with the title below it."""
+    reading = report_of(window).queryText()
+    caret = reading.caretOffset
+    if caret != report_start:
+        fail("%s: the caret is at %d of %d characters, not at the new report's start %d"
+             % (what, caret, reading.characterCount, report_start))
+        return
+    opening = (SEPARATOR_BLOCK if report_start > 0 else "") + "\n" + PROGRAM_TITLE + "\n"
+    starts = reading.getText(caret, caret + len(opening))
+    if starts != opening:
+        fail("%s: the text from the caret on starts %r, not %r" % (what, starts, opening))
+    line = reading.getTextAtOffset(caret, pyatspi.TEXT_BOUNDARY_LINE_START)
+    if line[0].strip("\n") != "" or line[1] != caret:
+        fail("%s: the line at the caret is %r, not the report's empty first line" % (what, line))
+
+
 def check_viewer(app, reader):
     window = wait_for("the results viewer after Compute",
                       lambda: showing_window(app, "filler", VIEWER_TITLE))
     check_controls(window, "viewer")
     reader.wait_for_focus("push button", "Return to Worksheet", "viewer shown")
+    check_report_caret(window, 0, "first Compute")
 
     key("F10")
     reader.wait_for_focus("menu item", "Print All", "F10")
-    key("Escape", "Escape")
+    for item in ["Print Selection", "Save All as PDF...", "Save Selection as PDF..."]:
+        key("Down")
+        reader.wait_for_focus("menu item", item, "Down in the printer menu")
+    # One step at a time: an Escape that comes before the menu has closed is lost.
+    key("Escape")
+    reader.wait_for_focus("menu item", "Printer options...", "Escape from the printer menu")
+    key("Escape")
     reader.wait_for_focus("push button", "Return to Worksheet", "Escape from the menu")
+
+
+def focused_file_name_field(app):
+    for index in range(app.childCount):
+        window = app.getChildAtIndex(index)
+        if window is None or window.getRoleName() != "dialog":
+            continue
+        for accessible in descendants(window):
+            if (accessible.getRoleName() == "text" and accessible.name == "File name:"
+                    and states(accessible).contains(pyatspi.STATE_FOCUSED)):
+                return accessible
+    return None
+
+
+def check_save_dialog(app, reader):
+    """The Save dialog's file-name field answers a screen reader at once, and truly."""
+    key("shift+Tab", "shift+Tab")
+    reader.wait_for_focus("push button", "Save Output", "Shift+Tab")
+    key("space")
+    field = wait_for("the Save dialog's file-name field", lambda: focused_file_name_field(app))
+    for pieces in FILE_NAME_STRETCHES:
+        if pieces is not FILE_NAME_STRETCHES[0]:
+            key("ctrl+a")
+            type_text("".join(pieces["char"]))
+            wait_for("the typed file name", lambda: field.queryText().characterCount
+                     == len(pieces["char"]), seconds=10)
+        check_text_stretches(field, pieces, "Save dialog's file-name field")
+    # The first Escape may only close the list of names the typing brought up.
+    for _ in range(3):
+        if reader.focus() == ("push button", "Save Output"):
+            break
+        key("Escape")
+        deadline = time.monotonic() + 2
+        while time.monotonic() < deadline and reader.focus() != ("push button", "Save Output"):
+            pump()
+            time.sleep(0.05)
+    reader.wait_for_focus("push button", "Save Output", "Escape from the Save dialog")
+
+
+def check_second_report(app, reader):
+    """Back to the worksheet and Compute again: the caret waits at the new report's start."""
+    window = showing_window(app, "filler", VIEWER_TITLE)
+    report_start = report_of(window).queryText().characterCount
+    key("Tab", "Tab")
+    reader.wait_for_focus("push button", "Return to Worksheet", "Tab")
+    key("space")
+    reader.wait_for_focus("text", "Processing Speed Index score:", "back on the worksheet")
+    key("Tab", "Tab", "Tab", "Tab")
+    reader.wait_for_focus("push button", "Compute", "Tab")
+    key("space")
+    window = wait_for("the results viewer after the second Compute",
+                      lambda: showing_window(app, "filler", VIEWER_TITLE))
+    reader.wait_for_focus("push button", "Return to Worksheet", "viewer shown again")
+    check_report_caret(window, report_start, "second Compute")
 
 
 def check_exit_question(app, reader):
@@ -338,6 +523,8 @@ def main():
         reader.wait_for_focus("push button", "Compute", "Tab")
         key("space")
         check_viewer(app, reader)
+        check_save_dialog(app, reader)
+        check_second_report(app, reader)
         check_exit_question(app, reader)
         try:
             status = process.wait(timeout=20)
@@ -350,7 +537,58 @@ def main():
             process.kill()
             process.wait()
     check_scaled_windows(program)
+    check_battery_controls(program)
     finish()
+
+
+# The battery menu and the Matrix Entry dialog, from the keyboard alone.
+
+MATRIX_ENTRY_TAB_ORDER = [
+    ("text", "Battery name"),
+    ("text", "Source of the correlations"),
+    ("spin button", "Number of Indices"),
+    ("text", "Index 1 name"),
+    ("text", "Index 1 abbreviation"),
+]
+
+
+def check_battery_menu(app, reader):
+    """F10 opens the battery menu at its first item, each item told by name."""
+    key("F10")
+    for item in ["Open Battery File...", "Matrix Entry...", "Built-in WAIS-III"]:
+        reader.wait_for_focus("menu item", item, "the battery menu")
+        key("Down")
+    key("Escape")
+
+
+def check_matrix_entry(app, reader):
+    """Matrix Entry from the battery menu: every control named, Tab in reading order."""
+    key("F10")
+    reader.wait_for_focus("menu item", "Open Battery File...", "F10")
+    key("Down", "Return")
+    dialog = wait_for("the Matrix Entry dialog",
+                      lambda: showing_window(app, "dialog", "Matrix Entry"))
+    check_controls(dialog, "Matrix Entry")
+    reader.wait_for_focus(*MATRIX_ENTRY_TAB_ORDER[0], "Matrix Entry opened")
+    for role, name in MATRIX_ENTRY_TAB_ORDER[1:]:
+        key("Tab")
+        reader.wait_for_focus(role, name, "Tab in Matrix Entry")
+    key("Escape")
+    wait_for("the Matrix Entry dialog to close on Escape",
+             lambda: showing_window(app, "dialog", "Matrix Entry") is None)
+
+
+def check_battery_controls(program):
+    reader = ScreenReader()
+    process = start(program)
+    try:
+        app = wait_for("the program in the accessibility tree", application)
+        wait_for("the worksheet", lambda: showing_window(app, "filler", PROGRAM_TITLE))
+        check_battery_menu(app, reader)
+        check_matrix_entry(app, reader)
+    finally:
+        process.terminate()
+        process.wait(timeout=20)
 
 
 main()

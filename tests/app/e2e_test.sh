@@ -96,16 +96,7 @@ cmp "$work/expected_state" "$work/bin/wais3_index.txt" || fail "the state file d
 eval "$(xdotool getwindowgeometry --shell "$viewer")"
 client_top=$((HEIGHT - 554))
 xdotool mousemove --window "$viewer" $((28 + 80)) $((client_top + 488 + 18)) click 1
-dialog=$(find_window '^Save As$') || fail "Save Output did not open the save dialog"
-wait_for_focus "$dialog"
-xdotool key ctrl+a
-xdotool type --delay 10 "$work/saved.txt"
-xdotool key Return
-for _ in $(seq 100); do
-    [ -s "$work/saved.txt" ] && break
-    sleep 0.1
-done
-[ -s "$work/saved.txt" ] || fail "the report was not saved"
+save_in_dialog "$work/saved.txt"
 
 printf 'Seen twice\nSecond visit\n' >"$work/notes.txt"
 "$report_tool" --criterion 5 --basis pairwise --notes "$work/notes.txt" \

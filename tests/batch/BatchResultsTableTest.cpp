@@ -89,7 +89,7 @@ TEST(BatchResultsTable, EveryNumberReadsBackAsTheAnalysedDouble)
 {
     const BatchCase batchCase = WorkedExample();
     const CheckedCase checked = CheckBatchCase(batchCase, {});
-    const AnalysisResult& r = checked.result;
+    const BatteryResult& r = checked.result;
     Row row = ResultRow(batchCase, checked, {"group"});
 
     EXPECT_EQ(row["caseMean"], "96.25");
@@ -127,7 +127,7 @@ TEST(BatchResultsTable, CountsAndBaseRatesWithNoRateWhereTheCountIsZero)
     EXPECT_EQ(row["error"], "");
 }
 
-TEST(BatchResultsTable, FailedCaseKeepsItsIdOtherColumnsAndError)
+TEST(BatchResultsTable, FailedCaseKeepsItsIdScoresOtherColumnsAndError)
 {
     BatchCase batchCase = WorkedExample();
     batchCase.scoreTexts[0] = "49";
@@ -135,9 +135,12 @@ TEST(BatchResultsTable, FailedCaseKeepsItsIdOtherColumnsAndError)
     const std::vector<std::string> fields = ResultFields(batchCase, checked);
     ASSERT_EQ(fields.size(), ResultColumnNames({"group"}).size());
     EXPECT_EQ(fields.front(), "P1");
+    const std::vector<std::string> scores(fields.begin() + 1, fields.begin() + 5);
+    EXPECT_EQ(scores, (std::vector<std::string>{"49", "95", "100", "80"}))
+        << "the scores as the file gives them";
     EXPECT_EQ(fields[fields.size() - 2], "control");
     EXPECT_EQ(fields.back(), checked.error);
-    for (std::size_t i = 1; i + 2 < fields.size(); ++i)
+    for (std::size_t i = 5; i + 2 < fields.size(); ++i)
         EXPECT_EQ(fields[i], "") << "column " << i;
 }
 

@@ -30,7 +30,7 @@ TEST(BatchTable, ColumnsAreFoundByNameInAnyOrderAndOthersCarriedAlong)
     ASSERT_EQ(table.cases.size(), 1u);
     const BatchCase& c = table.cases[0];
     EXPECT_EQ(c.id, "P1");
-    EXPECT_EQ(c.scoreTexts, (std::array<std::string, 4>{"110", "95", "100", "80"}));
+    EXPECT_EQ(c.scoreTexts, (std::vector<std::string>{"110", "95", "100", "80"}));
     EXPECT_EQ(c.extraFields, (std::vector<std::string>{"control", "34"}));
     EXPECT_FALSE(c.criterionText);
     EXPECT_FALSE(c.basisText);
@@ -51,7 +51,7 @@ TEST(BatchTable, SemicolonHeaderMakesCommasInScoresDecimalMarks)
     struct Row {
         const char* rule;
         std::string csv;
-        std::array<std::string, 4> scores;
+        std::vector<std::string> scores;
         std::vector<std::string> extra;
     };
     const Row rows[] = {
@@ -75,7 +75,7 @@ TEST(BatchTable, SemicolonHeaderMakesCommasInScoresDecimalMarks)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.rule);
-        if (row.scores[0].empty()) {
+        if (row.scores.empty()) {
             EXPECT_THROW(TableOf(row.csv), CsvFileError) << "two columns, id;VC;PO;WM;PS and x";
             continue;
         }
@@ -161,7 +161,7 @@ TEST(BatchTable, FileThatIsNoTableOfCasesIsRefusedNamingTheLine)
     }
 }
 
-BatchCase CaseOf(std::array<std::string, 4> scores, std::optional<std::string> criterion = {},
+BatchCase CaseOf(std::vector<std::string> scores, std::optional<std::string> criterion = {},
                  std::optional<std::string> basis = {})
 {
     BatchCase c;
@@ -176,23 +176,22 @@ TEST(BatchCaseCheck, ScoresAreCheckedAsComputeChecksThem)
 {
     struct Row {
         const char* rule;
-        std::array<std::string, 4> scores;
+        std::vector<std::string> scores;
         std::string error;
     };
     const Row rows[] = {
         {"blanks inside a score are ignored", {" 110", "9 5", "100.0", "80"}, ""},
-        {"a score out of range, line breaks shown as slashes",
+        {"a score out of range, on one line",
          {"110", "95", "100", "53.5"},
-         "INPUT ERROR / (  Processing Speed Index score:  53.500  ) / The valid range for "
-         "WAIS-III Processing Speed Index scores is 54 to 150  "},
-        {"an empty cell, each carriage return one slash",
+         "INPUT ERROR (Processing Speed Index score: 53.500) The valid range for "
+         "WAIS-III Processing Speed Index scores is 54 to 150"},
+        {"an empty cell, without the box's empty lines",
          {"", "95", "100", "80"},
-         "INPUT ERROR /  / (  Verbal Comprehension Index score:  ) /  / Data have not been "
-         "entered in this field."},
+         "INPUT ERROR (Verbal Comprehension Index score:) Data have not been entered in this "
+         "field."},
         {"a decimal comma is not a number",
          {"110", "95,5", "100", "80"},
-         "INPUT ERROR / (  Perceptual Organization Index score:  95,5  ) /  / Enter numeric "
-         "data only."},
+         "INPUT ERROR (Perceptual Organization Index score: 95,5) Enter numeric data only."},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.rule);

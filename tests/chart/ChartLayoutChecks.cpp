@@ -47,6 +47,7 @@ std::vector<Item> ItemsOf(const ProfileChartLayout& layout)
     };
     for (const PlacedText& line : layout.heading)
         add(line, "heading");
+    add(layout.axisTitle, "axis title");
     for (const PlacedText& label : layout.tickLabels)
         add(label, "tick");
     for (int i = 0; i < IndexCount; ++i) {
@@ -107,9 +108,15 @@ void CheckPointLabels(const ProfileChartLayout& layout, std::vector<std::string>
         for (const ChartBox& part : {label.score.box, label.percent.box})
             if (!Holds(label.box, part))
                 faults.push_back(name + " does not hold its text");
-        for (const PlacedMark& mark : label.marks)
+        for (const PlacedMark& mark : label.marks) {
             if (!Holds(label.box, mark.box))
                 faults.push_back(name + " does not hold its marks");
+            // Away from its score a mark reads as a point of its own.
+            const double middle = mark.box.centreY();
+            if (middle < label.score.box.top || middle > label.score.box.bottom() ||
+                mark.box.left < label.score.box.right())
+                faults.push_back(name + " has a mark apart from its score's line");
+        }
         const double own = DistanceToBox(layout.points[i], label.box);
         if (own > FarthestLabel)
             faults.push_back(name + " stands " + std::to_string(own) + " mm from its point");

@@ -55,6 +55,21 @@ TEST(ProfileChartContent, WorkedExampleUnderTheCaseMeanHasNoMarks)
                                         "No deviation from the case's mean is abnormal."}));
 }
 
+// The subtitle names the basis in the chart's own words, not the worksheet item's
+// "individuals'", which would read as a group's mean.
+TEST(ProfileChartContent, SubtitleSpeaksOfTheCasesOwnMean)
+{
+    const ProfileChartContent mean = ChartOf({110, 95, 100, 80}, 4, DeviationBasis::ComparisonToMean);
+    EXPECT_EQ(mean.subtitle.rfind("Each Index compared with the case's own mean. Each point:", 0),
+              0u)
+        << mean.subtitle;
+    const ProfileChartContent pairwise =
+        ChartOf({110, 95, 100, 80}, 4, DeviationBasis::PairwiseComparisons);
+    EXPECT_EQ(pairwise.subtitle.rfind("The Indices compared pairwise. Each point:", 0), 0u)
+        << pairwise.subtitle;
+    EXPECT_EQ(mean.subtitle.find("individuals"), std::string::npos);
+}
+
 TEST(ProfileChartContent, PairwiseMarksTheLowScoreAndBothEndsOfTheDifference)
 {
     // Criterion 4: VC 75 is abnormally low and VC-WM (-25) is abnormal; PO 76 is neither.

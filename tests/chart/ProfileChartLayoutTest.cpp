@@ -59,7 +59,7 @@ TEST(ProfileChartLayout, LabelsAtTheEdgesMoveInwards)
             << IndexNames[i].abbreviation;
 }
 
-TEST(ProfileChartLayout, SeveralDifferencesOnOneIndexStandInOneRow)
+TEST(ProfileChartLayout, SeveralDifferencesOnOneIndexStandInOneRowAfterTheScore)
 {
     // A staircase at criterion 0: every difference is abnormal, three on each Index.
     const ProfileChartLayout layout = LayOutProfileChart(
@@ -71,9 +71,32 @@ TEST(ProfileChartLayout, SeveralDifferencesOnOneIndexStandInOneRow)
             EXPECT_EQ(label.marks[m].box.top, label.marks[0].box.top);
             EXPECT_GT(label.marks[m].box.left, label.marks[m - 1].box.right());
         }
-        EXPECT_LE(label.marks[0].box.bottom(), label.score.box.top);
+        EXPECT_GT(label.marks[0].box.left, label.score.box.right());
     }
     EXPECT_EQ(layout.caption.size(), 7u);
+}
+
+// A mark high above a point would read as another score on the axis: PO's deviation
+// mark at 112 stood where 128 is. It stands on its score's line, as near the point as the
+// score itself.
+TEST(ProfileChartLayout, MarkStandsOnItsScoresLineNotAtAnotherScore)
+{
+    const ProfileChartLayout layout = LayOutProfileChart(
+        ChartOf({"", {85, 112, 94, 71}, 4, DeviationBasis::ComparisonToMean}), ApproximateSans());
+    const PointLabel& po = layout.pointLabels[PO];
+    ASSERT_EQ(po.marks.size(), 1u);
+    EXPECT_NEAR(po.marks[0].box.centreY(), po.score.box.centreY(), 0.01);
+    EXPECT_GT(po.marks[0].box.left, po.score.box.right());
+    EXPECT_EQ(LayoutFaults(layout), std::vector<std::string>{});
+}
+
+TEST(ProfileChartLayout, TheAxisHasItsTitleOverItsNumbers)
+{
+    const ProfileChartLayout layout = LayOutProfileChart(
+        ChartOf({"", {110, 95, 100, 80}, 4, DeviationBasis::ComparisonToMean}), ApproximateSans());
+    EXPECT_EQ(layout.axisTitle.text, "Index score");
+    EXPECT_LE(layout.axisTitle.box.bottom(), layout.tickLabels.back().box.top);
+    EXPECT_LE(layout.axisTitle.box.left, layout.tickLabels.back().box.left);
 }
 
 TEST(ProfileChartLayout, TextWrapsInsideThePageAndNothingIsUnderEightPoints)

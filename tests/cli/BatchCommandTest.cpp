@@ -1,6 +1,7 @@
-#include "DecimalCommaLocale.h"
 #include "ReportTool.h"
 #include "ResultsTable.h"
+
+#include "support/DecimalCommaLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -59,10 +60,11 @@ TEST(BatchCommand, RowThatFailsItsChecksLeavesEveryOtherRow)
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0]["caseMean"], "96.25");
     EXPECT_EQ(rows[1]["id"], "B");
-    EXPECT_EQ(rows[1]["VC"], "");
+    EXPECT_EQ(rows[1]["VC"], "110");
+    EXPECT_EQ(rows[1]["WM"], "abc");
     EXPECT_EQ(rows[1]["caseMean"], "");
     EXPECT_EQ(rows[1]["error"],
-              "INPUT ERROR / (  Working Memory Index score:  abc  ) /  / Enter numeric data only.");
+              "INPUT ERROR (Working Memory Index score: abc) Enter numeric data only.");
     EXPECT_EQ(rows[2]["caseMean"], "92.25");
     EXPECT_EQ(rows[2]["error"], "");
 }
@@ -258,7 +260,7 @@ TEST(BatchCommand, ConflictingArgumentsAreUsageErrors)
     const Row rows[] = {
         {"scores beside a batch",
          {"--batch", cases, "110", "95", "100", "80"},
-         "--batch excludes VC"},
+         "VC excludes --batch"},
         {"--csv without a batch",
          {"--csv", "out.csv", "110", "95", "100", "80"},
          "--csv requires --batch"},

@@ -182,6 +182,21 @@ TEST(CaseFileCommand, LongNotesRunOnNumberedPagesAndNothingIsLost)
         reportPages += JoinLines(pages[k], "\n");
     EXPECT_EQ(Words(reportPages), Words(printed.out));
 
+    // The overlong note goes on inside the notes' column, where the notes before it stand.
+    std::vector<std::size_t> observations;
+    std::vector<std::size_t> pieces;
+    for (const std::vector<std::string>& page : PagesOf(pdf, {"-fixed", ReportPitch(pdf)}))
+        for (const std::string& line : page) {
+            const std::size_t column = line.find_first_not_of(' ');
+            if (line.find("Observation 80:") != std::string::npos)
+                observations.push_back(column);
+            if (line.find("typed without") != std::string::npos)
+                pieces.push_back(column);
+        }
+    ASSERT_EQ(observations.size(), 1u);
+    ASSERT_GE(pieces.size(), 2u);
+    EXPECT_EQ(pieces, std::vector<std::size_t>(pieces.size(), observations.front()));
+
     // The overlong line is carried on, not shrunk: the text stays at 7 points or more.
     const std::string boxes = Poppler("pdftotext", {"-bbox", "-f", "2", "-l", "2", pdf, "-"});
     std::smatch word;

@@ -241,8 +241,8 @@ TEST(ChartCommand, RejectedScoreDrawsNothing)
     const ProcessOutcome run =
         RunReportTool({"--chart", folder.file("profile.svg"), "49", "100", "100", "100"});
     EXPECT_EQ(run.exitStatus, 2);
-    EXPECT_EQ(run.err, "INPUT ERROR\n(  Verbal Comprehension Index score:  49.000  )\n"
-                       "The valid range for WAIS-III Index scores is 50 to 150 \n");
+    EXPECT_EQ(run.err, "brelvox-report: INPUT ERROR (Verbal Comprehension Index score: 49.000) "
+                       "The valid range for WAIS-III Index scores is 50 to 150\n");
     EXPECT_TRUE(folder.fileNames().empty());
 }
 

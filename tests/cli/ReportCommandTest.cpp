@@ -1,10 +1,11 @@
-#include "DecimalCommaLocale.h"
 #include "ReportTool.h"
 
+#include "support/DecimalCommaLocale.h"
 #include "support/GoldenReports.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <sys/stat.h>
 
@@ -43,7 +44,7 @@ TEST(ReportCommand, ScoresAreReadAsTheWorksheetReadsThem)
     EXPECT_EQ(run.out, GoldenReportText("worked_example_mean.txt"));
 }
 
-TEST(ReportCommand, RejectedScoreIsToldLineByLineAndNothingIsPrinted)
+TEST(ReportCommand, RejectedScoreIsToldOnOneLineAndNothingIsPrinted)
 {
     struct Row {
         const char* rule;
@@ -53,15 +54,15 @@ TEST(ReportCommand, RejectedScoreIsToldLineByLineAndNothingIsPrinted)
     const Row rows[] = {
         {"a score below the range names its field and the value",
          {"49", "100", "100", "100"},
-         "INPUT ERROR\n(  Verbal Comprehension Index score:  49.000  )\n"
-         "The valid range for WAIS-III Index scores is 50 to 150 \n"},
+         "brelvox-report: INPUT ERROR (Verbal Comprehension Index score: 49.000) "
+         "The valid range for WAIS-III Index scores is 50 to 150\n"},
         {"a negative score reaches the range check instead of being taken for an option",
          {"100", "100", "100", "-5"},
-         "INPUT ERROR\n(  Processing Speed Index score:  -5.000  )\n"
-         "The valid range for WAIS-III Processing Speed Index scores is 54 to 150  \n"},
+         "brelvox-report: INPUT ERROR (Processing Speed Index score: -5.000) "
+         "The valid range for WAIS-III Processing Speed Index scores is 54 to 150\n"},
         {"only the first failing field is told, here an empty one",
          {"100", "100", "", "53.5"},
-         "INPUT ERROR\n\n(  Working Memory Index score:  )\n\n"
+         "brelvox-report: INPUT ERROR (Working Memory Index score:) "
          "Data have not been entered in this field.\n"},
     };
     for (const Row& row : rows) {
@@ -169,11 +170,61 @@ TEST(ReportCommand, RegionalDecimalCommaMarksEveryNumber)
     EXPECT_EQ(run.out, expected);
 }
 
-TEST(ReportCommand, HelpPrintsTheUsage)
+// A reader finds each option under its mode, with its description in one column and
+// nothing wedged between the two.
+TEST(ReportCommand, HelpPrintsTheUsageAndTheOptionsByMode)
 {
     const ProcessOutcome run = RunReportTool({"--help"});
     EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.rfind("Brelvox: Analysis of WAIS-III Index Scores\n", 0), 0u) << run.out;
     EXPECT_NE(run.out.find(UsageLine), std::string::npos);
+    EXPECT_EQ(run.out.find("Excludes"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Needs"), std::string::npos) << run.out;
+
+    // Each mode's heading, in this order, with the options that the mode alone uses.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> groups = {
+        {"Every case:", {"--criterion", "--basis"}},
+        {"One case's report:", {"VC", "PO", "WM", "PS", "--notes", "--output"}},
+        {"Chart (with VC PO WM PS):", {"--chart"}},
+        {"Case file (with VC PO WM PS):", {"--pdf"}},
+        {"Batch (in place of VC PO WM PS):", {"--batch", "--csv", "--reports"}},
+        {"The program:", {"-h,--help", "--version"}},
+    };
+    std::size_t from = 0;
+    for (const auto& [heading, options] : groups) {
+        from = run.out.find("\n" + heading + "\n", from);
+        ASSERT_NE(from, std::string::npos) << heading;
+        for (const std::string& option : options)
+            EXPECT_NE(run.out.find("\n  " + option + " ", from), std::string::npos) << option;
+    }
+
+    // Every line after the first option is an option, a heading, a blank line or the
+    // continuation of a description, and every description starts in the same column.
+    const auto descriptionColumn = [](const std::string& line) {
+        const bool namesAnOption = line.rfind("  ", 0) == 0 && line[2] != ' ';
+        return line.find_first_not_of(' ', namesAnOption ? line.find("  ", 2) : 0);
+    };
+    const std::vector<std::string> lines = SplitLines(run.out);
+    auto line = std::find_if(lines.begin(), lines.end(), [](const std::string& text) {
+        return text.rfind("  --", 0) == 0;
+    });
+    ASSERT_NE(line, lines.end());
+    const std::size_t column = descriptionColumn(*line);
+    for (; line != lines.end(); ++line) {
+        if (line->empty() || line->back() == ':')
+            continue;
+        EXPECT_LE(line->size(), 80u) << *line;
+        EXPECT_EQ(descriptionColumn(*line), column) << *line;
+    }
+}
+
+TEST(ReportCommand, VersionPrintsTheNameAndVersion)
+{
+    const ProcessOutcome run = RunReportTool({"--version"});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_TRUE(std::regex_match(run.out, std::regex("brelvox-report [0-9]+\\.[0-9]+(\\.[0-9]+)*\n")))
+        << run.out;
     EXPECT_EQ(run.err, "");
 }
 

@@ -94,4 +94,29 @@ TEST(ReportOutput, FullStandardOutputIsAnIoFailure)
     EXPECT_EQ(run.err, "brelvox-report: standard output: Disk full\n");
 }
 
+// Standard output redirected to a file under a limit on the size of files (ulimit -f):
+// the write fails as on a full disk, where the signal the limit sends would end the tool
+// without a word.
+TEST(ReportOutput, StandardOutputPastAFileSizeLimitIsADiskFull)
+{
+    ScratchFolder folder;
+    const struct {
+        const char* rule;
+        std::vector<std::string> arguments;
+    } rows[] = {
+        {"the report", WorkedExampleScores},
+        {"a batch's table", {"--batch", std::string(EXAMPLES_DIR) + "/cases.csv"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.rule);
+        WriteBytes(folder.file("out.txt"), "");
+        ProcessOptions options;
+        options.standardOutput = folder.file("out.txt");
+        options.fileSizeLimit = 100;
+        const ProcessOutcome run = RunReportTool(row.arguments, options);
+        EXPECT_EQ(run.exitStatus, 3);
+        EXPECT_EQ(run.err, "brelvox-report: standard output: Disk full\n");
+    }
+}
+
 } // namespace

@@ -122,9 +122,6 @@ TEST(ToolConventions, OutputThatNamesAnInputOrAnotherOutputIsRefused)
         {"the reports over the table, spelled otherwise",
          {"--batch", cases, "--csv", results, "--reports", sameResults},
          sameResults + ": --reports names the same file as --csv"},
-        {"both on standard output",
-         {"--batch", cases, "--reports", "-"},
-         "standard output: --reports names the same file as --csv"},
         {"the report over its notes",
          {"--notes", notes, "--output", notes, "110", "95", "100", "80"},
          notes + ": --output names the same file as --notes"},
@@ -149,6 +146,55 @@ TEST(ToolConventions, OutputThatNamesAnInputOrAnotherOutputIsRefused)
     EXPECT_EQ(run.err, "brelvox-report: standard output: --csv names the same file as --batch; "
                        "nothing was written\n");
     EXPECT_EQ(ReadBytes(cases), original);
+}
+
+// The table of results takes standard output unless --csv sends it to a file, so the
+// reports can be printed only then; the message says so instead of telling of a clash.
+TEST(ToolConventions, ReportsOnStandardOutputNeedTheTableInAFile)
+{
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--batch", Cases, "--reports", "-"},
+          std::vector<std::string>{"--batch", Cases, "--csv", "-", "--reports", "-"}}) {
+        const ProcessOutcome run = RunReportTool(arguments);
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind("brelvox-report: --reports -: standard output takes the reports "
+                                "only when --csv names a file for the table\n",
+                                0),
+                  0u)
+            << run.err;
+    }
+}
+
+// Whatever went wrong, a script's log shows which program said it.
+TEST(ToolConventions, EveryErrorMessageNamesTheTool)
+{
+    ScratchFolder folder;
+    WriteBytes(folder.file("failing.csv"), "id,VC,PO,WM,PS\nB,49,95,100,80\n");
+    const std::vector<std::string> scores = {"110", "95", "100", "80"};
+    const auto with = [&scores](std::vector<std::string> options) {
+        options.insert(options.end(), scores.begin(), scores.end());
+        return options;
+    };
+    const std::vector<std::vector<std::string>> runs = {
+        {"--colour"},
+        {"110", "95", "100"},
+        {"49", "95", "100", "80"},
+        with({"--criterion", "7"}),
+        with({"--notes", folder.file("absent.txt")}),
+        with({"--output", "/dev/full"}),
+        with({"--chart", "/dev/full/chart.svg"}),
+        with({"--pdf", folder.file("absent/case.pdf")}),
+        {"--batch", folder.file("absent.csv")},
+        {"--batch", folder.file("failing.csv"), "--csv", folder.file("results.csv")},
+        {"--batch", Cases, "--csv", Cases},
+    };
+    for (const std::vector<std::string>& arguments : runs) {
+        const ProcessOutcome run = RunReportTool(arguments);
+        SCOPED_TRACE(run.err);
+        EXPECT_NE(run.exitStatus, 0);
+        EXPECT_EQ(run.err.rfind("brelvox-report: ", 0), 0u);
+    }
 }
 
 // Memory that runs out ends the run with a message and a status, not with an abort.

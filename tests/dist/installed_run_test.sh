@@ -2,9 +2,12 @@
 # The desktop program as installed, run by an ordinary user from a read-only prefix (the
 # unpacked package), in a private X server, from the keyboard alone: Tab to Compute and
 # Enter computes and keeps the scores in the user's state folder, created for that user
-# alone; the next start restores them; Clear Data deletes them there.
+# alone; the next start restores them; Clear Data deletes them there. Then, where a private
+# mount namespace can be made, root runs the program from the folder it is installed into
+# (ROOT/usr/bin seen as /usr/bin): its scores go to root's own state folder, though root may
+# write where programs live, and nothing is written beside the program.
 #
-# Usage: installed_run_test.sh ROOT   (the program is ROOT/usr/bin/brelvox)
+# Usage: installed_run_test.sh ROOT   (the program is ROOT/usr/bin/brelvox, built for /usr)
 set -euo pipefail
 root=$1
 source "$(dirname "$0")/../support/x_session.sh"
@@ -87,4 +90,28 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ ! -e "$state_folder/wais3_index.txt" ] || fail "Clear Data left the state file"
+kill "$brelvox_pid"
+wait "$brelvox_pid" 2>/dev/null || true
+brelvox_pid=
+
+if [ "$(id -u)" -ne 0 ] || ! unshare -m --propagation private true 2>/dev/null; then
+    echo "PASS (the installed program run by root is not checked: no private mount namespace)"
+    exit 0
+fi
+root_home="$work/root-home"
+mkdir -m 700 "$root_home"
+export HOME="$root_home"
+programs_before=$(ls -A "$root/usr/bin")
+# The namespace's /usr/bin is the package's: the program finds itself installed there
+# (start_program's path to it is left unused).
+as_user=(unshare -m --propagation private
+    sh -c 'mount --bind "$0/usr/bin" /usr/bin && exec /usr/bin/brelvox' "$root")
+start_program
+type_scores 95 102.5 87 110
+xdotool key Tab Tab Tab Tab Return
+show_viewer "Compute by root did not show the results viewer"
+[ "$(cat "$root_home/.local/state/brelvox/wais3_index.txt" 2>/dev/null)" = "$expected_state" ] ||
+    fail "root's scores are not in root's state folder: $(ls -la "$root/usr/bin" 2>&1)"
+[ "$(ls -A "$root/usr/bin")" = "$programs_before" ] ||
+    fail "root's run wrote beside the installed program: $(ls -A "$root/usr/bin")"
 echo "PASS"

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <pwd.h>
 #include <string>
 #include <unistd.h>
 
@@ -44,15 +45,40 @@ TEST(UserStateFolder, FollowsTheXdgRules)
         EXPECT_EQ(UserStateFolder(row.xdgStateHome, row.home), row.folder) << row.rule;
 }
 
+// $HOME as the shell expands ~, else the account's home: never a relative folder, which
+// would put the state folder wherever the program was started.
+TEST(HomeFolder, IsHomeWhenAbsoluteElseTheAccountsHome)
+{
+    const passwd* account = ::getpwuid(::geteuid());
+    ASSERT_NE(account, nullptr);
+    const std::string accountHome = account->pw_dir;
+    const struct {
+        const char* rule;
+        const char* home;
+        std::string folder;
+    } rows[] = {
+        {"an absolute HOME is the home", "/home/ann", "/home/ann"},
+        {"an empty HOME gives the account's home", "", accountHome},
+        {"a relative HOME gives the account's home", "ann", accountHome},
+        {"no HOME gives the account's home", nullptr, accountHome},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(HomeFolder(row.home), row.folder) << row.rule;
+}
+
 // The program's folder decides: a copy the user may write keeps its file beside it, as
-// before; a folder the user may not write sends the file to the user's state folder.
-TEST(StateFileLocation, BesideTheProgramOnlyWhereTheUserMayWriteItsFolder)
+// before, unless it is the installed program, which even root may write; a folder the user
+// may not write sends the file to the user's state folder, and without one that the user
+// alone may change the scores are kept nowhere.
+TEST(StateFileLocation, BesideTheProgramOnlyWhereTheUserMayWriteItsFolderAndItIsNotInstalled)
 {
     ScratchFolder folder;
-    fs::create_directory(folder.file("portable"));
-    fs::create_directory(folder.file("installed"));
-    fs::permissions(folder.file("installed"), fs::perms::owner_read | fs::perms::owner_exec);
+    for (const char* created : {"portable", "bin", "read-only", "home", "shared"})
+        fs::create_directory(folder.file(created));
+    fs::permissions(folder.file("read-only"), fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(folder.file("shared"), fs::perms::all);
     const std::string user = folder.file("home/.local/state/brelvox");
+    const std::string bin = folder.file("bin");
 
     PermissionBitsApply bits;
     ASSERT_TRUE(bits.holds());
@@ -60,20 +86,32 @@ TEST(StateFileLocation, BesideTheProgramOnlyWhereTheUserMayWriteItsFolder)
         const char* rule;
         std::string programFolder;
         std::string userFolder;
-        std::string stateFile;
+        StateFileChoice choice;
     } rows[] = {
         {"a writable folder keeps the file beside the program", folder.file("portable"), user,
-         folder.file("portable/wais3_index.txt")},
-        {"a read-only folder sends it to the user's state folder", folder.file("installed"), user,
-         user + "/wais3_index.txt"},
+         {folder.file("portable/wais3_index.txt"), std::nullopt}},
+        {"the installed program uses the user's folder, though it may write its own", bin, user,
+         {user + "/wais3_index.txt", std::nullopt}},
+        {"the installed program by another spelling", folder.file("home/../bin"), user,
+         {user + "/wais3_index.txt", std::nullopt}},
+        {"a read-only folder sends it to the user's state folder", folder.file("read-only"), user,
+         {user + "/wais3_index.txt", std::nullopt}},
         {"a missing folder cannot be written either", folder.file("gone"), user,
-         user + "/wais3_index.txt"},
-        {"without a user state folder it stays beside the program", folder.file("installed"), "",
-         folder.file("installed/wais3_index.txt")},
+         {user + "/wais3_index.txt", std::nullopt}},
+        {"without a user state folder the scores are kept nowhere", folder.file("read-only"), "",
+         {std::nullopt, std::nullopt}},
+        {"the installed program never falls back to its own folder", bin, "",
+         {std::nullopt, std::nullopt}},
+        {"a state folder open to others is refused", bin, folder.file("shared"),
+         {std::nullopt, folder.file("shared")}},
     };
-    for (const auto& row : rows)
-        EXPECT_EQ(StateFileLocation(row.programFolder, row.userFolder), row.stateFile) << row.rule;
-    EXPECT_FALSE(fs::exists(folder.file("home"))) << "deciding creates nothing";
+    for (const auto& row : rows) {
+        const StateFileChoice choice = StateFileLocation(row.programFolder, bin, row.userFolder);
+        EXPECT_EQ(choice.path, row.choice.path) << row.rule;
+        EXPECT_EQ(choice.refusedFolder, row.choice.refusedFolder) << row.rule;
+    }
+    EXPECT_FALSE(fs::exists(folder.file("home/.local"))) << "deciding creates nothing";
+    EXPECT_TRUE(fs::is_empty(bin));
 }
 
 TEST(CreateStateFileFolder, CreatesTheMissingFoldersForTheUserAlone)

@@ -147,6 +147,12 @@ TEST_F(FileReplacementTest, ContentIsPrivateAndOutOfSightUntilCommitted)
     }
     EXPECT_EQ(temporaries, 1);
 
+    // Of outputs that belong together, none gets a name before all are ready: one killed
+    // while another is synced must leave nothing behind.
+    replacement.prepare();
+    EXPECT_EQ(fileNames(), std::vector<std::string>{"report.txt"});
+    EXPECT_EQ(ReadBytes(file), "earlier");
+
     replacement.commit();
     EXPECT_EQ(ReadBytes(file), std::string(200 * 1024, 'r'));
     EXPECT_EQ(fileNames(), std::vector<std::string>{"report.txt"});
@@ -223,6 +229,24 @@ TEST_F(FileReplacementTest, LinkIsFollowedEvenWhenItsTargetIsMissing)
     EXPECT_TRUE(fs::is_symlink(path("to-existing")));
     EXPECT_EQ(ReadBytes(path("data/report.txt")), "created");
     EXPECT_EQ(ReadBytes(path("data/kept.txt")), "replaced");
+}
+
+// A file the program keeps for itself: a link planted at its place is replaced by the new
+// file, and the file it points to is neither written nor created.
+TEST_F(FileReplacementTest, LinkThatIsToBeReplacedIsNotFollowed)
+{
+    WriteBytes(path("clinicians.txt"), "kept");
+    fs::create_symlink("clinicians.txt", path("to-existing"));
+    fs::create_symlink("missing.txt", path("to-missing"));
+
+    for (const char* link : {"to-existing", "to-missing"}) {
+        ReplaceFileAtomically(path(link), "state", NewFileAccess::OwnerOnly, LinkAtPath::Replaced);
+        EXPECT_FALSE(fs::is_symlink(path(link))) << link;
+        EXPECT_EQ(ReadBytes(path(link)), "state") << link;
+        EXPECT_EQ(ModeOf(path(link)), 0600u) << link;
+    }
+    EXPECT_EQ(ReadBytes(path("clinicians.txt")), "kept");
+    EXPECT_FALSE(fs::exists(path("missing.txt")));
 }
 
 // In a folder that takes no new files, a file that may be written is written in place; one

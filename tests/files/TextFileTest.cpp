@@ -73,6 +73,27 @@ TEST(IoError, CodesWithoutAMessageAreNumbered)
     EXPECT_STREQ(IoError(IoError::InvalidNumericInput).what(), "Invalid numeric input");
 }
 
+// The error numbers of the system overlap the codes that have messages: each must still
+// read as what it is, never as another error's message.
+TEST(IoError, SystemErrorsWithoutAMessageNeverReadAsAnotherError)
+{
+    const struct {
+        const char* rule;
+        int osError;
+        const char* message;
+    } rows[] = {
+        {"an interrupted call (4) is no lack of files", EINTR, "I/O error 1004"},
+        {"a missing device (6) is numbered", ENXIO, "I/O error 1006"},
+        {"a broken pipe (32) is not a held file", EPIPE, "I/O error 1032"},
+        {"an illegal seek (29) is not a failed device", ESPIPE, "I/O error 1029"},
+        {"a held file keeps its own number", EBUSY, "I/O error 32"},
+        {"a failed device keeps its own number", EIO, "I/O error 29"},
+        {"a named error keeps its message", ENOENT, "File not found"},
+    };
+    for (const auto& row : rows)
+        EXPECT_STREQ(IoError::FromErrno(row.osError).what(), row.message) << row.rule;
+}
+
 TEST_F(TextFileTest, DeletingAMissingFileIsNoError)
 {
     EXPECT_NO_THROW(DeleteFileIfPresent(path("absent.txt")));

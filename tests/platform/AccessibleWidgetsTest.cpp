@@ -3,8 +3,10 @@
 #include "platform/BevelPanel.h"
 
 #include <QAccessible>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -117,6 +119,51 @@ TEST(AccessibleLineEdit, TellsWhereEachCharacterIsDrawn)
         EXPECT_TRUE(hit == offset || hit == offset + 1) << "character " << offset << ": " << hit;
     }
     EXPECT_TRUE(textOf->characterRect(5).isEmpty()) << "past the end";
+}
+
+// Every line edit the program shows, those of Qt's own dialogs too, answers each request
+// for a stretch of its text at every offset: Qt's own interface never returned from some,
+// and cut the last character off the line it read.
+TEST(LineEdits, AnswerEveryStretchAtEveryOffsetAndReadTheLineWhole)
+{
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.selectFile(QStringLiteral("results.txt"));
+    auto* fileName = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(fileName, nullptr);
+    QLineEdit plain;
+    plain.setText(QStringLiteral("results.txt"));
+
+    for (QLineEdit* field : {fileName, &plain}) {
+        QAccessibleTextInterface* textOf = Accessible(field)->textInterface();
+        ASSERT_NE(textOf, nullptr);
+        ASSERT_EQ(textOf->characterCount(), 11);
+        for (const auto boundary :
+             {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+              QAccessible::LineBoundary, QAccessible::ParagraphBoundary, QAccessible::NoBoundary}) {
+            for (int offset = 0; offset <= 11; ++offset) {
+                int start = -1;
+                int end = -1;
+                const QString at = textOf->textAtOffset(offset, boundary, &start, &end);
+                EXPECT_EQ(at, field->text().mid(start, end - start));
+                textOf->textBeforeOffset(offset, boundary, &start, &end);
+                textOf->textAfterOffset(offset, boundary, &start, &end);
+            }
+        }
+        int start = -1;
+        int end = -1;
+        EXPECT_EQ(textOf->textAtOffset(11, QAccessible::LineBoundary, &start, &end), "results.txt")
+            << "the line read with the caret at its end";
+        EXPECT_EQ(textOf->textBeforeOffset(11, QAccessible::CharBoundary, &start, &end), "t");
+        EXPECT_EQ(textOf->textAtOffset(-2, QAccessible::WordBoundary, &start, &end), "txt")
+            << "the word at the caret";
+        int runStart = -1;
+        int runEnd = -1;
+        textOf->attributes(10, &runStart, &runEnd);
+        EXPECT_EQ(std::make_pair(runStart, runEnd), std::make_pair(0, 11));
+    }
+    EXPECT_EQ(Accessible(fileName)->text(QAccessible::Name), "File name:");
 }
 
 } // namespace

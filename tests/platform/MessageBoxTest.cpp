@@ -1,6 +1,6 @@
 #include "platform/MessageBox.h"
 
-#include "platform/ErrorDisplay.h"
+#include "platform/ApplicationTitle.h"
 #include "support/BoxRecorder.h"
 #include "support/ModalWait.h"
 
@@ -42,7 +42,7 @@ TEST(MessageBoxHandler, ReceivesEachBoxAsTheProgramPassedIt)
     EXPECT_EQ(boxes.shown()[1].caption, "Confirm");
     EXPECT_EQ(boxes.shown()[1].text, "Exit from program?");
     EXPECT_EQ(boxes.shown()[2].kind, Kind::Error);
-    EXPECT_EQ(boxes.shown()[2].caption, ErrorDisplay::ApplicationTitle());
+    EXPECT_EQ(boxes.shown()[2].caption, ApplicationTitle());
     EXPECT_EQ(boxes.shown()[2].text, "Disk full.");
 }
 
@@ -80,8 +80,8 @@ TEST(RealMessageBox, EachKindHasItsCaptionIconAndButtons)
          "Confirm", QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
          "Exit from program?"},
         {"an error carries the application title and a full stop",
-         [] { MessageBox::Error("File access denied"); }, ErrorDisplay::ApplicationTitle(),
-         QMessageBox::Critical, QMessageBox::Ok, "File access denied."},
+         [] { MessageBox::Error("File access denied"); }, ApplicationTitle(), QMessageBox::Critical,
+         QMessageBox::Ok, "File access denied."},
         {"a carriage return breaks the line", [] { MessageBox::Warning("first\rsecond"); },
          "Warning", QMessageBox::Warning, QMessageBox::Ok, "first\nsecond"},
     };

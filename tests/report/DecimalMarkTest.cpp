@@ -1,8 +1,10 @@
 #include "report/DecimalMark.h"
 
+#include "support/DecimalCommaLocale.h"
+#include "support/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cstdlib>
 
 namespace {
@@ -11,7 +13,7 @@ class DecimalMarkEnvironment : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"})
+        for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG", "LOCPATH"})
             unsetenv(name);
     }
 };
@@ -23,14 +25,15 @@ TEST_F(DecimalMarkEnvironment, IsAFullStopWithoutRegionalSettings)
     EXPECT_EQ(RegionalDecimalMark(), ".");
 }
 
-TEST_F(DecimalMarkEnvironment, FollowsTheRegionalSettingsWhereTheyAreInstalled)
+TEST_F(DecimalMarkEnvironment, FollowsTheRegionalSettings)
 {
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
-    const locale_t german =
-        newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
-    if (german == static_cast<locale_t>(nullptr))
-        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
-    freelocale(german);
+    const ScratchFolder folder;
+    std::string reason;
+    const std::optional<EnvironmentSettings> comma = DecimalCommaEnvironment(folder.path(), reason);
+    if (!comma)
+        GTEST_SKIP() << reason;
+    for (const auto& [name, value] : *comma)
+        setenv(name.c_str(), value.c_str(), 1);
     EXPECT_EQ(RegionalDecimalMark(), ",");
 }
 

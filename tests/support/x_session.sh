@@ -25,8 +25,16 @@ start_x_server() { # folder
     fail "Xvfb does not answer on $DISPLAY"
 }
 
+# A window that closes while xdotool walks the window tree ends the search with an X error,
+# so the search is tried again until the deadline rather than waited on once.
 find_window() { # name pattern
-    timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1
+    local found
+    for _ in $(seq 200); do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        [ -n "$found" ] && echo "$found" && return 0
+        sleep 0.1
+    done
+    return 1
 }
 
 # Keys typed before the program has taken the keyboard would be lost.
@@ -46,4 +54,38 @@ type_scores() { # VC PO WM PS
         xdotool key Tab
         xdotool type --delay 30 "$score"
     done
+}
+
+# A folder of its own for one run of the program: "$work", with the program copied to
+# "$work/bin/brelvox" (its state files lie beside it) and a home in "$work/home". When the
+# sourcing script ends, the program ("$brelvox_pid" once started) and the X server are
+# ended and the folder is removed.
+make_program_folder() { # program
+    work=$(mktemp -d)
+    x_server=
+    brelvox_pid=
+    trap end_program_folder EXIT
+    mkdir -p "$work/bin" "$work/home"
+    cp "$1" "$work/bin/brelvox"
+}
+
+end_program_folder() {
+    [ -n "$brelvox_pid" ] && kill "$brelvox_pid" 2>/dev/null || true
+    [ -n "$x_server" ] && kill "$x_server" 2>/dev/null || true
+    rm -rf "$work"
+}
+
+# Answers the open save dialog with PATH and waits until the file holds something.
+save_in_dialog() { # path
+    local dialog
+    dialog=$(find_window '^Save As$') || fail "no save dialog opened"
+    wait_for_focus "$dialog"
+    xdotool key ctrl+a
+    xdotool type --delay 10 "$1"
+    xdotool key Return
+    for _ in $(seq 100); do
+        [ -s "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "nothing was saved to $1"
 }

@@ -1,13 +1,13 @@
 #include "PrivateCups.h"
 
+#include "support/FileBytes.h"
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <netinet/in.h>
 #include <sstream>
 #include <sys/socket.h>
@@ -58,15 +58,14 @@ const char* const QueueDescription = R"ppd(*PPD-Adobe: "4.3"
 *PaperDimension A4/A4: "595 842"
 )ppd";
 
-void WriteFile(const std::string& path, const std::string& text)
+// What cupsd has written to a file so far: nothing while the file is not there to read.
+std::string WrittenSoFar(const std::string& path)
 {
-    std::ofstream(path) << text;
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    try {
+        return ReadBytes(path);
+    } catch (const std::runtime_error&) {
+        return {};
+    }
 }
 
 int FreeLocalPort()
@@ -165,7 +164,7 @@ PrivateCups::PrivateCups()
            << "LogLevel warn\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
            << "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
            << "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n";
-    WriteFile(m_folder + "/cupsd.conf", server.str());
+    WriteBytes(m_folder + "/cupsd.conf", server.str());
 
     std::ostringstream files;
     files << "ServerRoot " << m_folder << "\n"
@@ -180,8 +179,8 @@ PrivateCups::PrivateCups()
           // Without its own printcap the server would rewrite the system's.
           << "Printcap " << m_folder << "/printcap\n"
           << "FileDevice Yes\n";
-    WriteFile(m_folder + "/cups-files.conf", files.str());
-    WriteFile(m_folder + "/queue.ppd", QueueDescription);
+    WriteBytes(m_folder + "/cups-files.conf", files.str());
+    WriteBytes(m_folder + "/queue.ppd", QueueDescription);
 
     const int log = ::open((m_folder + "/log/cupsd.out").c_str(), O_WRONLY | O_CREAT, 0644);
     m_pid = Spawn(
@@ -196,8 +195,8 @@ PrivateCups::PrivateCups()
         int status = 0;
         if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
             m_pid = -1;
-            m_startFailure = "cupsd stopped at once: " + ReadFile(m_folder + "/log/cupsd.out") +
-                             ReadFile(m_folder + "/log/error_log");
+            m_startFailure = "cupsd stopped at once: " + WrittenSoFar(m_folder + "/log/cupsd.out") +
+                             WrittenSoFar(m_folder + "/log/error_log");
             return;
         }
         if (std::chrono::steady_clock::now() > deadline) {
@@ -229,7 +228,7 @@ std::string PrivateCups::addDefaultQueue()
 {
     if (RunProgram({"lpadmin", "-h", address(), "-p", QueueName, "-E", "-v",
                     "file://" + m_folder + "/out/printed.pdf", "-P", m_folder + "/queue.ppd"}) != 0)
-        return "lpadmin could not add the queue: " + ReadFile(m_folder + "/log/error_log");
+        return "lpadmin could not add the queue: " + WrittenSoFar(m_folder + "/log/error_log");
     if (RunProgram({"lpadmin", "-h", address(), "-d", QueueName}) != 0)
         return "lpadmin could not make the queue the default";
     return {};
@@ -242,7 +241,7 @@ bool PrivateCups::readPrintedText(std::string& text) const
     for (;;) {
         std::string waiting;
         RunProgram({"lpstat", "-h", address(), "-o", QueueName}, &waiting);
-        if (waiting.empty() && ReadFile(printed).find("%%EOF") != std::string::npos)
+        if (waiting.empty() && WrittenSoFar(printed).find("%%EOF") != std::string::npos)
             break;
         if (std::chrono::steady_clock::now() > deadline)
             return false;

@@ -1,12 +1,16 @@
 #include "viewer/TemplateResults.h"
 
+#include "platform/ApplicationTitle.h"
 #include "platform/ErrorDisplay.h"
 #include "platform/SaveFileDialog.h"
 #include "support/BoxRecorder.h"
 #include "support/ButtonKeys.h"
+#include "support/FileBytes.h"
+#include "support/FileSizeLimit.h"
 #include "support/ModalWait.h"
 #include "support/PermissionBitsApply.h"
 #include "support/PrintRecorder.h"
+#include "support/SaveDialogAnswers.h"
 #include "support/ViewerReports.h"
 
 #include <QAction>
@@ -32,10 +36,8 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <functional>
 #include <optional>
-#include <sys/resource.h>
 
 using MessageBox::Answer;
 using MessageBox::Kind;
@@ -44,17 +46,10 @@ namespace {
 
 const std::string SeparatorRule(103, '-');
 
-QByteArray ReadBytes(const QString& path)
+// A saved file's bytes, as the viewer's own are compared.
+QByteArray SavedBytes(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    return QByteArray::fromStdString(ReadBytes(path.toStdString()));
 }
 
 // A viewer beside a stand-in worksheet, with the user's answers to the save dialog and the
@@ -66,17 +61,7 @@ protected:
     {
         QObject::connect(&m_viewer, &TfrmTemplateResults::returnToWorksheet, &m_worksheet,
                          &QWidget::show);
-        SaveFileDialog::SetHandler([this](const QString& proposed) {
-            m_proposals.push_back(proposed);
-            std::optional<QString> choice;
-            if (!m_choices.empty()) {
-                choice = m_choices.front();
-                m_choices.pop_front();
-            }
-            return choice;
-        });
     }
-    ~Viewer() override { SaveFileDialog::SetHandler({}); }
 
     void compute(const CaseInput& input)
     {
@@ -93,7 +78,7 @@ protected:
 
     void save(const std::optional<QString>& choice)
     {
-        m_choices.push_back(choice);
+        m_dialog.answerNext(choice);
         QTest::mouseClick(m_viewer.cmdSaveOutput, Qt::LeftButton);
     }
 
@@ -104,8 +89,8 @@ protected:
     TfrmTemplateResults m_viewer;
     BoxRecorder m_boxes;
     LineList m_expected;
-    std::vector<QString> m_proposals;
-    std::deque<std::optional<QString>> m_choices;
+    SaveDialogAnswers m_dialog;
+    std::vector<QString>& m_proposals = m_dialog.proposals();
 };
 
 TEST_F(Viewer, SavesOneReportByteForByteEndingInCrLf)
@@ -113,7 +98,7 @@ TEST_F(Viewer, SavesOneReportByteForByteEndingInCrLf)
     compute(ExampleCase(DeviationBasis::ComparisonToMean, {"Referred by the memory clinic."}));
     save(pathOf("case.txt"));
 
-    const QByteArray saved = ReadBytes(pathOf("case.txt"));
+    const QByteArray saved = SavedBytes(pathOf("case.txt"));
     EXPECT_EQ(saved, WithCrLf(m_expected.lines()));
     EXPECT_TRUE(saved.startsWith("\r\n")) << "the report opens with an empty line";
     EXPECT_TRUE(saved.endsWith("\r\n"));
@@ -126,12 +111,12 @@ TEST_F(Viewer, SaveOverAFileKeepsWhoMayReadIt)
 {
     compute(ExampleCase(DeviationBasis::ComparisonToMean));
     const QString privateReport = pathOf("private.txt");
-    WriteBytes(privateReport, "earlier");
+    WriteBytes(privateReport.toStdString(), "earlier");
     const QFileDevice::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
     ASSERT_TRUE(QFile::setPermissions(privateReport, ownerOnly));
     save(privateReport);
 
-    EXPECT_EQ(ReadBytes(privateReport), WithCrLf(m_expected.lines()));
+    EXPECT_EQ(SavedBytes(privateReport), WithCrLf(m_expected.lines()));
     EXPECT_EQ(QFile::permissions(privateReport) & ~(QFile::ReadUser | QFile::WriteUser), ownerOnly);
     EXPECT_TRUE(m_boxes.shown().empty());
 }
@@ -142,27 +127,33 @@ TEST_F(Viewer, SavesTwoReportsWithTheSeparatorBetweenThem)
     compute(ExampleCase(DeviationBasis::PairwiseComparisons));
     save(pathOf("two.txt"));
 
-    const QByteArray saved = ReadBytes(pathOf("two.txt"));
+    const QByteArray saved = SavedBytes(pathOf("two.txt"));
     EXPECT_EQ(saved, WithCrLf(m_expected.lines()));
     EXPECT_EQ(saved.count(QByteArray::fromStdString("\r\n" + SeparatorRule + "\r\n")), 1);
 }
 
 // After a Compute the memo shows the new report from its first line, the separator block
-// when it follows earlier text, however much text lies above it; the caret waits behind it.
-TEST_F(Viewer, NewReportIsShownFromItsFirstLine)
+// when it follows earlier text, however much text lies above it, and the caret waits at the
+// start of that line, where a screen reader entering the memo starts reading.
+TEST_F(Viewer, NewReportIsShownFromItsFirstLineWithTheCaretThere)
 {
-    const auto topLine = [this] {
-        return m_viewer.memoResults->cursorForPosition(QPoint(1, 1)).blockNumber();
-    };
+    QPlainTextEdit& memo = *m_viewer.memoResults;
+    const auto topLine = [&memo] { return memo.cursorForPosition(QPoint(1, 1)).blockNumber(); };
     const auto lineCount = [this] { return static_cast<int>(m_expected.lines().size()); };
+    const auto caretAtStartOf = [&memo](int line) {
+        const QTextCursor caret = memo.textCursor();
+        return !caret.hasSelection() && caret.blockNumber() == line && caret.atBlockStart();
+    };
 
     compute(ExampleCase(DeviationBasis::ComparisonToMean));
     EXPECT_EQ(topLine(), 0) << "the first report from its first line";
+    EXPECT_TRUE(caretAtStartOf(0));
 
     int reportStart = lineCount();
     compute(ExampleCase(DeviationBasis::PairwiseComparisons));
     EXPECT_EQ(topLine(), reportStart) << "the second report from its separator block";
-    EXPECT_EQ(m_viewer.memoResults->document()->findBlockByNumber(reportStart + 3).text(),
+    EXPECT_TRUE(caretAtStartOf(reportStart));
+    EXPECT_EQ(memo.document()->findBlockByNumber(reportStart + 3).text(),
               QString::fromStdString(SeparatorRule));
 
     for (int i = 0; i < 30; ++i)
@@ -170,18 +161,21 @@ TEST_F(Viewer, NewReportIsShownFromItsFirstLine)
     reportStart = lineCount();
     compute(ExampleCase(DeviationBasis::PairwiseComparisons));
     EXPECT_EQ(topLine(), reportStart) << "the 33rd report from its separator block";
+    EXPECT_TRUE(caretAtStartOf(reportStart));
 
     typeLine("typed without a line break");
     reportStart = lineCount();
     compute(ExampleCase(DeviationBasis::ComparisonToMean));
     EXPECT_EQ(topLine(), reportStart) << "a report after typed text, from its separator";
-    EXPECT_TRUE(m_viewer.memoResults->textCursor().atEnd()) << "the caret follows the text";
+    EXPECT_TRUE(caretAtStartOf(reportStart));
 
-    m_viewer.memoResults->moveCursor(QTextCursor::Start);
+    QTextCursor selection(memo.document());
+    selection.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, 5);
+    memo.setTextCursor(selection);
     reportStart = lineCount();
     compute(ExampleCase(DeviationBasis::PairwiseComparisons));
-    EXPECT_EQ(topLine(), reportStart) << "a report after the user moved the caret away";
-    EXPECT_TRUE(m_viewer.memoResults->textCursor().atEnd()) << "the caret follows the text";
+    EXPECT_EQ(topLine(), reportStart) << "a report after the user selected text higher up";
+    EXPECT_TRUE(caretAtStartOf(reportStart)) << "the selection gives way to the caret";
     EXPECT_EQ(m_viewer.savedBytes(), WithCrLf(m_expected.lines()));
 }
 
@@ -195,7 +189,7 @@ TEST_F(Viewer, TextTypedByTheUserIsPartOfTheReportText)
     compute(ExampleCase(DeviationBasis::PairwiseComparisons));
     save(pathOf("typed.txt"));
 
-    const QByteArray saved = ReadBytes(pathOf("typed.txt"));
+    const QByteArray saved = SavedBytes(pathOf("typed.txt"));
     EXPECT_EQ(saved, WithCrLf(m_expected.lines()));
     EXPECT_TRUE(saved.startsWith(
         QByteArray::fromStdString("Case 12, second session\r\n\r\n\r\n\r\n" + SeparatorRule)))
@@ -204,20 +198,20 @@ TEST_F(Viewer, TextTypedByTheUserIsPartOfTheReportText)
 
 TEST_F(Viewer, EmptyViewerSavesAnEmptyFile)
 {
-    WriteBytes(pathOf("results.txt"), "an earlier save");
+    WriteBytes(pathOf("results.txt").toStdString(), "an earlier save");
     save(pathOf("results.txt"));
-    EXPECT_EQ(ReadBytes(pathOf("results.txt")), QByteArray());
+    EXPECT_EQ(SavedBytes(pathOf("results.txt")), QByteArray());
     EXPECT_TRUE(m_boxes.shown().empty());
 }
 
 TEST_F(Viewer, CancellingTheSaveLeavesEveryFileAlone)
 {
     compute(ExampleCase(DeviationBasis::ComparisonToMean));
-    WriteBytes(pathOf("results.txt"), "an earlier save");
+    WriteBytes(pathOf("results.txt").toStdString(), "an earlier save");
     save(std::nullopt);
     save(std::nullopt);
 
-    EXPECT_EQ(ReadBytes(pathOf("results.txt")), "an earlier save");
+    EXPECT_EQ(SavedBytes(pathOf("results.txt")), "an earlier save");
     EXPECT_TRUE(m_boxes.shown().empty());
     EXPECT_EQ(m_proposals, (std::vector<QString>{"results.txt", "results.txt"}))
         << "a cancelled dialog keeps its first proposal";
@@ -232,7 +226,7 @@ TEST_F(Viewer, NextSaveProposesTheFileChosenLast)
 
     EXPECT_EQ(m_proposals,
               (std::vector<QString>{"results.txt", pathOf("first.txt"), pathOf("second.txt")}));
-    EXPECT_EQ(ReadBytes(pathOf("second.txt")), WithCrLf(m_expected.lines()));
+    EXPECT_EQ(SavedBytes(pathOf("second.txt")), WithCrLf(m_expected.lines()));
 }
 
 TEST_F(Viewer, FailedSaveShowsTheErrorAndKeepsTheText)
@@ -259,7 +253,7 @@ TEST_F(Viewer, FailedSaveShowsTheErrorAndKeepsTheText)
 
         ASSERT_EQ(boxes.shown().size(), 1u) << row.rule;
         EXPECT_EQ(boxes.shown()[0].kind, Kind::Error) << row.rule;
-        EXPECT_EQ(boxes.shown()[0].caption, ErrorDisplay::ApplicationTitle()) << row.rule;
+        EXPECT_EQ(boxes.shown()[0].caption, ApplicationTitle()) << row.rule;
         EXPECT_EQ(boxes.shown()[0].text, row.message) << row.rule;
         EXPECT_EQ(m_viewer.savedBytes(), before) << row.rule;
         EXPECT_EQ(m_proposals.back(), QFileInfo(row.path).absoluteFilePath())
@@ -270,29 +264,6 @@ TEST_F(Viewer, FailedSaveShowsTheErrorAndKeepsTheText)
               QStringList())
         << "no partial file is left behind";
 }
-
-// Keeps every file this process writes below `bytes` while it lives, as a disk that fills up
-// half way through a write would. The signal that a write past the limit sends is left as
-// the program has it: unless the program ignores it, it ends the test.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        m_held = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-    bool holds() const { return m_held; }
-
-private:
-    rlimit m_saved{};
-    bool m_held = false;
-};
 
 // Saving over an earlier save that fails half way leaves the earlier file as it was.
 TEST_F(Viewer, FailedSaveLeavesTheEarlierFileUntouched)
@@ -324,7 +295,7 @@ TEST_F(Viewer, FailedSaveLeavesTheEarlierFileUntouched)
     ASSERT_GT(before.size(), 1000) << "the report text must not fit below the limit";
 
     for (const auto& row : rows) {
-        WriteBytes(earlierPath, "an earlier save");
+        WriteBytes(earlierPath.toStdString(), "an earlier save");
         BoxRecorder boxes;
         row.during([&] { save(earlierPath); });
         QFile::setPermissions(m_folder.path(),
@@ -334,7 +305,7 @@ TEST_F(Viewer, FailedSaveLeavesTheEarlierFileUntouched)
         ASSERT_EQ(boxes.shown().size(), 1u) << row.rule;
         EXPECT_EQ(boxes.shown()[0].kind, Kind::Error) << row.rule;
         EXPECT_EQ(boxes.shown()[0].text, row.message) << row.rule;
-        EXPECT_EQ(ReadBytes(earlierPath), "an earlier save") << row.rule;
+        EXPECT_EQ(SavedBytes(earlierPath), "an earlier save") << row.rule;
         EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                   QStringList{"results.txt"})
             << row.rule << ": no partial file is left beside it";
@@ -342,7 +313,7 @@ TEST_F(Viewer, FailedSaveLeavesTheEarlierFileUntouched)
     }
 
     save(earlierPath);
-    EXPECT_EQ(ReadBytes(earlierPath), WithCrLf(m_expected.lines()))
+    EXPECT_EQ(SavedBytes(earlierPath), WithCrLf(m_expected.lines()))
         << "the same save goes through once the folder takes files again";
 }
 
@@ -556,11 +527,13 @@ TEST_F(Viewer, OpensHiddenAsAFixedOutputWindowWithoutTitleBarButtons)
 
     ASSERT_EQ(m_viewer.MainMenu1->actions().size(), 1);
     EXPECT_EQ(m_viewer.MainMenu1->actions()[0]->text(), "Printer options...");
-    ASSERT_EQ(m_viewer.File1->actions().size(), 2);
+    ASSERT_EQ(m_viewer.File1->actions().size(), 4);
     EXPECT_EQ(m_viewer.File1->actions()[0], m_viewer.mnuPrint);
     EXPECT_EQ(m_viewer.mnuPrint->text(), "Print All");
     EXPECT_EQ(m_viewer.File1->actions()[1], m_viewer.mnuPrintSelection);
     EXPECT_EQ(m_viewer.mnuPrintSelection->text(), "Print Selection");
+    EXPECT_EQ(m_viewer.File1->actions()[2], m_viewer.mnuSavePdf);
+    EXPECT_EQ(m_viewer.File1->actions()[3], m_viewer.mnuSaveSelectionPdf);
 }
 
 TEST_F(Viewer, ControlsSitAtTheirPlaces)

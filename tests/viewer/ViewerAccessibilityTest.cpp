@@ -2,6 +2,7 @@
 #include "viewer/TemplateResults.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -63,6 +64,32 @@ TEST_F(ViewerKeys, F10OpensThePrinterMenuAtPrintAll)
     EXPECT_EQ(QApplication::focusWidget(), m_viewer.MainMenu1) << "back on the menu bar";
     QTest::keyClick(m_viewer.MainMenu1, Qt::Key_Escape);
     EXPECT_EQ(QApplication::focusWidget(), m_viewer.cmdReturn);
+}
+
+// Down goes from item to item of the printer menu, each told as a menu item by its text.
+TEST_F(ViewerKeys, EveryPrinterMenuItemIsReachedWithTheArrowsAndNamed)
+{
+    QTest::keyClick(m_viewer.cmdReturn, Qt::Key_F10);
+    ASSERT_TRUE(m_viewer.File1->isVisible());
+    const struct {
+        QAction* item;
+        QString name;
+    } rows[] = {
+        {m_viewer.mnuPrint, "Print All"},
+        {m_viewer.mnuPrintSelection, "Print Selection"},
+        {m_viewer.mnuSavePdf, "Save All as PDF..."},
+        {m_viewer.mnuSaveSelectionPdf, "Save Selection as PDF..."},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(m_viewer.File1->activeAction(), row.item) << row.name.toStdString();
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(m_viewer.File1);
+        QAccessibleInterface* told = menu->child(m_viewer.File1->actions().indexOf(row.item));
+        ASSERT_NE(told, nullptr) << row.name.toStdString();
+        EXPECT_EQ(told->role(), QAccessible::MenuItem) << row.name.toStdString();
+        EXPECT_EQ(told->text(QAccessible::Name), row.name);
+        QTest::keyClick(m_viewer.File1, Qt::Key_Down);
+    }
+    m_viewer.File1->hide();
 }
 
 // Entered with Alt, the menu bar marks the chosen title as it marks an open menu's title.

@@ -71,8 +71,12 @@ runNode(['--output', outputs[1], '--basis', 'pairwise', '99.75', '120', '61', '8
 if (!readFileSync(outputs[0]).equals(readFileSync(outputs[1])))
     fail('--output', 'the saved results files differ');
 
-for (const [option, value] of [['--batch', 'cases.csv'], ['--chart', 'chart.svg'], ['--pdf', 'case.pdf']]) {
-    const args = option === '--batch' ? [option, value] : [option, value, '110', '95', '100', '80'];
+const battery = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..', 'examples',
+                          'wais3.brelvox.toml');
+for (const args of [['--batch', 'cases.csv'], ['--chart', 'chart.svg', '110', '95', '100', '80'],
+                    ['--pdf', 'case.pdf', '110', '95', '100', '80'],
+                    ['--battery', battery, '110', '95', '100', '80']]) {
+    const option = args[0];
     const outcome = runNode(args, 'C.UTF-8');
     if (outcome.status !== 2 || !outcome.stderr.includes('not available'))
         fail(`${option} under Node`, `status ${outcome.status}: ${outcome.stderr}`);

@@ -1,7 +1,7 @@
 // Compute's sequence once the scores pass: state file, analysis, viewer, report.
 #include "WorksheetFixture.h"
 
-#include "platform/ErrorDisplay.h"
+#include "platform/ApplicationTitle.h"
 #include "support/PermissionBitsApply.h"
 #include "worksheet/RadioGroup.h"
 
@@ -60,13 +60,13 @@ TEST_F(WorksheetTest, SecondComputeAppendsBehindTheSeparator)
 {
     open();
     setScores({"95", "102.5", "87", "110"});
-    worksheet->cmdComputeClick();
+    worksheet->cmdCompute->click();
     viewer->cmdReturnClick();
     EXPECT_TRUE(worksheet->isVisible());
     EXPECT_EQ(worksheet->focusWidget(), worksheet->txtInput4);
 
     worksheet->txtInput4->setText(QStringLiteral("60"));
-    worksheet->cmdComputeClick();
+    worksheet->cmdCompute->click();
 
     EXPECT_EQ(stateFileBytes(), "95 102.5 87 60     ");
     EXPECT_EQ(viewer->savedBytes(),
@@ -80,7 +80,7 @@ TEST_F(WorksheetTest, FailedStateWriteEndsComputeWithoutAReport)
     open();
     setScores({"95", "102.5", "87", "110"});
 
-    worksheet->cmdComputeClick();
+    worksheet->cmdCompute->click();
 
     ASSERT_EQ(log.size(), 1u);
     EXPECT_TRUE(log[0].endsWith(QStringLiteral("|File access denied."))) << log[0].toStdString();
@@ -96,7 +96,7 @@ TEST_F(WorksheetTest, ReadOnlyFolderKeepsThePreviousFileAndAddsNoReport)
 {
     open();
     setScores({"95", "102.5", "87", "110"});
-    worksheet->cmdComputeClick();
+    worksheet->cmdCompute->click();
     viewer->cmdReturnClick();
     setScores({"100", "101", "102", "103"});
     const fs::path folder = fs::path(statePath).parent_path();
@@ -105,13 +105,13 @@ TEST_F(WorksheetTest, ReadOnlyFolderKeepsThePreviousFileAndAddsNoReport)
     {
         PermissionBitsApply bits;
         ASSERT_TRUE(bits.holds());
-        worksheet->cmdComputeClick();
+        worksheet->cmdCompute->click();
     }
     fs::permissions(folder, fs::perms::owner_all);
     fs::permissions(statePath, fs::perms::owner_read | fs::perms::owner_write);
 
-    EXPECT_EQ(log, (std::vector<QString>{ErrorDisplay::ApplicationTitle() +
-                                         QStringLiteral("|File access denied.")}));
+    EXPECT_EQ(log,
+              (std::vector<QString>{ApplicationTitle() + QStringLiteral("|File access denied.")}));
     EXPECT_EQ(stateFileBytes(), "95 102.5 87 110     ");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
         << "no partial file is left beside it";
@@ -138,7 +138,7 @@ TEST_F(WorksheetTest, NotesReachTheReportAsDisplayed)
     EXPECT_EQ(notes[3], std::string(60, 'b'));
 
     setScores({"95", "102.5", "87", "110"});
-    worksheet->cmdComputeClick();
+    worksheet->cmdCompute->click();
 
     EXPECT_EQ(
         viewer->savedBytes(),

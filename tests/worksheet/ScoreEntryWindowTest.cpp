@@ -125,7 +125,7 @@ TEST_F(WorksheetTest, PastedTextIsNeitherFilteredNorShortened)
     worksheet->txtInput1->paste();
     EXPECT_EQ(worksheet->txtInput1->text(), QStringLiteral("1 00.0001"));
 
-    worksheet->cmdComputeClick();
+    worksheet->cmdCompute->click();
 
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(stateFileBytes(), "100.0001 100 100 100     ");
@@ -222,7 +222,7 @@ TEST_F(WorksheetTest, AnyPastedTextIsTakenOrRefusedByCompute)
         const QByteArray reportsBefore = viewer->savedBytes();
         log.clear();
 
-        worksheet->cmdComputeClick();
+        worksheet->cmdCompute->click();
 
         if (row.taken) {
             EXPECT_TRUE(log.empty());

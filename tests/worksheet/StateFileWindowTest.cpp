@@ -2,9 +2,12 @@
 #include "WorksheetFixture.h"
 
 #include "entry/StateFileLocation.h"
+#include "platform/ApplicationTitle.h"
 #include "platform/ErrorDisplay.h"
+#include "support/FileBytes.h"
 #include "support/PermissionBitsApply.h"
 #include "worksheet/RadioGroup.h"
+#include "worksheet/StateFilePath.h"
 
 #include <QPlainTextEdit>
 
@@ -89,11 +92,79 @@ TEST_F(WorksheetTest, StateFileThatIsNoFileIsNotReadAndTheStartGoesOn)
         log.clear();
         open();
 
-        EXPECT_EQ(log, (std::vector<QString>{ErrorDisplay::ApplicationTitle() +
+        EXPECT_EQ(log, (std::vector<QString>{ApplicationTitle() +
                                              QStringLiteral("|File access denied.")}));
         EXPECT_EQ(fieldTexts(), (std::array<QString, 4>{}));
         EXPECT_TRUE(worksheet->isVisible());
     }
+}
+
+// A folder where the file should be is reported at start like a pipe; a link there, to
+// whatever file, is neither read nor written through: Compute puts the state file in its
+// place, and the file it pointed to stays as it was.
+TEST_F(WorksheetTest, NoLinkOrFolderWhereTheStateFileShouldBeIsFollowed)
+{
+    const std::string clinicians = statePath + ".clinician";
+    WriteBytes(clinicians, "90 91 92 93");
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "a folder" : "a link to the clinician's file");
+        if (folder)
+            fs::create_directory(statePath);
+        else
+            fs::create_symlink(clinicians, statePath);
+        log.clear();
+        open();
+        EXPECT_EQ(log, (std::vector<QString>{ApplicationTitle() +
+                                             QStringLiteral("|File access denied.")}));
+        EXPECT_EQ(fieldTexts(), (std::array<QString, 4>{}));
+        fs::remove(statePath);
+    }
+
+    fs::create_symlink(clinicians, statePath);
+    open();
+    setScores({"95", "102.5", "87", "110"});
+    QTest::mouseClick(worksheet->cmdCompute, Qt::LeftButton);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_FALSE(fs::is_symlink(statePath));
+    EXPECT_EQ(ReadBytes(statePath), "95 102.5 87 110     ");
+    EXPECT_EQ(ReadBytes(clinicians), "90 91 92 93");
+}
+
+// A state folder that another user could change, with a link planted in it at the state
+// file's place: the user is told once, the clinician's file it points to is neither read
+// at start nor overwritten by Compute, and the worksheet works without a state file.
+TEST_F(WorksheetTest, AStateFolderOthersMayChangeIsToldOnceAndLeftAlone)
+{
+    QTemporaryDir folder;
+    const std::string root = folder.path().toStdString();
+    const std::string stateFolder = root + "/state/brelvox";
+    fs::create_directories(stateFolder);
+    fs::permissions(stateFolder, fs::perms::all);
+    const std::string clinicians = root + "/clinicians-scores.txt";
+    WriteBytes(clinicians, "90 91 92 93");
+    fs::create_symlink(clinicians, stateFolder + "/wais3_index.txt");
+
+    const std::optional<std::string> path =
+        StateFileToUse(StateFileLocation(root + "/gone", "", stateFolder));
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_TRUE(log[0].startsWith(QStringLiteral("Warning|"))) << log[0].toStdString();
+    EXPECT_TRUE(log[0].contains(QString::fromStdString(stateFolder)));
+    EXPECT_EQ(path, std::nullopt);
+
+    log.clear();
+    worksheet = std::make_unique<TfrmTemplate>(path);
+    viewer = std::make_unique<TfrmTemplateResults>();
+    worksheet->setResultsViewer(viewer.get());
+    worksheet->show();
+    EXPECT_EQ(fieldTexts(), (std::array<QString, 4>{}));
+    setScores({"95", "102.5", "87", "110"});
+    QTest::mouseClick(worksheet->cmdCompute, Qt::LeftButton);
+    EXPECT_TRUE(viewer->isVisible()) << "Compute works without a state file";
+    viewer->cmdReturnClick();
+    QTest::mouseClick(worksheet->btnclearData, Qt::LeftButton);
+    EXPECT_TRUE(log.empty()) << "told once, at start";
+    EXPECT_EQ(ReadBytes(clinicians), "90 91 92 93");
+    EXPECT_TRUE(fs::is_symlink(stateFolder + "/wais3_index.txt"));
 }
 
 // The state file holds the last person's scores: no one else may read a new one, and one
@@ -103,14 +174,14 @@ TEST_F(WorksheetTest, NewStateFileIsTheOwnersAloneAndAGivenModeStays)
     const mode_t mask = ::umask(022);
     open();
     setScores({"95", "102.5", "87", "110"});
-    worksheet->cmdComputeClick();
+    worksheet->cmdCompute->click();
     EXPECT_EQ(fs::status(statePath).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
     fs::permissions(statePath,
                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     viewer->cmdReturnClick();
     setScores({"100", "101", "102", "103"});
-    worksheet->cmdComputeClick();
+    worksheet->cmdCompute->click();
     ::umask(mask);
     EXPECT_EQ(stateFileBytes(), "100 101 102 103     ");
     EXPECT_EQ(fs::status(statePath).permissions(),
@@ -144,8 +215,8 @@ TEST_F(WorksheetTest, UnreadableFileIsKeptForALaterStart)
     }
     fs::permissions(statePath, fs::perms::owner_read | fs::perms::owner_write);
 
-    EXPECT_EQ(log, (std::vector<QString>{ErrorDisplay::ApplicationTitle() +
-                                         QStringLiteral("|File access denied.")}));
+    EXPECT_EQ(log,
+              (std::vector<QString>{ApplicationTitle() + QStringLiteral("|File access denied.")}));
     EXPECT_EQ(fieldTexts(), (std::array<QString, 4>{}));
     EXPECT_TRUE(worksheet->isVisible());
     EXPECT_EQ(stateFileBytes(), "95 102.5 87 110     ");
@@ -164,7 +235,7 @@ TEST_F(WorksheetTest, ComputeRejectsAnExponentRestoredFromTheFile)
     open();
     EXPECT_EQ(worksheet->txtInput1->text(), QStringLiteral("1e+300"));
 
-    worksheet->cmdComputeClick();
+    worksheet->cmdCompute->click();
 
     EXPECT_EQ(log, (std::vector<QString>{QStringLiteral(
                        "Warning|INPUT ERROR\r(  Verbal Comprehension Index score:  1e+300  )\r\r"
@@ -196,7 +267,7 @@ TEST_F(WorksheetTest, BadFileIsReplacedByTheNextCompute)
     writeStateFile("95 102.5 abc 110");
     open();
     setScores({"95", "102.5", "87", "110"});
-    worksheet->cmdComputeClick();
+    worksheet->cmdCompute->click();
     EXPECT_EQ(stateFileBytes(), "95 102.5 87 110     ");
 }
 
@@ -240,10 +311,10 @@ TEST_F(WorksheetTest, AProgramFolderTheUserCannotWriteKeepsTheScoresInTheUsersSt
     const auto computeAndRestart = [&](const std::string& programFolder) {
         PermissionBitsApply bits;
         ASSERT_TRUE(bits.holds());
-        statePath = StateFileLocation(programFolder, userFolder);
+        statePath = *StateFileLocation(programFolder, "", userFolder).path;
         open();
         setScores({"95", "102.5", "87", "110"});
-        worksheet->cmdComputeClick();
+        worksheet->cmdCompute->click();
         EXPECT_TRUE(viewer->isVisible()) << "the Compute went through";
         open();
     };

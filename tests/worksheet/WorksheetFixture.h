@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/BoxRecorder.h"
+#include "support/FileBytes.h"
 #include "support/ModalWait.h"
 #include "support/ViewerReports.h"
 #include "viewer/TemplateResults.h"
@@ -16,7 +17,6 @@
 
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 
 // Failure messages show texts, not bytes.
@@ -62,15 +62,12 @@ protected:
         return RunInEventLoop(action, "the worksheet's handler");
     }
 
-    void writeStateFile(const std::string& bytes)
-    {
-        std::ofstream(statePath, std::ios::binary) << bytes;
-    }
+    void writeStateFile(const std::string& bytes) { WriteBytes(statePath, bytes); }
 
+    // Nothing while no Compute has written the file.
     std::string stateFileBytes() const
     {
-        std::ifstream file(statePath, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
+        return stateFileExists() ? ReadBytes(statePath) : std::string();
     }
 
     bool stateFileExists() const { return std::ifstream(statePath).good(); }

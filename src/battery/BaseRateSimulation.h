@@ -1,0 +1,8 @@
+#pragma once
+
+#include "Battery.h"
+#include "BatteryNorms.h"
+
+// Fills the three base-rate tables and the method line of `norms`, whose spreads are set,
+// by simulating the population under the multivariate normal with the battery's matrix.
+void SimulateBaseRates(const Battery& battery, BatteryNorms& norms, const NormsProgress& progress);

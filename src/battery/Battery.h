@@ -1,0 +1,47 @@
+#pragma once
+
+#include "analysis/Indices.h"
+
+#include <string>
+#include <vector>
+
+// One Index of a battery, with the range of scores the worksheet accepts for it.
+struct BatteryIndex {
+    std::string name;         // "Verbal Comprehension"
+    std::string abbreviation; // "VC"
+    double lowest = 50;
+    double highest = 150;
+};
+
+// A test battery of k Index scores and the population's intercorrelations of them: all the
+// analysis needs to judge a case, whatever battery a clinic uses.
+struct Battery {
+    std::string name;
+    std::string source; // where the correlations come from; may be empty
+    double mean = 100;
+    double sd = 15;
+    std::vector<BatteryIndex> indices;
+    // The lower triangle row by row, without the diagonal: row r - 1 (r = 1..k-1) holds r
+    // cells, cell c being the correlation of Index r with Index c.
+    std::vector<std::vector<double>> correlations;
+
+    int indexCount() const;
+    int pairCount() const;
+    // Either order; 1 on the diagonal. Expects a battery whose triangle has every cell.
+    double correlation(int i, int j) const;
+};
+
+inline constexpr int MinBatteryIndices = 2;
+inline constexpr int MaxBatteryIndices = 8;
+
+// The WAIS-III as the program has always analysed it: the Indices' names of IndexNames, the
+// matrix implied by the difference variances (r = 1 - variance / 2), Processing Speed from 54.
+Battery Wais3Battery();
+
+// Whether the battery is the built-in WAIS-III in everything that changes a result: name,
+// Indices, ranges, mean, SD and matrix. Its source does not count. Such a battery is
+// analysed by the built-in path, so that its output stays exactly as it always was.
+bool IsWais3(const Battery& battery);
+
+// Every pair (i, j), i < j, in lexicographic order; for four Indices the order of IndexPairs.
+std::vector<IndexPair> BatteryPairs(int indexCount);

@@ -1,0 +1,127 @@
+#include "BatteryCheck.h"
+
+#include "CorrelationFactor.h"
+
+#include <cctype>
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+std::string Text(double value)
+{
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+std::string Lowered(const std::string& text)
+{
+    std::string lowered = text;
+    for (char& c : lowered)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lowered;
+}
+
+// "Index 2 (Perceptual Organization)", or "Index 2" while it has no name.
+std::string IndexLabel(const Battery& battery, int index)
+{
+    const std::string& name = battery.indices[index].name;
+    return "Index " + std::to_string(index + 1) + (name.empty() ? "" : " (" + name + ")");
+}
+
+// Abbreviations name the batch file's columns, and with an underscore its pairs' columns
+// ("VC_PO_difference").
+bool FitsAColumn(const std::string& abbreviation)
+{
+    for (char c : abbreviation)
+        if (std::isspace(static_cast<unsigned char>(c)) || c == ',' || c == ';' || c == '"' ||
+            c == '_')
+            return false;
+    return true;
+}
+
+// The batch file's and its results' own columns, which no Index may take.
+bool NamesABatchColumn(const std::string& abbreviation)
+{
+    for (const char* column :
+         {"id", "criterion", "basis", "casemean", "lowcount", "deviationcount", "differencecount",
+          "lowbaserate", "deviationbaserate", "differencebaserate", "error"})
+        if (Lowered(abbreviation) == column)
+            return true;
+    return false;
+}
+
+std::string IndexProblem(const Battery& battery, int index)
+{
+    const BatteryIndex& it = battery.indices[index];
+    const std::string label = IndexLabel(battery, index);
+    if (it.name.empty())
+        return label + " has no name.";
+    if (it.abbreviation.empty())
+        return label + " has no abbreviation.";
+    if (!FitsAColumn(it.abbreviation))
+        return label + ": the abbreviation \"" + it.abbreviation +
+               "\" may not hold blanks, commas, semicolons, quotes or underscores.";
+    if (NamesABatchColumn(it.abbreviation))
+        return label + ": the abbreviation \"" + it.abbreviation +
+               "\" is the name of a column of the batch files.";
+    for (int earlier = 0; earlier < index; ++earlier)
+        if (Lowered(battery.indices[earlier].abbreviation) == Lowered(it.abbreviation))
+            return label + " has the abbreviation \"" + it.abbreviation + "\" of " +
+                   IndexLabel(battery, earlier) + ".";
+    if (!std::isfinite(it.lowest) || !std::isfinite(it.highest) || it.lowest >= it.highest)
+        return label + ": the lowest score (" + Text(it.lowest) + ") must be below the highest (" +
+               Text(it.highest) + ").";
+    return "";
+}
+
+std::string MatrixProblem(const Battery& battery)
+{
+    const int k = battery.indexCount();
+    const auto& rows = battery.correlations;
+    if (static_cast<int>(rows.size()) != k - 1)
+        return "The correlations have " + std::to_string(rows.size()) + " rows; " +
+               std::to_string(k) + " Indices need " + std::to_string(k - 1) + ".";
+    for (int r = 1; r < k; ++r) {
+        const auto& row = rows[r - 1];
+        const std::string rowLabel = "Row " + std::to_string(r) + " of the correlations (" +
+                                     battery.indices[r].abbreviation + ")";
+        if (static_cast<int>(row.size()) != r)
+            return rowLabel + " has " + std::to_string(row.size()) + " cells; it needs " +
+                   std::to_string(r) + ".";
+        for (int c = 0; c < r; ++c)
+            if (!(std::fabs(row[c]) < 1.0))
+                return "The correlation of " + battery.indices[r].abbreviation + " with " +
+                       battery.indices[c].abbreviation + " (row " + std::to_string(r) + ", cell " +
+                       std::to_string(c + 1) + ") is " + Text(row[c]) +
+                       "; a correlation lies strictly between -1 and 1.";
+    }
+    const CorrelationFactor factor = FactorCorrelations(battery);
+    if (!factor.positiveDefinite())
+        return "The correlations do not fit together (the matrix is not positive definite): "
+               "check the row of " +
+               battery.indices[factor.failedRow].abbreviation + ".";
+    return "";
+}
+
+} // namespace
+
+std::string BatteryProblem(const Battery& battery)
+{
+    if (battery.name.empty())
+        return "The battery has no name.";
+    const int k = battery.indexCount();
+    if (k < MinBatteryIndices || k > MaxBatteryIndices)
+        return "A battery has " + std::to_string(MinBatteryIndices) + " to " +
+               std::to_string(MaxBatteryIndices) + " Indices; this one has " + std::to_string(k) +
+               ".";
+    if (!std::isfinite(battery.mean))
+        return "The mean must be a number.";
+    if (!std::isfinite(battery.sd) || battery.sd <= 0.0)
+        return "The SD must be above 0.";
+    for (int index = 0; index < k; ++index)
+        if (std::string problem = IndexProblem(battery, index); !problem.empty())
+            return problem;
+    return MatrixProblem(battery);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+// The shortest decimal text that reads back to the same double, with a point whatever the
+// locale: how a battery's own numbers are shown and written.
+std::string ShortestText(double value);

@@ -1,0 +1,209 @@
+#include "LineEditAccessible.h"
+
+#include "TextStretches.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+
+namespace {
+
+QString Answer(const QString& text, TextStretch stretch, int* startOffset, int* endOffset)
+{
+    *startOffset = stretch.start;
+    *endOffset = stretch.end;
+    if (stretch.start < 0)
+        return {};
+    return text.mid(stretch.start, stretch.end - stretch.start);
+}
+
+} // namespace
+
+LineEditAccessible::LineEditAccessible(QLineEdit* field)
+    : QAccessibleWidget(field, QAccessible::EditableText)
+{
+    addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+    addControllingSignal(QStringLiteral("returnPressed()"));
+}
+
+QLineEdit* LineEditAccessible::field() const
+{
+    return static_cast<QLineEdit*>(widget());
+}
+
+QString LineEditAccessible::shownText() const
+{
+    return field()->echoMode() == QLineEdit::Normal ? field()->text() : field()->displayText();
+}
+
+// Qt's own offsets for the caret (-2) and the end of the text (-1).
+int LineEditAccessible::offsetAsked(int offset) const
+{
+    if (offset == -2)
+        return cursorPosition();
+    if (offset == -1)
+        return characterCount();
+    return offset;
+}
+
+QString LineEditAccessible::text(QAccessible::Text kind) const
+{
+    QString told;
+    if (kind == QAccessible::Value)
+        told = shownText();
+    if (told.isEmpty())
+        told = QAccessibleWidget::text(kind);
+    if (told.isEmpty() && kind == QAccessible::Description)
+        told = field()->placeholderText();
+    return told;
+}
+
+void LineEditAccessible::setText(QAccessible::Text kind, const QString& text)
+{
+    if (kind == QAccessible::Value)
+        field()->setText(text);
+    else
+        QAccessibleWidget::setText(kind, text);
+}
+
+QAccessible::State LineEditAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = field()->isReadOnly();
+    state.editable = !field()->isReadOnly();
+    state.passwordEdit = field()->echoMode() != QLineEdit::Normal;
+    state.selectableText = true;
+    return state;
+}
+
+void* LineEditAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface)
+        return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString LineEditAccessible::attributes(int, int* startOffset, int* endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+}
+
+void LineEditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
+{
+    *startOffset = *endOffset = 0;
+    if (selectionIndex != 0 || !field()->hasSelectedText())
+        return;
+    *startOffset = field()->selectionStart();
+    *endOffset = field()->selectionEnd();
+}
+
+int LineEditAccessible::selectionCount() const
+{
+    return field()->hasSelectedText() ? 1 : 0;
+}
+
+void LineEditAccessible::addSelection(int startOffset, int endOffset)
+{
+    setSelection(0, startOffset, endOffset);
+}
+
+void LineEditAccessible::removeSelection(int selectionIndex)
+{
+    if (selectionIndex == 0)
+        field()->deselect();
+}
+
+void LineEditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
+{
+    if (selectionIndex == 0)
+        field()->setSelection(startOffset, endOffset - startOffset);
+}
+
+int LineEditAccessible::cursorPosition() const
+{
+    return field()->cursorPosition();
+}
+
+void LineEditAccessible::setCursorPosition(int position)
+{
+    field()->setCursorPosition(position);
+}
+
+QString LineEditAccessible::text(int startOffset, int endOffset) const
+{
+    if (startOffset > endOffset)
+        return {};
+    return shownText().mid(startOffset, endOffset - startOffset);
+}
+
+QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                             int* startOffset, int* endOffset) const
+{
+    const QString shown = shownText();
+    return Answer(shown, StretchBefore(shown, offsetAsked(offset), boundary), startOffset,
+                  endOffset);
+}
+
+QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                            int* startOffset, int* endOffset) const
+{
+    const QString shown = shownText();
+    return Answer(shown, StretchAfter(shown, offsetAsked(offset), boundary), startOffset,
+                  endOffset);
+}
+
+QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                         int* startOffset, int* endOffset) const
+{
+    const QString shown = shownText();
+    return Answer(shown, StretchAt(shown, offsetAsked(offset), boundary), startOffset, endOffset);
+}
+
+int LineEditAccessible::characterCount() const
+{
+    return static_cast<int>(shownText().size());
+}
+
+// Measured from the caret, whose place takes in the frame, the margins and any scrolling.
+QRect LineEditAccessible::characterRect(int offset) const
+{
+    const QString shown = shownText();
+    if (offset < 0 || offset >= shown.size())
+        return {};
+    const QFontMetrics metrics(field()->font());
+    const QRect caret = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int left = caret.center().x() + metrics.horizontalAdvance(shown.left(offset)) -
+                     metrics.horizontalAdvance(shown.left(field()->cursorPosition()));
+    const QRect place(left, caret.top(), metrics.horizontalAdvance(shown.at(offset)),
+                      caret.height());
+    return {field()->mapToGlobal(place.topLeft()), place.size()};
+}
+
+int LineEditAccessible::offsetAtPoint(const QPoint& point) const
+{
+    return field()->cursorPositionAt(field()->mapFromGlobal(point));
+}
+
+void LineEditAccessible::scrollToSubstring(int startIndex, int endIndex)
+{
+    field()->setCursorPosition(endIndex);
+    field()->setCursorPosition(startIndex);
+}
+
+void LineEditAccessible::deleteText(int startOffset, int endOffset)
+{
+    field()->setText(field()->text().remove(startOffset, endOffset - startOffset));
+}
+
+void LineEditAccessible::insertText(int offset, const QString& text)
+{
+    field()->setText(field()->text().insert(offset, text));
+}
+
+void LineEditAccessible::replaceText(int startOffset, int endOffset, const QString& text)
+{
+    field()->setText(field()->text().replace(startOffset, endOffset - startOffset, text));
+}

@@ -1,0 +1,224 @@
+// The worksheet with a battery other than the built-in WAIS-III: the battery menu, the
+// battery kept beside the state file, and Compute with the battery's own base rates.
+#include "NormsComputation.h"
+#include "TemplateForm.h"
+
+#include "RadioGroup.h"
+
+#include "battery/BatteryAnalysis.h"
+#include "battery/BatteryFile.h"
+#include "entry/BatteryScoreEntry.h"
+#include "entry/StateFile.h"
+#include "entry/StateFileLocation.h"
+#include "files/IoError.h"
+#include "files/TextFile.h"
+#include "matrixentry/MatrixEntryDialog.h"
+#include "platform/ErrorDisplay.h"
+#include "platform/MessageBox.h"
+#include "platform/OpenFileDialog.h"
+#include "viewer/TemplateResults.h"
+
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QShortcut>
+
+#include <filesystem>
+
+namespace {
+
+// Beside the WAIS-III's state file, in the folder it lies in.
+constexpr const char* BatteryFileName = "battery.brelvox.toml";
+constexpr const char* BatteryScoresFileName = "battery_scores.txt";
+
+// None when the program keeps no state file.
+std::optional<std::string> BesideStateFile(const std::optional<std::string>& stateFilePath,
+                                           const char* name)
+{
+    if (!stateFilePath)
+        return std::nullopt;
+    return (std::filesystem::path(*stateFilePath).parent_path() / name).string();
+}
+
+void ShowUnusableBattery(const QString& path, const BatteryFileError& error)
+{
+    MessageBox::Warning(QStringLiteral("The battery file ") + QFileInfo(path).fileName() +
+                        QStringLiteral(" cannot be used.\r\r") + QString::fromUtf8(error.what()));
+}
+
+} // namespace
+
+int TfrmTemplate::inputCount() const
+{
+    return m_battery ? m_battery->indexCount() : StoredInputCount;
+}
+
+std::optional<std::string> TfrmTemplate::scoresFilePath() const
+{
+    return m_battery ? BesideStateFile(m_stateFilePath, BatteryScoresFileName) : m_stateFilePath;
+}
+
+std::optional<std::string> TfrmTemplate::batteryFilePath() const
+{
+    return BesideStateFile(m_stateFilePath, BatteryFileName);
+}
+
+void TfrmTemplate::createBatteryMenu()
+{
+    mnuBattery = new QMenu(QStringLiteral("Battery"), this);
+    mnuBattery->setObjectName(QStringLiteral("mnuBattery"));
+    mnuBattery->setAccessibleName(QStringLiteral("Battery"));
+    mnuOpenBattery = mnuBattery->addAction(QStringLiteral("&Open Battery File..."));
+    mnuMatrixEntry = mnuBattery->addAction(QStringLiteral("&Matrix Entry..."));
+    mnuWais3 = mnuBattery->addAction(QStringLiteral("Built-in &WAIS-III"));
+    connect(mnuOpenBattery, &QAction::triggered, this, &TfrmTemplate::mnuOpenBatteryClick);
+    connect(mnuMatrixEntry, &QAction::triggered, this, &TfrmTemplate::mnuMatrixEntryClick);
+    connect(mnuWais3, &QAction::triggered, this, &TfrmTemplate::mnuWais3Click);
+
+    // F10 opens it where a menu bar's first menu would open.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this,
+            [this] { showBatteryMenu(mapToGlobal(DescripFld->geometry().topLeft())); });
+    setAccessibleDescription(QStringLiteral("F10 opens the Battery menu: open a battery file, "
+                                            "enter a battery in Matrix Entry, or go back to "
+                                            "the built-in WAIS-III."));
+}
+
+void TfrmTemplate::showBatteryMenu(const QPoint& globalPlace)
+{
+    mnuBattery->popup(globalPlace);
+    // Chosen at once, as a menu opened from the keyboard should be: the arrows move on from
+    // it and Enter takes it.
+    mnuBattery->setActiveAction(mnuOpenBattery);
+}
+
+// A right click on the window, or the context-menu key, opens the battery menu; the
+// fields and the notes keep their own menus.
+void TfrmTemplate::contextMenuEvent(QContextMenuEvent* event)
+{
+    showBatteryMenu(event->globalPos());
+}
+
+void TfrmTemplate::mnuOpenBatteryClick()
+{
+    const std::optional<QString> chosen = OpenFileDialog::Run(
+        this, QStringLiteral("Battery files (*.brelvox.toml *.toml);;All files (*)"));
+    if (chosen)
+        openBatteryFile(*chosen);
+}
+
+void TfrmTemplate::mnuMatrixEntryClick()
+{
+    MatrixEntryDialog dialog(m_battery ? *m_battery : Wais3Battery(), this);
+    if (dialog.exec() == QDialog::Accepted)
+        useBattery(dialog.battery());
+}
+
+void TfrmTemplate::mnuWais3Click()
+{
+    if (m_battery)
+        useBattery(Wais3Battery());
+}
+
+void TfrmTemplate::openBatteryFile(const QString& path)
+{
+    try {
+        ErrorDisplay::Guard(
+            [&] { useBattery(ReadBatteryFile(QFile::encodeName(path).toStdString())); });
+    } catch (const BatteryFileError& error) {
+        ShowUnusableBattery(path, error);
+    }
+}
+
+// A battery is kept only while it is in use: the WAIS-III needs no file, and a new battery
+// starts without the last one's scores. Should the battery not be kept, it is still used
+// until the program ends.
+void TfrmTemplate::useBattery(const Battery& battery)
+{
+    if (const std::optional<std::string> scores =
+            BesideStateFile(m_stateFilePath, BatteryScoresFileName))
+        DeleteFileIfPresent(*scores);
+    const std::optional<std::string> kept = batteryFilePath();
+    for (QLineEdit* field : entryFields())
+        field->clear();
+    if (IsWais3(battery)) {
+        if (kept)
+            DeleteFileIfPresent(*kept);
+        m_battery.reset();
+    } else {
+        m_battery = battery;
+        if (kept)
+            ErrorDisplay::Guard([&] {
+                CreateStateFileFolder(*kept);
+                WriteBatteryFile(*kept, *m_battery);
+            });
+    }
+    ErrorDisplay::Guard([this] { LoadPreviousData(); });
+    if (isVisible())
+        FormShow();
+}
+
+// The battery of the last run, when one other than the WAIS-III was in use. One that can
+// no longer be read is reported, and the WAIS-III takes its place.
+void TfrmTemplate::restoreBattery()
+{
+    const std::optional<std::string> path = batteryFilePath();
+    if (!path || !FileExists(*path))
+        return;
+    try {
+        Battery battery = ReadBatteryFile(*path);
+        if (!IsWais3(battery))
+            m_battery = std::move(battery);
+    } catch (const BatteryFileError& error) {
+        ShowUnusableBattery(QString::fromStdString(*path), error);
+    } catch (const IoError& error) {
+        MessageBox::Error(QString::fromUtf8(error.what()));
+    }
+}
+
+void TfrmTemplate::computeBattery()
+{
+    const Battery battery = *m_battery;
+    const std::array<QLineEdit*, 8> fields = entryFields();
+    std::vector<std::string> texts;
+    for (int k = 0; k < battery.indexCount(); ++k)
+        texts.push_back(fields[static_cast<std::size_t>(k)]->text().toStdString());
+    const BatteryScoreValidation validation = ValidateBatteryScoreFields(battery, texts);
+    if (!validation.passed()) {
+        MessageBox::Warning(QString::fromStdString(validation.message));
+        fields[static_cast<std::size_t>(validation.failedField)]->setFocus();
+        return;
+    }
+
+    bool saved = false;
+    ErrorDisplay::Guard([&] {
+        SaveCurrentData();
+        saved = true;
+    });
+    if (!saved)
+        return;
+    BatteryCaseInput input;
+    input.scores = validation.scores;
+    input.criterion = AbnormalityCriterion(RadioGroup1->itemIndex());
+    input.basis = static_cast<DeviationBasis>(RadioGroup3->itemIndex());
+    input.notes = notesAsDisplayed();
+    if (HasCachedBatteryNorms(battery)) {
+        showBatteryReport(battery, CachedBatteryNorms(battery), input);
+        return;
+    }
+    m_normsComputation = std::make_unique<NormsComputation>(
+        battery, *this, [this, battery, input](const BatteryNorms& norms) {
+            showBatteryReport(battery, norms, input);
+        });
+}
+
+void TfrmTemplate::showBatteryReport(const Battery& battery, const BatteryNorms& norms,
+                                     const BatteryCaseInput& input)
+{
+    const BatteryResult result = AnalyseBatteryCase(battery, norms, input);
+    m_viewer->showBatteryReport(battery, norms, input, result);
+    hide();
+}

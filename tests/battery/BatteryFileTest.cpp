@@ -1,0 +1,173 @@
+#include "battery/BatteryFile.h"
+
+#include "files/IoError.h"
+#include "support/FileBytes.h"
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string Wais3Text = R"(name = "WAIS-III"
+source = "the manual's table of intercorrelations"   # optional
+indices = [
+  { name = "Verbal Comprehension", abbreviation = "VC", lowest = 50, highest = 150 },
+  { name = "Perceptual Organization", abbreviation = "PO", lowest = 50, highest = 150 },
+  { name = "Working Memory", abbreviation = "WM", lowest = 50, highest = 150 },
+  { name = "Processing Speed", abbreviation = "PS", lowest = 54, highest = 150 },
+]
+correlations = [
+  [0.67],
+  [0.65, 0.63],
+  [0.53, 0.60, 0.55],
+]
+)";
+
+// Three Indices; each error case below changes one line of it.
+const std::string ThreeIndices = R"(name = "Three"
+mean = 10
+sd = 3
+indices = [
+  { name = "Alpha", abbreviation = "A", lowest = 1, highest = 19 },
+  { name = "Beta", abbreviation = "B", lowest = 1, highest = 19 },
+  { name = "Gamma", abbreviation = "C", lowest = 1, highest = 19 },
+]
+correlations = [
+  [0.5],
+  [0.4, 0.3],
+]
+)";
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const auto at = text.find(from);
+    if (at == std::string::npos)
+        throw std::logic_error("no " + from);
+    return text.replace(at, from.size(), to);
+}
+
+std::string ErrorOf(const std::string& text)
+{
+    try {
+        ParseBatteryText(text);
+    } catch (const BatteryFileError& error) {
+        return error.what();
+    }
+    return "(read without error)";
+}
+
+TEST(BatteryFile, ReadsTheWais3AsTheBuiltInBattery)
+{
+    const Battery battery = ParseBatteryText(Wais3Text);
+    EXPECT_TRUE(IsWais3(battery));
+    EXPECT_EQ(battery.source, "the manual's table of intercorrelations");
+    EXPECT_EQ(battery.correlation(3, 1), 0.60);
+    EXPECT_EQ(battery.correlation(1, 3), 0.60);
+}
+
+TEST(BatteryFile, ReadsMeanSdAndRangesAsWritten)
+{
+    const Battery battery = ParseBatteryText(ThreeIndices);
+    EXPECT_EQ(battery.mean, 10);
+    EXPECT_EQ(battery.sd, 3);
+    EXPECT_EQ(battery.indexCount(), 3);
+    EXPECT_EQ(battery.indices[2].abbreviation, "C");
+    EXPECT_EQ(battery.indices[2].highest, 19);
+    EXPECT_FALSE(IsWais3(battery));
+}
+
+TEST(BatteryFile, ShippedExampleIsTheBuiltInWais3AndTheTemplateReads)
+{
+    EXPECT_TRUE(IsWais3(ReadBatteryFile(BRELVOX_EXAMPLES_DIR "/wais3.brelvox.toml")));
+    EXPECT_EQ(
+        ReadBatteryFile(BRELVOX_EXAMPLES_DIR "/battery-template.brelvox.toml").indexCount(), 5);
+}
+
+TEST(BatteryFile, NamesWhatIsWrong)
+{
+    const struct {
+        const char* rule;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"bad TOML names its line", Replaced(ThreeIndices, "sd = 3", "sd = = 3"),
+         "Line 3 is not valid TOML: "},
+        {"one Index is too few",
+         "name = \"One\"\nindices = [ { name = \"A\", abbreviation = \"A\" } ]\n"
+         "correlations = []\n",
+         "A battery has 2 to 8 Indices; this one has 1."},
+        {"a row with the wrong number of cells", Replaced(ThreeIndices, "[0.4, 0.3]", "[0.4]"),
+         "Row 2 of the correlations (C) has 1 cells; it needs 2."},
+        {"a missing row", Replaced(ThreeIndices, "  [0.4, 0.3],\n", ""),
+         "The correlations have 1 rows; 3 Indices need 2."},
+        {"a correlation of 1", Replaced(ThreeIndices, "[0.4, 0.3]", "[0.4, 1]"),
+         "The correlation of C with B (row 2, cell 2) is 1; a correlation lies strictly "
+         "between -1 and 1."},
+        {"a correlation below -1", Replaced(ThreeIndices, "[0.5]", "[-1.5]"),
+         "The correlation of B with A (row 1, cell 1) is -1.5;"},
+        {"correlations that cannot hold together",
+         Replaced(ThreeIndices, "[0.4, 0.3]", "[0.9, -0.9]"),
+         "The correlations do not fit together (the matrix is not positive definite): "
+         "check the row of C."},
+        {"a range upside down",
+         Replaced(ThreeIndices, "lowest = 1, highest = 19 },\n  { name = \"Gamma\"",
+                  "lowest = 19, highest = 1 },\n  { name = \"Gamma\""),
+         "Index 2 (Beta): the lowest score (19) must be below the highest (1)."},
+        {"an Index without a name", Replaced(ThreeIndices, "name = \"Beta\", ", ""),
+         "Index 2 has no name."},
+        {"an Index without an abbreviation", Replaced(ThreeIndices, "abbreviation = \"C\", ", ""),
+         "Index 3 (Gamma) has no abbreviation."},
+        {"two Indices with one abbreviation", Replaced(ThreeIndices, "\"C\"", "\"a\""),
+         "Index 3 (Gamma) has the abbreviation \"a\" of Index 1 (Alpha)."},
+        {"an abbreviation that would break a column", Replaced(ThreeIndices, "\"C\"", "\"C,D\""),
+         "Index 3 (Gamma): the abbreviation \"C,D\" may not hold"},
+        {"an abbreviation that is a batch column's name",
+         Replaced(ThreeIndices, "\"C\"", "\"Basis\""),
+         "Index 3 (Gamma): the abbreviation \"Basis\" is the name of a column of the batch files."},
+        {"a battery without a name", Replaced(ThreeIndices, "name = \"Three\"\n", ""),
+         "The battery has no name."},
+        {"text where a number belongs", Replaced(ThreeIndices, "[0.5]", "[\"0.5\"]"),
+         "Row 1 of the correlations, cell 1, on line 10 must be a number."},
+        {"a misspelt key", Replaced(ThreeIndices, "sd = 3", "SD = 3"),
+         "unknown key \"SD\" on line 3."},
+        {"no correlations", Replaced(ThreeIndices, "correlations", "correlation"),
+         "unknown key \"correlation\""},
+        {"an SD of zero", Replaced(ThreeIndices, "sd = 3", "sd = 0"), "The SD must be above 0."},
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(ErrorOf(c.text).find(c.message), std::string::npos)
+            << c.rule << ": " << ErrorOf(c.text);
+}
+
+TEST(BatteryFile, WrittenBatteryReadsBackTheSame)
+{
+    Battery battery = ParseBatteryText(ThreeIndices);
+    battery.source = "Typed \"by hand\" from the manual, p. 12\\13";
+    battery.indices[1].name = "Bêta";
+    battery.correlations[1] = {0.123456789, -0.25};
+    ScratchFolder folder;
+    const std::string path = folder.file("three.toml");
+    WriteBatteryFile(path, battery);
+    const Battery read = ReadBatteryFile(path);
+    EXPECT_EQ(read.name, battery.name);
+    EXPECT_EQ(read.source, battery.source);
+    EXPECT_EQ(read.mean, battery.mean);
+    EXPECT_EQ(read.sd, battery.sd);
+    EXPECT_EQ(read.correlations, battery.correlations);
+    ASSERT_EQ(read.indexCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(read.indices[i].name, battery.indices[i].name);
+        EXPECT_EQ(read.indices[i].abbreviation, battery.indices[i].abbreviation);
+        EXPECT_EQ(read.indices[i].lowest, battery.indices[i].lowest);
+        EXPECT_EQ(read.indices[i].highest, battery.indices[i].highest);
+    }
+    EXPECT_EQ(ReadBytes(path), BatteryFileText(battery));
+}
+
+TEST(BatteryFile, MissingFileIsAnIoError)
+{
+    ScratchFolder folder;
+    EXPECT_THROW(ReadBatteryFile(folder.file("none.toml")), IoError);
+}
+
+} // namespace

@@ -1,0 +1,326 @@
+// The worksheet with a battery other than the built-in WAIS-III: its score rows, its own
+// file of scores beside the WAIS-III's, the battery kept for the next start, and Compute.
+#include "WorksheetFixture.h"
+
+#include "battery/BatteryAnalysis.h"
+#include "battery/BatteryFile.h"
+#include "entry/BatteryScoreEntry.h"
+#include "matrixentry/MatrixEntryDialog.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/ErrorDisplay.h"
+#include "platform/OpenFileDialog.h"
+#include "report/BatteryReport.h"
+#include "support/FileBytes.h"
+#include "worksheet/RadioGroup.h"
+
+#include <QAccessible>
+#include <QMenu>
+#include <QSpinBox>
+#include <QProgressDialog>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string FiveIndices = BRELVOX_BATTERY_DIR "/five_indices.brelvox.toml";
+
+// The report the viewer holds after one Compute of `scores` with the battery, with the
+// criterion and basis the worksheet starts with.
+QByteArray SavedBatteryReport(const Battery& battery, const std::vector<double>& scores)
+{
+    BatteryCaseInput input;
+    input.scores = scores;
+    input.criterion = AbnormalityCriterion();
+    const BatteryNorms& norms = CachedBatteryNorms(battery);
+    LineList lines;
+    AppendBatteryReport(lines, BatteryProgramTitle(battery), battery, norms, input,
+                        AnalyseBatteryCase(battery, norms, input), RegionalDecimalMark());
+    return WithCrLf(lines.lines());
+}
+
+// A battery of `count` Indices, each correlating `r` with every other.
+Battery EvenBattery(const std::string& name, int count, double r)
+{
+    Battery battery;
+    battery.name = name;
+    for (int i = 0; i < count; ++i)
+        battery.indices.push_back({"Index " + std::to_string(i + 1), "I" + std::to_string(i + 1)});
+    for (int row = 1; row < count; ++row)
+        battery.correlations.emplace_back(static_cast<std::size_t>(row), r);
+    return battery;
+}
+
+} // namespace
+
+class BatteryWorksheetTest : public WorksheetTest {
+protected:
+    std::string beside(const char* name) const
+    {
+        return (fs::path(statePath).parent_path() / name).string();
+    }
+
+    std::vector<QLineEdit*> visibleFields() const
+    {
+        std::vector<QLineEdit*> shown;
+        for (QLineEdit* field : worksheet->Panel1->findChildren<QLineEdit*>())
+            if (field->isVisibleTo(worksheet.get()))
+                shown.push_back(field);
+        return shown;
+    }
+
+    void typeScores(const std::vector<QString>& texts)
+    {
+        const std::vector<QLineEdit*> shown = visibleFields();
+        ASSERT_EQ(shown.size(), texts.size());
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            shown[k]->clear();
+            QTest::keyClicks(shown[k], texts[k]);
+        }
+    }
+
+    // Compute, and the wait for the base rates, which are computed on a thread of their own.
+    void computeAndWait()
+    {
+        worksheet->cmdComputeClick();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return viewer->isVisible() || !log.empty(); }, 60000));
+    }
+
+    const Battery five = ReadBatteryFile(FiveIndices);
+};
+
+TEST_F(BatteryWorksheetTest, OpenedBatteryShowsItsRowsAndComputesItsReport)
+{
+    writeStateFile("95 102.5 87 110     ");
+    open();
+    worksheet->openBatteryFile(QString::fromStdString(FiveIndices));
+
+    ASSERT_TRUE(log.empty()) << log[0].toStdString();
+    const std::vector<QLineEdit*> shown = visibleFields();
+    ASSERT_EQ(shown.size(), 5u);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_TRUE(shown[static_cast<std::size_t>(k)]->text().isEmpty());
+        // A screen reader names the field by its label, as it does the WAIS-III's.
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(shown[static_cast<std::size_t>(k)])
+                      ->text(QAccessible::Name),
+                  QString::fromStdString(BatteryFieldCaption(five, k)));
+    }
+    EXPECT_EQ(worksheet->size(), QSize(792, 573 + 40)) << "one more row of the same pitch";
+    EXPECT_EQ(worksheet->txtInput5->geometry(), QRect(696, 8 + 4 * 40, 56, 24));
+    EXPECT_EQ(worksheet->RadioGroup1->geometry(), QRect(16, 160 + 40, 737, 177));
+    EXPECT_EQ(worksheet->cmdCompute->geometry(), QRect(28, 506 + 40, 165, 37));
+    EXPECT_EQ(worksheet->windowTitle(),
+              QStringLiteral("Brelvox.EXE: Analysis of Five-Index test battery Index Scores"));
+    EXPECT_EQ(worksheet->focusWidget(), worksheet->txtInput1);
+
+    typeScores({"100", "95", "110", "90", "105"});
+    computeAndWait();
+
+    EXPECT_TRUE(log.empty()) << log[0].toStdString();
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_FALSE(worksheet->isVisible());
+    EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Results viewer: Brelvox.EXE: Analysis of "
+                                                    "Five-Index test battery Index Scores"));
+    EXPECT_EQ(viewer->savedBytes(), SavedBatteryReport(five, {100, 95, 110, 90, 105}));
+    EXPECT_EQ(ReadBatteryFile(beside("battery.brelvox.toml")).name, five.name);
+    EXPECT_EQ(ReadBytes(beside("battery_scores.txt")), "100 95 110 90 105    ");
+    EXPECT_EQ(stateFileBytes(), "95 102.5 87 110     ") << "the WAIS-III's file is not touched";
+}
+
+TEST_F(BatteryWorksheetTest, BatteryAndItsScoresComeBackAtTheNextStart)
+{
+    open();
+    worksheet->openBatteryFile(QString::fromStdString(FiveIndices));
+    typeScores({"100", "95", "110", "90", "105"});
+    computeAndWait();
+
+    open();
+    ASSERT_TRUE(worksheet->battery().has_value());
+    EXPECT_EQ(worksheet->battery()->name, five.name);
+    std::vector<QString> texts;
+    for (QLineEdit* field : visibleFields())
+        texts.push_back(field->text());
+    EXPECT_EQ(texts, (std::vector<QString>{"100", "95", "110", "90", "105"}));
+    EXPECT_EQ(worksheet->focusWidget(), worksheet->txtInput5) << "the last restored score";
+    EXPECT_FALSE(stateFileExists());
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(BatteryWorksheetTest, EachIndexIsCheckedAgainstItsOwnRange)
+{
+    open();
+    worksheet->openBatteryFile(QString::fromStdString(FiveIndices));
+    // 45 is valid for the first four Indices of this battery, not for the fifth.
+    typeScores({"45", "155", "100", "100", "45"});
+    worksheet->cmdComputeClick();
+
+    const BatteryScoreValidation expected =
+        ValidateBatteryScoreFields(five, {"45", "155", "100", "100", "45"});
+    ASSERT_EQ(expected.failedField, 4);
+    EXPECT_EQ(log, (std::vector<QString>{"Warning|" + QString::fromStdString(expected.message)}));
+    EXPECT_EQ(worksheet->focusWidget(), worksheet->txtInput5);
+    EXPECT_FALSE(viewer->isVisible());
+    EXPECT_FALSE(fs::exists(beside("battery_scores.txt")));
+}
+
+TEST_F(BatteryWorksheetTest, ScoreRowsKeepTheKeystrokeRules)
+{
+    open();
+    worksheet->openBatteryFile(QString::fromStdString(FiveIndices));
+    QTest::keyClicks(worksheet->txtInput5, QStringLiteral("1a"));
+    QTest::keyClicks(worksheet->txtInput5, QStringLiteral("234567"));
+
+    EXPECT_EQ(log, (std::vector<QString>{"beep", "Warning|INPUT ERROR\r\rEnter numeric data only.",
+                                         "beep", "Warning|Maximum length of input is 6 characters."}));
+    EXPECT_EQ(worksheet->txtInput5->text(), QStringLiteral("123456"));
+}
+
+// Back to the WAIS-III: its four rows and captions exactly, its own last scores, and no
+// battery kept for the next start. Clear Data with a battery deletes the battery's scores
+// and leaves the WAIS-III's.
+TEST_F(BatteryWorksheetTest, WaisThreeComesBackWithItsOwnScores)
+{
+    writeStateFile("95 102.5 87 110     ");
+    open();
+    worksheet->openBatteryFile(QString::fromStdString(FiveIndices));
+    typeScores({"100", "95", "110", "90", "105"});
+    computeAndWait();
+    viewer->cmdReturnClick();
+    worksheet->btnclearDataClick();
+    EXPECT_FALSE(fs::exists(beside("battery_scores.txt")));
+    EXPECT_TRUE(stateFileExists());
+
+    worksheet->mnuWais3Click();
+
+    EXPECT_FALSE(worksheet->battery().has_value());
+    EXPECT_EQ(worksheet->windowTitle(),
+              QStringLiteral("Brelvox.EXE: Analysis of WAIS-III Index Scores"));
+    EXPECT_EQ(worksheet->size(), QSize(792, 573));
+    EXPECT_EQ(visibleFields().size(), 4u);
+    EXPECT_EQ(fieldTexts(), (std::array<QString, 4>{"95", "102.5", "87", "110"}));
+    EXPECT_EQ(worksheet->Label1->text(), QStringLiteral("Verbal Comprehension Index score:"));
+    EXPECT_EQ(worksheet->Label2->geometry(), QRect(360, 52, 369, 16));
+    EXPECT_EQ(worksheet->RadioGroup1->geometry(), QRect(16, 160, 737, 177));
+    EXPECT_EQ(worksheet->cmdCompute->geometry(), QRect(28, 506, 165, 37));
+    EXPECT_FALSE(fs::exists(beside("battery.brelvox.toml")));
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(BatteryWorksheetTest, UnusableBatteryFilesLeaveTheBatteryInUse)
+{
+    const std::string unusable = beside("bad.brelvox.toml");
+    std::ofstream(unusable) << "name = \"Bad\"\nindices = [ { name = \"A\", abbreviation = \"A\" } ]\n";
+    std::string problem;
+    try {
+        ReadBatteryFile(unusable);
+    } catch (const BatteryFileError& error) {
+        problem = error.what();
+    }
+    ASSERT_FALSE(problem.empty());
+    open();
+
+    worksheet->openBatteryFile(QString::fromStdString(unusable));
+    worksheet->openBatteryFile(QString::fromStdString(beside("missing.brelvox.toml")));
+
+    EXPECT_EQ(log, (std::vector<QString>{
+                       "Warning|The battery file bad.brelvox.toml cannot be used.\r\r" +
+                           QString::fromStdString(problem),
+                       ApplicationTitle() + "|File not found."}));
+    EXPECT_FALSE(worksheet->battery().has_value());
+    EXPECT_EQ(visibleFields().size(), 4u);
+}
+
+// A kept battery that has become unreadable is reported once at start, and the worksheet
+// opens with the WAIS-III.
+TEST_F(BatteryWorksheetTest, KeptBatteryThatNoLongerReadsGivesWayToTheWaisThree)
+{
+    std::ofstream(beside("battery.brelvox.toml")) << "name = ";
+    writeStateFile("95 102.5 87 110     ");
+    open();
+
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_TRUE(log[0].startsWith("Warning|The battery file battery.brelvox.toml cannot be used."))
+        << log[0].toStdString();
+    EXPECT_FALSE(worksheet->battery().has_value());
+    EXPECT_EQ(fieldTexts(), (std::array<QString, 4>{"95", "102.5", "87", "110"}));
+}
+
+// Cancelled, the computation shows nothing and the worksheet stays; the next Compute
+// computes and reports.
+TEST_F(BatteryWorksheetTest, CancelledBaseRatesShowNoReport)
+{
+    const Battery three = EvenBattery("Three even Indices", 3, 0.3);
+    ASSERT_FALSE(HasCachedBatteryNorms(three));
+    open();
+    worksheet->useBattery(three);
+    typeScores({"100", "101", "70"});
+
+    worksheet->cmdComputeClick();
+    auto* progress = worksheet->findChild<QProgressDialog*>(QStringLiteral("frmNormsProgress"));
+    ASSERT_NE(progress, nullptr);
+    progress->cancel();
+    // A computation that has ended resets its dialog.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return progress->value() == -1; }, 10000));
+
+    EXPECT_FALSE(viewer->isVisible());
+    EXPECT_TRUE(worksheet->isVisible());
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(HasCachedBatteryNorms(three));
+
+    computeAndWait();
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->savedBytes(),
+              SavedBatteryReport(three, {100, 101, 70}));
+}
+
+// The battery menu opens from the keyboard at its first item; Matrix Entry opened from it
+// makes the battery entered there the one in use.
+TEST_F(BatteryWorksheetTest, MatrixEntryFromTheMenuPutsItsBatteryInUse)
+{
+    open();
+    QTest::keyClick(worksheet->focusWidget(), Qt::Key_F10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return worksheet->mnuBattery->isVisible(); }, 2000));
+    EXPECT_EQ(worksheet->mnuBattery->activeAction(), worksheet->mnuOpenBattery);
+    QTest::keyClick(worksheet->mnuBattery, Qt::Key_Escape);
+    EXPECT_FALSE(worksheet->mnuBattery->isVisible());
+
+    WithModal<MatrixEntryDialog>(
+        [&] { worksheet->mnuMatrixEntryClick(); },
+        [&](MatrixEntryDialog& dialog) {
+            EXPECT_EQ(dialog.txtBatteryName->text(), QStringLiteral("WAIS-III"));
+            dialog.txtBatteryName->setText(QStringLiteral("Two Indices"));
+            dialog.spnIndexCount->setValue(2);
+            dialog.indexRows[1].lowest->setText(QStringLiteral("40"));
+            dialog.cmdOkClick();
+        },
+        "Matrix Entry dialog");
+
+    ASSERT_TRUE(worksheet->battery().has_value());
+    EXPECT_EQ(worksheet->battery()->name, "Two Indices");
+    EXPECT_EQ(visibleFields().size(), 2u);
+    EXPECT_EQ(worksheet->Label2->text(), QStringLiteral("Perceptual Organization Index score:"));
+    EXPECT_EQ(worksheet->size(), QSize(792, 573));
+    EXPECT_EQ(ReadBatteryFile(beside("battery.brelvox.toml")).indices[1].lowest, 40);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(BatteryWorksheetTest, OpenBatteryFileTakesTheChosenFileAndCancelKeepsTheBattery)
+{
+    std::vector<std::optional<QString>> answers = {std::nullopt, QString::fromStdString(FiveIndices)};
+    OpenFileDialog::SetHandler([&]() {
+        const std::optional<QString> answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    });
+    open();
+
+    worksheet->mnuOpenBatteryClick();
+    EXPECT_FALSE(worksheet->battery().has_value());
+    worksheet->mnuOpenBatteryClick();
+    OpenFileDialog::SetHandler({});
+
+    ASSERT_TRUE(worksheet->battery().has_value());
+    EXPECT_EQ(BatteryFileText(*worksheet->battery()), BatteryFileText(five));
+    EXPECT_TRUE(log.empty());
+}
