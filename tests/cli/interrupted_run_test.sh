@@ -51,7 +51,8 @@ run_and_end() { # SIGNAL DESCRIPTION COMMAND...
     "$@" --batch "$work/cases.csv" --csv "$work/out/results.csv" \
         --reports "$work/out/reports.txt" 2>"$work/err" &
     tool_pid=$!
-    for _ in $(seq 400); do
+    # Reading the whole file first can take seconds on a busy machine.
+    for _ in $(seq 6000); do
         writing "$tool_pid" && break
         kill -0 "$tool_pid" 2>/dev/null ||
             fail "$description: the run ended first: $(cat "$work/err")"
