@@ -54,11 +54,14 @@ run_and_end() { # SIGNAL DESCRIPTION COMMAND...
     # Reading the whole file first can take seconds on a busy machine.
     for _ in $(seq 6000); do
         writing "$tool_pid" && break
-        kill -0 "$tool_pid" 2>/dev/null ||
-            fail "$description: the run ended first: $(cat "$work/err")"
+        # A run that has ended stays a zombie until it is waited for.
+        local state=Z
+        read -r _ _ state _ <"/proc/$tool_pid/stat" 2>/dev/null || true
+        [ "$state" != Z ] || fail "$description: the run ended first: $(cat "$work/err")"
         sleep 0.01
     done
-    writing "$tool_pid" || fail "$description: the run never started writing"
+    writing "$tool_pid" ||
+        fail "$description: the run never started writing: $(ls -A "$work/out") $(cat "$work/err")"
     # Held still while the signal is sent, the run cannot finish its writing first, however
     # fast the machine; it meets the signal as it goes on.
     kill -STOP "$tool_pid"
