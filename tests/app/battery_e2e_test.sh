@@ -22,7 +22,7 @@ unset QT_QPA_PLATFORMTHEME
 "$work/bin/brelvox" "$battery" 2>"$work/brelvox.log" &
 brelvox_pid=$!
 worksheet=$(find_window '^Brelvox\.EXE: Analysis of Five-Index test battery Index Scores$') ||
-    fail "the worksheet did not open"
+    fail "the worksheet did not open; windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | head -5); log: $(cat "$work/brelvox.log")"
 wait_for_focus "$worksheet"
 
 # Five score fields; from the fifth, Tab passes the two radio groups and the notes.
@@ -33,9 +33,8 @@ for score in 95 110 90 105; do
 done
 xdotool key Tab Tab Tab Tab Return
 
-viewer=$(timeout 60 xdotool search --sync --onlyvisible --name '^Results viewer: ' | head -n 1) ||
+find_window '^Results viewer: ' >/dev/null ||
     fail "Enter on Compute did not show the results viewer: $(cat "$work/brelvox.log")"
-[ -n "$viewer" ] || fail "the results viewer did not open: $(cat "$work/brelvox.log")"
 
 printf '100 95 110 90 105    ' >"$work/expected_scores"
 cmp "$work/expected_scores" "$work/bin/battery_scores.txt" || fail "the battery's scores file differs"

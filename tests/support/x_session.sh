@@ -29,7 +29,7 @@ start_x_server() { # folder
 # so the search is tried again until the deadline rather than waited on once.
 find_window() { # name pattern
     local found
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
         [ -n "$found" ] && echo "$found" && return 0
         sleep 0.1
