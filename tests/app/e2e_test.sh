@@ -108,16 +108,25 @@ cmp "$work/expected.txt" "$work/saved.txt" ||
 xdotool mousemove --window "$viewer" $((603 + 80)) $((client_top + 488 + 18)) click 1
 confirm=$(find_window '^Confirm$') || fail "Exit did not ask for confirmation"
 wait_for_focus "$confirm"
-# Centred on the 1280 x 1024 screen with its frame, title bar included.
-eval "$(xwininfo -id "$confirm" | awk '/Absolute upper-left X/ { print "box_x=" $NF }
-    /Absolute upper-left Y/ { print "box_y=" $NF } /Width:/ { print "box_width=" $NF }
-    /Height:/ { print "box_height=" $NF }')"
-read -r frame_left frame_right frame_top frame_bottom < <(xprop -id "$confirm" _NET_FRAME_EXTENTS |
-    sed -n 's/.* = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1 \2 \3 \4/p')
+# Centred on the 1280 x 1024 screen with its frame, title bar included. The window manager
+# may still be framing and placing it for a moment after it takes the keyboard.
+centred() {
+    eval "$(xwininfo -id "$confirm" | awk '/Absolute upper-left X/ { print "box_x=" $NF }
+        /Absolute upper-left Y/ { print "box_y=" $NF } /Width:/ { print "box_width=" $NF }
+        /Height:/ { print "box_height=" $NF }')"
+    read -r frame_left frame_right frame_top frame_bottom < <(xprop -id "$confirm" _NET_FRAME_EXTENTS |
+        sed -n 's/.* = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1 \2 \3 \4/p')
+    [ -n "$frame_top" ] || return 1
+    off_x=$(((box_x - frame_left) * 2 + frame_left + box_width + frame_right - 1280))
+    off_y=$(((box_y - frame_top) * 2 + frame_top + box_height + frame_bottom - 1024))
+    [ "${off_x#-}" -le 2 ] && [ "${off_y#-}" -le 2 ]
+}
+for _ in $(seq 30); do
+    centred && break
+    sleep 0.1
+done
 [ -n "$frame_top" ] || fail "the window manager gave the exit question no frame"
-off_x=$(((box_x - frame_left) * 2 + frame_left + box_width + frame_right - 1280))
-off_y=$(((box_y - frame_top) * 2 + frame_top + box_height + frame_bottom - 1024))
-[ "${off_x#-}" -le 2 ] && [ "${off_y#-}" -le 2 ] ||
+centred ||
     fail "the exit question is off the centre by $((off_x / 2)), $((off_y / 2)) pixels"
 xdotool key Return
 status=0
