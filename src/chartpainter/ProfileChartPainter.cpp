@@ -3,6 +3,7 @@
 #include "ChartFonts.h"
 #include "RenderingFailure.h"
 
+#include "chart/ChartStyle.h"
 #include "chart/ProfileChartLayout.h"
 
 #include <QPainter>
@@ -12,14 +13,27 @@
 
 namespace {
 
-const QColor Ink(30, 30, 30);
-const QColor GridGrey(205, 205, 205);
-const QColor BandGrey(232, 232, 232);
-const QColor CutoffRed(170, 20, 20);
-const QColor CaseMeanBlue(20, 60, 150);
-// Behind a point's text, so that a grid or reference line under it does not cross the
-// letters; the layout keeps the profile line clear of it.
-const QColor LabelBacking(255, 255, 255, 200);
+QColor Colour(const ChartColour& colour)
+{
+    return QColor(colour.red, colour.green, colour.blue, colour.alpha);
+}
+
+// Qt's own patterns are ChartDashPattern's; its styles keep the drawing as Qt has always
+// written it.
+Qt::PenStyle PenStyle(ChartLineStyle style)
+{
+    switch (style) {
+    case ChartLineStyle::Solid:
+        break;
+    case ChartLineStyle::Dash:
+        return Qt::DashLine;
+    case ChartLineStyle::DashDot:
+        return Qt::DashDotLine;
+    }
+    return Qt::SolidLine;
+}
+
+const QColor Ink = Colour(ChartInk);
 
 class ChartPainter {
 public:
@@ -35,7 +49,7 @@ public:
         m_painter.setRenderHint(QPainter::Antialiasing);
         // Whole pixels, so that no half-painted edge is left.
         m_painter.fillRect(QRectF(0, 0, std::ceil(mm(ChartWidthMm)), std::ceil(mm(ChartHeightMm))),
-                           Qt::white);
+                           Colour(ChartPaper));
         for (const PlacedText& line : layout.heading)
             drawText(line);
         paintAxis(layout);
@@ -72,30 +86,23 @@ private:
         const QRectF plot = rect(layout.plot);
         m_painter.fillRect(QRectF(QPointF(plot.left(), mm(layout.yOf(ChartBandHigh))),
                                   QPointF(plot.right(), mm(layout.yOf(ChartBandLow)))),
-                           BandGrey);
-        m_painter.setPen(pen(GridGrey, 0.15));
+                           Colour(ChartBandGrey));
+        m_painter.setPen(pen(Colour(ChartGridGrey), ChartGridWidth));
         for (const double score : layout.tickScores)
             m_painter.drawLine(QPointF(plot.left(), mm(layout.yOf(score))),
                                QPointF(plot.right(), mm(layout.yOf(score))));
         for (const PlacedText& label : layout.tickLabels)
             drawText(label);
         drawText(layout.axisTitle);
-        m_painter.setPen(pen(Ink, 0.2));
+        m_painter.setPen(pen(Ink, ChartFrameWidth));
         m_painter.setBrush(Qt::NoBrush);
         m_painter.drawRect(plot);
     }
 
     QPen linePen(ChartLineKind kind) const
     {
-        switch (kind) {
-        case ChartLineKind::PopulationMean:
-            return pen(Ink, 0.35);
-        case ChartLineKind::CaseMean:
-            return pen(CaseMeanBlue, 0.35, Qt::DashLine);
-        case ChartLineKind::LowCutoff:
-            return pen(CutoffRed, 0.35, Qt::DashDotLine);
-        }
-        return pen(Ink, 0.35);
+        const ChartPen line = ChartLinePen(kind);
+        return pen(Colour(line.colour), line.width, PenStyle(line.style));
     }
 
     // The reference lines across the plot, each named beside it with a short piece of its
@@ -122,21 +129,19 @@ private:
         const QRectF box = rect(placed.box);
         const QPointF centre = box.center();
         const double r = box.width() / 2;
-        m_painter.setPen(pen(Ink, 0.15));
+        m_painter.setPen(pen(Ink, ChartSymbolOutlineWidth));
+        m_painter.setBrush(Colour(ChartMarkFill(placed.mark.kind)));
         switch (placed.mark.kind) {
         case ChartMarkKind::LowScore:
-            m_painter.setBrush(CutoffRed);
-            m_painter.drawPolygon(
-                QPolygonF({centre + QPointF(-r, -r * 0.8), centre + QPointF(r, -r * 0.8),
-                           centre + QPointF(0, r)}));
+            m_painter.drawPolygon(QPolygonF({centre + QPointF(-r, -r * ChartTriangleTop),
+                                             centre + QPointF(r, -r * ChartTriangleTop),
+                                             centre + QPointF(0, r)}));
             break;
         case ChartMarkKind::Deviation:
-            m_painter.setBrush(CaseMeanBlue);
             m_painter.drawPolygon(QPolygonF({centre + QPointF(0, -r), centre + QPointF(r, 0),
                                              centre + QPointF(0, r), centre + QPointF(-r, 0)}));
             break;
         case ChartMarkKind::Difference:
-            m_painter.setBrush(Qt::white);
             m_painter.drawRect(box);
             m_painter.setFont(ChartQFont(ChartMarkFont));
             m_painter.drawText(box, Qt::AlignCenter, QString::number(placed.mark.number));
@@ -150,7 +155,7 @@ private:
         QPolygonF profile;
         for (const ChartPosition& point : layout.points)
             profile << at(point);
-        m_painter.setPen(pen(Ink, 0.3));
+        m_painter.setPen(pen(Ink, ChartProfileWidth));
         m_painter.drawPolyline(profile);
         m_painter.setPen(Qt::NoPen);
         m_painter.setBrush(Ink);
@@ -160,7 +165,8 @@ private:
 
         for (const PointLabel& label : layout.pointLabels) {
             for (const PlacedText* text : {&label.score, &label.percent}) {
-                m_painter.fillRect(rect(text->box.grown(0.3)), LabelBacking);
+                m_painter.fillRect(rect(text->box.grown(ChartLabelBackingMargin)),
+                                   Colour(ChartLabelBacking));
                 drawText(*text);
             }
             for (const PlacedMark& mark : label.marks)
