@@ -1,5 +1,6 @@
 // The worksheet and the results viewer in the browser: the desktop's controls, rules and
 // messages, with the WebAssembly core doing every check, report and byte of the saved file.
+import { ProfileChart } from './chart.js';
 import { loadCore } from './core.js';
 
 const ProgramTitle = 'Brelvox.EXE: Analysis of WAIS-III Index Scores';
@@ -20,6 +21,7 @@ const decimalMark = new Intl.NumberFormat(navigator.language).formatToParts(1.5)
     .find(part => part.type === 'decimal').value;
 
 const core = await loadCore();
+const chart = new ProfileChart(core, element('profileChart'), element('cmdSaveChart'));
 
 // One modal message box: a warning with OK, or a question with Yes and No that answers
 // true only for Yes. Carriage returns in the text break its lines.
@@ -147,12 +149,14 @@ async function compute() {
         await messageBox('File access denied.', { caption: ApplicationTitle });
         return;
     }
-    const report = core.report(texts, checkedIndex('RadioGroup1'), checkedIndex('RadioGroup3'), notesLines(),
-                               decimalMark, memoResults.value !== '');
+    const criterion = checkedIndex('RadioGroup1');
+    const basis = checkedIndex('RadioGroup3');
+    const report = core.report(texts, criterion, basis, notesLines(), decimalMark, memoResults.value !== '');
     const reportStart = memoResults.value.length;
     memoResults.value += report;
     showViewer();
     memoResults.setSelectionRange(reportStart, reportStart);
+    chart.showAfterPaint(texts, criterion, basis, decimalMark);
 }
 
 async function exitProgram() {
@@ -161,6 +165,7 @@ async function exitProgram() {
     // A page cannot end its browser: the session's views are emptied and taken away, and
     // the tab is closed where the browser lets a page do so.
     memoResults.value = '';
+    chart.clear();
     worksheet.hidden = true;
     viewer.hidden = true;
     element('ended').hidden = false;
@@ -225,7 +230,10 @@ element('btnclearData').addEventListener('click', clearData);
 element('ExitBtn').addEventListener('click', exitProgram);
 element('cmdExit').addEventListener('click', exitProgram);
 element('cmdSaveOutput').addEventListener('click', saveOutput);
-element('cmdClearResults').addEventListener('click', () => { memoResults.value = ''; });
+element('cmdClearResults').addEventListener('click', () => {
+    memoResults.value = '';
+    chart.clear();
+});
 element('cmdReturn').addEventListener('click', showWorksheet);
 element('mnuPrint').addEventListener('click', () => printText(memoResults.value));
 element('mnuPrintSelection').addEventListener('click', printSelection);

@@ -1,0 +1,83 @@
+// The profile chart of the last Compute beside the report: SVG text from the core, drawn
+// from the chart's layout with the page's own Liberation Sans, which the core measures
+// through this file, and saved as the very text shown.
+
+const PxPerPoint = 96 / 72;
+const MmPerPx = 25.4 / 96;
+
+// The chart's faces, asked for when the page loads. A face that cannot be loaded leaves the
+// browser's sans-serif, which then both measures and draws the chart, so that its labels
+// still fit their places.
+const fontsLoaded = Promise.allSettled(['12px "Liberation Sans"', 'bold 12px "Liberation Sans"']
+    .map(font => document.fonts.load(font)));
+
+const context = document.createElement('canvas').getContext('2d');
+
+function metrics(text, points, bold) {
+    context.font = `${bold ? 'bold ' : ''}${points * PxPerPoint}px "Liberation Sans", sans-serif`;
+    return context.measureText(text);
+}
+
+// Millimetres, as the core's layout counts them; a line is as high as the face's ascent and
+// descent, as the desktop's painter measures it.
+const chartText = {
+    width: (text, points, bold) => metrics(text, points, bold).width * MmPerPx,
+    ascent: (points, bold) => metrics('H', points, bold).fontBoundingBoxAscent * MmPerPx,
+    lineHeight: (points, bold) => {
+        const line = metrics('H', points, bold);
+        return (line.fontBoundingBoxAscent + line.fontBoundingBoxDescent) * MmPerPx;
+    },
+};
+
+function download(text, fileName, type) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([text], { type }));
+    link.download = fileName;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+}
+
+export class ProfileChart {
+    // `view` holds the chart; `saveButton` downloads it.
+    constructor(core, view, saveButton) {
+        this.core = core;
+        this.view = view;
+        this.saveButton = saveButton;
+        this.svg = '';
+        this.drawing = 0;
+        core.module.chartText = chartText;
+        saveButton.addEventListener('click', () => download(this.svg, 'chart.svg', 'image/svg+xml'));
+        this.clear();
+    }
+
+    // Draws the chart of a Compute once the report has been painted, so that the report
+    // never waits for it; a later Compute or a clearing in the meantime wins.
+    showAfterPaint(scoreTexts, criterion, basis, decimalMark) {
+        const drawing = ++this.drawing;
+        requestAnimationFrame(() => setTimeout(async () => {
+            await fontsLoaded;
+            if (drawing !== this.drawing)
+                return;
+            const svg = this.core.withTexts([...scoreTexts, decimalMark], (vc, po, wm, ps, mark) =>
+                this.core.module.UTF8ToString(this.core.module._brelvoxChartSvg(vc, po, wm, ps, criterion, basis, mark)));
+            this.show(svg);
+        }));
+    }
+
+    // The core escapes every text it writes, so the parsed picture holds no markup but its own.
+    show(svg) {
+        const picture = new DOMParser().parseFromString(svg, 'image/svg+xml').documentElement;
+        this.svg = svg;
+        this.view.replaceChildren(document.importNode(picture, true));
+        this.view.hidden = false;
+        this.saveButton.disabled = false;
+    }
+
+    clear() {
+        ++this.drawing;
+        this.svg = '';
+        this.view.replaceChildren();
+        this.view.hidden = true;
+        this.saveButton.disabled = true;
+    }
+}

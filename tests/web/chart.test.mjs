@@ -1,0 +1,99 @@
+// The profile chart beside the report in Debian's chromium: what it shows, its download,
+// its place beside or under the report, Clear Results, an accessibility scan with it, and
+// the decimal mark of its percentages.
+//
+//   BRELVOX_WEB_DIR=build-web node --test tests/web/chart.test.mjs
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { chromium } from 'playwright-core';
+import { ChromiumOptions, startStaticServer } from './StaticServer.mjs';
+
+const site = path.resolve(process.env.BRELVOX_WEB_DIR, 'site');
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+let browser;
+let server;
+
+before(async () => {
+    server = await startStaticServer(site);
+    browser = await chromium.launch(ChromiumOptions);
+});
+
+after(async () => {
+    await browser.close();
+    await server.close();
+});
+
+// A fresh page in `locale` after one Compute of `scores`, its chart drawn.
+async function computedPage(locale, scores, { criterion = '4', basis = '1' } = {}) {
+    const context = await browser.newContext({ locale, acceptDownloads: true });
+    const page = await context.newPage();
+    page.problems = [];
+    page.on('pageerror', error => page.problems.push(error.message));
+    await page.goto(`${server.origin}/`);
+    await page.waitForSelector('body[data-ready]');
+    for (const [k, score] of scores.entries())
+        await page.fill(`#txtInput${k + 1}`, score);
+    await page.check(`#RadioGroup1 input[value="${criterion}"]`);
+    await page.check(`#RadioGroup3 input[value="${basis}"]`);
+    await page.click('#cmdCompute');
+    await page.waitForSelector('#profileChart svg');
+    return page;
+}
+
+const chartTexts = page => page.$$eval('#profileChart svg text', texts => texts.map(text => text.textContent));
+
+test('the chart of the last Compute stands beside the report, saves as shown and clears with it', async () => {
+    const page = await computedPage('en-US', ['110', '95', '100', '80']);
+    const texts = await chartTexts(page);
+    for (const text of ['VC', 'PO', 'WM', 'PS', '110', '95', '100', '80', 'Population mean 100'])
+        assert.ok(texts.includes(text), text);
+    // The report stays the viewer's focused text.
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'memoResults');
+
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#cmdSaveChart')]);
+    assert.equal(download.suggestedFilename(), 'chart.svg');
+    const saved = readFileSync(await download.path(), 'utf8');
+    assert.ok(saved.startsWith('<svg xmlns="http://www.w3.org/2000/svg" width="160mm" height="120mm"'));
+    const [savedPicture, shownPicture] = await page.evaluate(text => {
+        const parsed = new DOMParser().parseFromString(text, 'image/svg+xml');
+        const serializer = new XMLSerializer();
+        return [parsed.getElementsByTagName('parsererror').length === 0 && serializer.serializeToString(parsed.documentElement),
+                serializer.serializeToString(document.querySelector('#profileChart svg'))];
+    }, saved);
+    assert.equal(savedPicture, shownPicture);
+
+    // Beside the report in a wide window, under it in a narrow one.
+    const boxes = () => Promise.all(['#memoResults', '#profileChart'].map(selector => page.locator(selector).boundingBox()));
+    await page.setViewportSize({ width: 1280, height: 800 });
+    let [report, chart] = await boxes();
+    assert.ok(chart.x >= report.x + report.width && chart.y < report.y + report.height);
+    await page.setViewportSize({ width: 800, height: 800 });
+    [report, chart] = await boxes();
+    assert.ok(chart.y >= report.y + report.height);
+
+    await page.evaluate(axeSource);
+    const results = await page.evaluate(() => window.axe.run(document));
+    assert.deepEqual(results.violations.map(violation => violation.id), []);
+
+    await page.click('#cmdClearResults');
+    assert.equal(await page.locator('#profileChart svg').count(), 0);
+    assert.ok(!await page.isVisible('#profileChart'));
+    assert.ok(await page.isDisabled('#cmdSaveChart'));
+    assert.deepEqual(page.problems, []);
+    await page.context().close();
+});
+
+test('the chart takes the decimal mark of the browser language', async () => {
+    for (const [language, mark] of [['de-DE', ','], ['en-GB', '.']]) {
+        const page = await computedPage(language, ['99.5', '120', '61.25', '88'], { criterion: '1', basis: '0' });
+        const percents = (await chartTexts(page)).filter(text => text.endsWith('% lower'));
+        assert.equal(percents.length, 4, language);
+        for (const percent of percents)
+            assert.match(percent, mark === ',' ? /^\d+,\d\d% lower$/ : /^\d+\.\d\d% lower$/, language);
+        await page.context().close();
+    }
+});
