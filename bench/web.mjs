@@ -1,7 +1,8 @@
 #!/usr/bin/env node
 // The web page in headless Chromium, side by side with a plain page of the same fonts and a
 // few fields served in the same run: from navigation to a page ready for typing, Compute to
-// the frame that paints its report, and the bytes transferred. Prints medians of the runs.
+// the frame that paints its report and to the one that paints its chart, and the bytes
+// transferred. Prints medians of the runs.
 // Not part of the test command; record what it prints in docs/performance.md.
 //
 //   bench/web.mjs [WEB_BUILD_DIR] [RUNS]    defaults: build-web 15
@@ -63,13 +64,19 @@ async function computeToPaint(browser) {
             document.getElementById('frmTemplateResults').hidden = true;
             document.getElementById('frmTemplate').hidden = false;
             const start = performance.now();
+            let report = 0;
+            // The chart comes after the report has painted; the frame after it paints it.
+            new MutationObserver((changes, observer) => {
+                observer.disconnect();
+                requestAnimationFrame(() => resolve({ report, chart: performance.now() - start }));
+            }).observe(document.getElementById('profileChart'), { childList: true });
             document.getElementById('cmdCompute').click();
             // The report is in the text by now; the next frame paints it.
-            requestAnimationFrame(() => resolve(performance.now() - start));
+            requestAnimationFrame(() => { report = performance.now() - start; });
         })));
     }
     await server.close();
-    return median(times);
+    return { report: median(times.map(time => time.report)), chart: median(times.map(time => time.chart)) };
 }
 
 const browser = await chromium.launch(ChromiumOptions);
@@ -84,6 +91,7 @@ const largest = readdirSync(site, { recursive: true })
     .sort((a, b) => b.size - a.size)[0];
 console.log(`ready for typing: page ${page.ready.toFixed(1)} ms, plain page ${plainPage.ready.toFixed(1)} ms, ` +
             `ratio ${(page.ready / plainPage.ready).toFixed(2)} (goal at most 1.5)`);
-console.log(`Compute to the frame that paints the report: ${paint.toFixed(1)} ms (goal at most 16)`);
+console.log(`Compute to the frame that paints the report: ${paint.report.toFixed(1)} ms (goal at most 16)`);
+console.log(`Compute to the frame that paints the chart: ${paint.chart.toFixed(1)} ms`);
 console.log(`bytes transferred until ready, fonts loaded: page ${page.bytes}, plain page ${plainPage.bytes}`);
 console.log(`largest file: ${largest.name}, ${largest.size} bytes (goal under 1 MB)`);

@@ -3,9 +3,11 @@
 #include "chartpainter/RenderingFailure.h"
 
 #include "chart/ChartLayoutChecks.h"
+#include "chart/ChartStyle.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,19 @@ TEST(ChartRendering, APainterThatDidNotStartIsAFailure)
     ASSERT_FALSE(painter.isActive());
     EXPECT_THROW(PaintProfileChart(painter, ChartOf(CrowdedCharts().front()), 300),
                  RenderingFailure);
+}
+
+// The desktop draws the reference lines with Qt's own dashed styles, the web page's SVG
+// with the shared patterns: the two must be one pattern.
+TEST(ChartRendering, QtsDashedStylesAreTheSharedPatterns)
+{
+    for (const auto& [style, qtStyle] : {std::pair{ChartLineStyle::Dash, Qt::DashLine},
+                                         std::pair{ChartLineStyle::DashDot, Qt::DashDotLine}}) {
+        QPen pen(Qt::black, 2, qtStyle);
+        pen.setCapStyle(Qt::FlatCap);
+        const QList<qreal> pattern = pen.dashPattern();
+        EXPECT_EQ(std::vector<double>(pattern.begin(), pattern.end()), ChartDashPattern(style));
+    }
 }
 
 } // namespace

@@ -13,8 +13,15 @@ const fontsLoaded = Promise.allSettled(['12px "Liberation Sans"', 'bold 12px "Li
 
 const context = document.createElement('canvas').getContext('2d');
 
+// The layout measures in the same few faces many times over; a canvas parses every font
+// it is given.
+let canvasFont = '';
 function metrics(text, points, bold) {
-    context.font = `${bold ? 'bold ' : ''}${points * PxPerPoint}px "Liberation Sans", sans-serif`;
+    const font = `${bold ? 'bold ' : ''}${points * PxPerPoint}px "Liberation Sans", sans-serif`;
+    if (font !== canvasFont) {
+        context.font = font;
+        canvasFont = font;
+    }
     return context.measureText(text);
 }
 
