@@ -3,8 +3,7 @@
 #include "ChartFonts.h"
 #include "RenderingFailure.h"
 
-#include "chart/ChartStyle.h"
-#include "chart/ProfileChartLayout.h"
+#include "chart/ProfileChartDrawing.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -35,9 +34,9 @@ Qt::PenStyle PenStyle(ChartLineStyle style)
 
 const QColor Ink = Colour(ChartInk);
 
-class ChartPainter {
+class QtChartCanvas : public ChartCanvas {
 public:
-    ChartPainter(QPainter& painter, double dotsPerInch)
+    QtChartCanvas(QPainter& painter, double dotsPerInch)
         : m_painter(painter), m_pixelsPerMm(dotsPerInch / 25.4)
     {
     }
@@ -50,86 +49,60 @@ public:
         // Whole pixels, so that no half-painted edge is left.
         m_painter.fillRect(QRectF(0, 0, std::ceil(mm(ChartWidthMm)), std::ceil(mm(ChartHeightMm))),
                            Colour(ChartPaper));
-        for (const PlacedText& line : layout.heading)
-            drawText(line);
-        paintAxis(layout);
-        paintLines(chart, layout);
-        paintPoints(layout);
-        paintCaption(layout);
+        DrawProfileChart(chart, layout, *this);
     }
 
-private:
-    double mm(double millimetres) const { return millimetres * m_pixelsPerMm; }
-    QPointF at(const ChartPosition& position) const { return {mm(position.x), mm(position.y)}; }
-    QRectF rect(const ChartBox& box) const
+    void fill(const ChartBox& box, const ChartColour& colour) override
     {
-        return {mm(box.left), mm(box.top), mm(box.width), mm(box.height)};
+        m_painter.fillRect(rect(box), Colour(colour));
     }
 
-    QPen pen(const QColor& colour, double widthMm, Qt::PenStyle style = Qt::SolidLine) const
+    void outline(const ChartBox& box, const ChartPen& stroke) override
     {
-        QPen p(colour, mm(widthMm), style);
-        p.setCapStyle(Qt::FlatCap);
-        return p;
+        m_painter.setPen(pen(stroke));
+        m_painter.setBrush(Qt::NoBrush);
+        m_painter.drawRect(rect(box));
     }
 
-    void drawText(const PlacedText& text)
+    void line(ChartPosition from, ChartPosition to, const ChartPen& stroke) override
+    {
+        m_painter.setPen(pen(stroke));
+        m_painter.drawLine(at(from), at(to));
+    }
+
+    void polyline(const std::vector<ChartPosition>& positions, const ChartPen& stroke) override
+    {
+        QPolygonF polygon;
+        for (const ChartPosition& position : positions)
+            polygon << at(position);
+        m_painter.setPen(pen(stroke));
+        m_painter.drawPolyline(polygon);
+    }
+
+    void dots(const std::vector<ChartPosition>& centres, double radius,
+              const ChartColour& colour) override
+    {
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(Colour(colour));
+        for (const ChartPosition& centre : centres)
+            m_painter.drawEllipse(at(centre), mm(radius), mm(radius));
+        m_painter.setBrush(Qt::NoBrush);
+    }
+
+    void text(const PlacedText& placed) override
     {
         m_painter.setPen(Ink);
-        m_painter.setFont(ChartQFont(text.font));
-        m_painter.drawText(rect(text.box), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                           QString::fromStdString(text.text));
+        m_painter.setFont(ChartQFont(placed.font));
+        m_painter.drawText(rect(placed.box), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                           QString::fromStdString(placed.text));
     }
 
-    void paintAxis(const ProfileChartLayout& layout)
-    {
-        const QRectF plot = rect(layout.plot);
-        m_painter.fillRect(QRectF(QPointF(plot.left(), mm(layout.yOf(ChartBandHigh))),
-                                  QPointF(plot.right(), mm(layout.yOf(ChartBandLow)))),
-                           Colour(ChartBandGrey));
-        m_painter.setPen(pen(Colour(ChartGridGrey), ChartGridWidth));
-        for (const double score : layout.tickScores)
-            m_painter.drawLine(QPointF(plot.left(), mm(layout.yOf(score))),
-                               QPointF(plot.right(), mm(layout.yOf(score))));
-        for (const PlacedText& label : layout.tickLabels)
-            drawText(label);
-        drawText(layout.axisTitle);
-        m_painter.setPen(pen(Ink, ChartFrameWidth));
-        m_painter.setBrush(Qt::NoBrush);
-        m_painter.drawRect(plot);
-    }
-
-    QPen linePen(ChartLineKind kind) const
-    {
-        const ChartPen line = ChartLinePen(kind);
-        return pen(Colour(line.colour), line.width, PenStyle(line.style));
-    }
-
-    // The reference lines across the plot, each named beside it with a short piece of its
-    // own pattern leading to the name.
-    void paintLines(const ProfileChartContent& chart, const ProfileChartLayout& layout)
-    {
-        for (std::size_t k = 0; k < chart.lines.size(); ++k) {
-            const LineLabel& label = layout.lineLabels[k];
-            m_painter.setPen(linePen(chart.lines[k].kind));
-            const double y = mm(label.y);
-            m_painter.drawLine(QPointF(mm(layout.plot.left), y),
-                               QPointF(mm(layout.plot.right()), y));
-            QPolygonF leader;
-            for (const ChartPosition& position : label.leader)
-                leader << at(position);
-            m_painter.drawPolyline(leader);
-            for (const PlacedText& line : label.lines)
-                drawText(line);
-        }
-    }
-
-    void paintSymbol(const PlacedMark& placed)
+    void symbol(const PlacedMark& placed) override
     {
         const QRectF box = rect(placed.box);
         const QPointF centre = box.center();
         const double r = box.width() / 2;
-        m_painter.setPen(pen(Ink, ChartSymbolOutlineWidth));
+        m_painter.setPen(pen({ChartInk, ChartSymbolOutlineWidth}));
         m_painter.setBrush(Colour(ChartMarkFill(placed.mark.kind)));
         switch (placed.mark.kind) {
         case ChartMarkKind::LowScore:
@@ -150,43 +123,19 @@ private:
         m_painter.setBrush(Qt::NoBrush);
     }
 
-    void paintPoints(const ProfileChartLayout& layout)
+private:
+    double mm(double millimetres) const { return millimetres * m_pixelsPerMm; }
+    QPointF at(const ChartPosition& position) const { return {mm(position.x), mm(position.y)}; }
+    QRectF rect(const ChartBox& box) const
     {
-        QPolygonF profile;
-        for (const ChartPosition& point : layout.points)
-            profile << at(point);
-        m_painter.setPen(pen(Ink, ChartProfileWidth));
-        m_painter.drawPolyline(profile);
-        m_painter.setPen(Qt::NoPen);
-        m_painter.setBrush(Ink);
-        for (const QPointF& centre : profile)
-            m_painter.drawEllipse(centre, mm(ChartPointRadius), mm(ChartPointRadius));
-        m_painter.setBrush(Qt::NoBrush);
-
-        for (const PointLabel& label : layout.pointLabels) {
-            for (const PlacedText* text : {&label.score, &label.percent}) {
-                m_painter.fillRect(rect(text->box.grown(ChartLabelBackingMargin)),
-                                   Colour(ChartLabelBacking));
-                drawText(*text);
-            }
-            for (const PlacedMark& mark : label.marks)
-                paintSymbol(mark);
-        }
-        for (const IndexLabel& label : layout.indexLabels) {
-            drawText(label.abbreviation);
-            for (const PlacedText& line : label.name)
-                drawText(line);
-        }
+        return {mm(box.left), mm(box.top), mm(box.width), mm(box.height)};
     }
 
-    void paintCaption(const ProfileChartLayout& layout)
+    QPen pen(const ChartPen& stroke) const
     {
-        for (const CaptionEntry& entry : layout.caption) {
-            if (entry.marked)
-                paintSymbol(entry.mark);
-            for (const PlacedText& line : entry.lines)
-                drawText(line);
-        }
+        QPen p(Colour(stroke.colour), mm(stroke.width), PenStyle(stroke.style));
+        p.setCapStyle(Qt::FlatCap);
+        return p;
     }
 
     QPainter& m_painter;
@@ -199,5 +148,5 @@ void PaintProfileChart(QPainter& painter, const ProfileChartContent& chart, doub
 {
     if (!painter.isActive())
         throw RenderingFailure("the chart could not be drawn: the painter did not start");
-    ChartPainter(painter, dotsPerInch).paint(chart);
+    QtChartCanvas(painter, dotsPerInch).paint(chart);
 }
