@@ -8,32 +8,22 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { chromium } from 'playwright-core';
-import { ChromiumOptions, startStaticServer } from './StaticServer.mjs';
+import { serveSiteInChromium } from './ServedSite.mjs';
 
 const site = path.resolve(process.env.BRELVOX_WEB_DIR, 'site');
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-let browser;
-let server;
-
-before(async () => {
-    server = await startStaticServer(site);
-    browser = await chromium.launch(ChromiumOptions);
-});
-
-after(async () => {
-    await browser.close();
-    await server.close();
-});
+let session;
+before(async () => { session = await serveSiteInChromium(site); });
+after(() => session.close());
 
 // A fresh page in `locale` after one Compute of `scores`, its chart drawn.
 async function computedPage(locale, scores, { criterion = '4', basis = '1' } = {}) {
-    const context = await browser.newContext({ locale, acceptDownloads: true });
+    const context = await session.browser.newContext({ locale, acceptDownloads: true });
     const page = await context.newPage();
     page.problems = [];
     page.on('pageerror', error => page.problems.push(error.message));
-    await page.goto(`${server.origin}/`);
+    await page.goto(`${session.server.origin}/`);
     await page.waitForSelector('body[data-ready]');
     for (const [k, score] of scores.entries())
         await page.fill(`#txtInput${k + 1}`, score);
