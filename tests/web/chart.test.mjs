@@ -1,6 +1,6 @@
 // The profile chart beside the report in Debian's chromium: what it shows, its download,
-// its place beside or under the report, Clear Results, an accessibility scan with it, and
-// the decimal mark of its percentages.
+// its place beside or under the report and off the printed page, Clear Results, an
+// accessibility scan with it, and the decimal mark of its percentages.
 //
 //   BRELVOX_WEB_DIR=build-web node --test tests/web/chart.test.mjs
 import assert from 'node:assert/strict';
@@ -64,6 +64,11 @@ test('the chart of the last Compute stands beside the report, saves as shown and
     await page.setViewportSize({ width: 800, height: 800 });
     [report, chart] = await boxes();
     assert.ok(chart.y >= report.y + report.height);
+
+    // Paper gets the report alone.
+    await page.emulateMedia({ media: 'print' });
+    assert.ok(!await page.isVisible('#profileChart svg'));
+    await page.emulateMedia({ media: 'screen' });
 
     await page.evaluate(axeSource);
     const results = await page.evaluate(() => window.axe.run(document));
