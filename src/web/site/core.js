@@ -50,10 +50,10 @@ class Core {
         return this.withTexts(scoreTexts, (...texts) => this.module.UTF8ToString(this.module._brelvoxStateContent(...texts)));
     }
 
-    // The score texts that stored state bytes restore, and the message of a token in them
-    // that is no number ('' for none).
-    restoredScores(stored) {
-        const texts = this.withTexts([stored], text => this.module.UTF8ToString(this.module._brelvoxRestoredScores(text)));
+    // The `count` score texts that stored state bytes restore, and the message of a token
+    // in them that is no number ('' for none).
+    restoredScores(stored, count = 4) {
+        const texts = this.withTexts([stored], text => this.module.UTF8ToString(this.module._brelvoxRestoredScores(text, count)));
         return { texts: texts.split('\n').slice(0, -1), error: this.module.UTF8ToString(this.module._brelvoxRestoreError()) };
     }
 
