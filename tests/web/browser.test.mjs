@@ -5,12 +5,13 @@
 //   BRELVOX_NATIVE_TOOL=build/src/cli/brelvox-report BRELVOX_WEB_DIR=build-web \
 //       node --test tests/web/browser.test.mjs
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { chromium } from 'playwright-core';
+import { accessibilityViolations, answerMessage, focusedId, nativeOutput as toolOutput, openPage as openPageIn,
+         pressOn, typeScores } from './PageHelpers.mjs';
 import { ChromiumOptions, startStaticServer } from './StaticServer.mjs';
 
 const nativeTool = process.env.BRELVOX_NATIVE_TOOL;
@@ -33,53 +34,11 @@ after(async () => {
 });
 
 function nativeOutput(args, locale) {
-    return execFileSync(nativeTool, args, { env: { ...process.env, LC_ALL: locale } });
+    return toolOutput(nativeTool, args, locale);
 }
 
-// A fresh browser profile in the given language, the page loaded and ready for typing.
-async function openPage(locale) {
-    const context = await browser.newContext({ locale, acceptDownloads: true });
-    const page = await context.newPage();
-    const problems = [];
-    page.on('request', request => pageRequests.push(request.url()));
-    page.on('pageerror', error => problems.push(error.message));
-    page.on('console', message => {
-        if (message.type() === 'error')
-            problems.push(message.text());
-    });
-    page.problems = problems;
-    await page.goto(`${server.origin}/`);
-    await page.waitForSelector('body[data-ready]');
-    return page;
-}
-
-const focusedId = page => page.evaluate(() => document.activeElement.id);
+const openPage = locale => openPageIn(browser, server.origin, locale, pageRequests);
 const fieldValues = page => Promise.all([1, 2, 3, 4].map(k => page.inputValue(`#txtInput${k}`)));
-
-async function typeScores(page, scores) {
-    for (const [k, score] of scores.entries()) {
-        if (k > 0)
-            await page.keyboard.press('Tab');
-        await page.keyboard.type(score);
-    }
-}
-
-// The open message box's caption and text; Enter answers it with its default button.
-async function answerMessage(page) {
-    await page.waitForSelector('#messageBox[open]');
-    const message = {
-        caption: await page.textContent('#messageCaption'),
-        text: await page.textContent('#messageText'),
-    };
-    await page.keyboard.press('Enter');
-    await page.waitForSelector('#messageBox:not([open])', { state: 'attached' });
-    return message;
-}
-
-async function pressOn(page, id) {
-    await page.focus(`#${id}`);
-    await page.keyboard.press('Enter');
-}
 
 test('a clinician computes, saves, returns, reloads and clears by keyboard', async () => {
     const page = await openPage('en-US');
@@ -204,11 +163,7 @@ test('the report takes the decimal mark of the browser language', async () => {
 
 test('both views pass the accessibility scan', async () => {
     const page = await openPage('en-US');
-    const scan = async () => {
-        await page.evaluate(axeSource);
-        const results = await page.evaluate(() => window.axe.run(document));
-        return results.violations.map(violation => `${violation.id}: ${violation.nodes.map(node => node.target).join(', ')}`);
-    };
+    const scan = () => accessibilityViolations(page, axeSource);
     assert.deepEqual(await scan(), []);
     await typeScores(page, WorkedExample);
     await pressOn(page, 'cmdCompute');

@@ -84,7 +84,7 @@ const brokenFile = path.join(scratch, 'broken.brelvox.toml');
 writeFileSync(brokenFile, readFileSync(fiveFile, 'latin1').replace('[0.55],', '[0.55, 0.2],'), 'latin1');
 const batteryCases = [
     [['--battery', fiveFile, '100', '95', '110', '85', '90'], Object.values(locales)],
-    [['--battery', fiveFile, '--criterion', '1', '--basis', 'pairwise', '99.5', '120', '61.25', '88', '47'],
+    [['--battery', fiveFile, '--criterion', '1', '--basis', 'pairwise', '99.5', '120', '61.25', '88', '52'],
      ['de_DE.UTF-8']],
     [['--battery', fiveFile, '--base-rates'], ['C.UTF-8']],
     [['--battery', wais3File, '--basis', 'pairwise', '99.5', '120', '61.25', '88'], Object.values(locales)],
