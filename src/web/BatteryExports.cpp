@@ -3,6 +3,7 @@
 // is this module's own; several score texts cross as one text, each ended by a line feed.
 // A returned text stays valid until the next call of this family.
 
+#include "BatteryInUse.h"
 #include "NormsTransfer.h"
 
 #include "battery/BatteryAnalysis.h"
@@ -25,7 +26,7 @@ namespace {
 // As large a battery file as the desktop reads.
 constexpr std::size_t LargestBatteryFile = 1 << 20;
 
-std::optional<Battery> inUse;
+std::optional<Battery>& inUse = BatteryInUse();
 std::string message;
 std::string returned;
 // The norms the page's worker computed, for the session; keyed, as the program's own
@@ -61,6 +62,12 @@ const BatteryNorms& NormsInUse()
 }
 
 } // namespace
+
+std::optional<Battery>& BatteryInUse()
+{
+    static std::optional<Battery> battery;
+    return battery;
+}
 
 // Told to the page's worker while the norms are computed.
 EM_JS(void, brelvoxTellNormsProgress, (double fractionDone), {

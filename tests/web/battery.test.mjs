@@ -1,7 +1,8 @@
 // Batteries in the page, in Debian's chromium: a battery file opened from the Battery
 // menu, its fields, its base rates computed behind the progress dialog and its report
 // against the native tool's, Cancel, a broken file, the WAIS-III's own file and menu item,
-// what the browser's storage keeps across a reload, and the accessibility scan.
+// what the browser's storage keeps across a reload, Matrix Entry, and the accessibility
+// scan.
 //
 //   BRELVOX_NATIVE_TOOL=build/src/cli/brelvox-report BRELVOX_WEB_DIR=build-web \
 //       node --test tests/web/battery.test.mjs
@@ -226,6 +227,58 @@ test('the Battery menu works by keyboard, and the scan finds no violation', asyn
 
     await openBatteryFile(page, fiveFile);
     assert.deepEqual(await accessibilityViolations(page, axeSource), []);
+    await page.context().close();
+});
+
+test('Matrix Entry opens with the battery in use, checks it as the desktop does, saves and uses it', async () => {
+    const scratch = mkdtempSync(path.join(tmpdir(), 'brelvox-battery-'));
+    const impossiblePath = path.join(scratch, 'impossible.brelvox.toml');
+    writeFileSync(impossiblePath, readFileSync(fiveFile, 'utf8').replace('[0.60, 0.62],', '[0.60, 1.5],'));
+    const native = spawnSync(nativeTool, ['--battery', impossiblePath, ...FiveScores], { encoding: 'utf8' });
+    const problem = native.stderr.slice(`brelvox-report: ${impossiblePath}: `.length).trimEnd();
+
+    const page = await open('en-US');
+    await openBatteryFile(page, fiveFile);
+    await page.keyboard.press('F10');
+    await page.keyboard.press('m');
+    await page.waitForSelector('#frmMatrixEntry[open]');
+    assert.equal(await focusedId(page), 'txtBatteryName');
+    assert.equal(await page.inputValue('#txtBatteryName'), 'Five-Index test battery');
+    assert.equal(await page.inputValue('#spnIndexCount'), '5');
+    assert.equal(await page.inputValue('#txtCorrelation3_2'), '0.62');
+    assert.equal(await page.getAttribute('#txtCorrelation3_2', 'aria-label'), 'Correlation of FT with SS');
+    assert.deepEqual(await accessibilityViolations(page, axeSource), []);
+
+    await page.fill('#txtCorrelation3_2', '');
+    await pressOn(page, 'cmdOk');
+    assert.deepEqual(await answerMessage(page), { caption: 'Warning', text:
+        'INPUT ERROR\n\n(  Correlation of FT with SS    )\n\nData have not been entered in this field.' });
+    assert.equal(await focusedId(page), 'txtCorrelation3_2');
+    await page.fill('#txtCorrelation3_2', ' 1.5 ');
+    await pressOn(page, 'cmdOk');
+    assert.deepEqual(await answerMessage(page), { caption: 'Warning', text: problem });
+
+    // A decimal comma reads as the point; Save As writes a battery file that gives the
+    // same report as the one it was entered from.
+    await page.fill('#txtCorrelation3_2', '0,62');
+    const [download] = await Promise.all([page.waitForEvent('download'), pressOn(page, 'cmdSaveAs')]);
+    assert.equal(download.suggestedFilename(), 'Five-Index test battery.brelvox.toml');
+    const savedPath = path.join(scratch, 'saved.brelvox.toml');
+    await download.saveAs(savedPath);
+    assert.deepEqual(nativeOutput(nativeTool, ['--battery', savedPath, ...FiveScores], 'C.UTF-8'),
+                     nativeOutput(nativeTool, ['--battery', fiveFile, ...FiveScores], 'C.UTF-8'));
+    rmSync(scratch, { recursive: true });
+    assert.ok(await page.isVisible('#frmMatrixEntry'));
+
+    // OK with four Indices: the worksheet takes the first four, and keeps the battery.
+    await page.fill('#spnIndexCount', '4');
+    assert.ok(await page.isHidden('#txtIndexName5'));
+    await pressOn(page, 'cmdOk');
+    await page.waitForSelector('#txtInput5[hidden]', { state: 'attached' });
+    assert.deepEqual(await shownFields(page), FiveCaptions.slice(0, 4).map(caption => [caption, '']));
+    assert.ok((await storage(page))['brelvox.battery'].includes("abbreviation = 'SM'"));
+    assert.ok(!(await storage(page))['brelvox.battery'].includes("'MS'"));
+    assert.deepEqual(page.problems, []);
     await page.context().close();
 });
 

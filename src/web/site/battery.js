@@ -3,6 +3,7 @@
 // battery is in use, and the last Compute's scores of that battery in a place of their own.
 import { BatteryCore } from './battery-core.js';
 import { BatteryMenu } from './battery-menu.js';
+import { MatrixEntry } from './matrix-entry.js';
 import { computeNorms } from './norms-progress.js';
 
 const BatteryKey = 'brelvox.battery';
@@ -33,8 +34,14 @@ export class BatteryWorksheet {
         this.page = page;
         this.battery = null;
         this.computing = false;
+        this.matrixEntry = new MatrixEntry(core.module, page);
         this.menu = new BatteryMenu(element('frmTemplate'), {
             mnuOpenBattery: () => element('batteryFile').click(),
+            mnuMatrixEntry: async () => {
+                const outcome = await this.matrixEntry.open(this.battery !== null);
+                if (outcome)
+                    await this.use(outcome);
+            },
             mnuWais3: () => (this.battery ? this.use('wais3') : undefined),
         });
         element('batteryFile').addEventListener('change', async event => {
