@@ -1,10 +1,30 @@
 // Driving the page in the browser as a user does: a fresh profile in a language, the
 // message boxes answered, buttons pressed from the keyboard.
 import { execFileSync } from 'node:child_process';
+import { after, before } from 'node:test';
+import { chromium } from 'playwright-core';
+import { ChromiumOptions, startStaticServer } from './StaticServer.mjs';
+
+// The site served on localhost and Debian's chromium, started before a file's tests and
+// ended after them. `session.open(locale)` opens the page; `session.requests` gathers every
+// URL the pages asked for, and `session.server` is the server.
+export function browserSession(site) {
+    const session = { requests: [] };
+    before(async () => {
+        session.server = await startStaticServer(site);
+        session.browser = await chromium.launch(ChromiumOptions);
+    });
+    after(async () => {
+        await session.browser.close();
+        await session.server.close();
+    });
+    session.open = locale => openPage(session.browser, session.server.origin, locale, session.requests);
+    return session;
+}
 
 // A fresh browser profile in the given language, the page loaded and ready for typing;
 // every URL it asks for goes into `requests`, and `page.problems` collects its errors.
-export async function openPage(browser, origin, locale, requests) {
+async function openPage(browser, origin, locale, requests) {
     const context = await browser.newContext({ locale, acceptDownloads: true });
     const page = await context.newPage();
     const problems = [];

@@ -13,11 +13,9 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { after, before, test } from 'node:test';
-import { chromium } from 'playwright-core';
-import { accessibilityViolations, answerMessage, focusedId, nativeOutput, openPage, pressOn,
+import { test } from 'node:test';
+import { accessibilityViolations, answerMessage, browserSession, focusedId, nativeOutput, pressOn,
          typeScores } from './PageHelpers.mjs';
-import { ChromiumOptions, startStaticServer } from './StaticServer.mjs';
 
 const nativeTool = process.env.BRELVOX_NATIVE_TOOL;
 const site = path.resolve(process.env.BRELVOX_WEB_DIR, 'site');
@@ -31,23 +29,11 @@ const Wais3Captions = ['Verbal Comprehension Index score:', 'Perceptual Organiza
                        'Working Memory Index score:', 'Processing Speed Index score:'];
 const FiveScores = ['100', '95.5', '110', '85', '90'];
 
-let browser;
-let server;
-const pageRequests = [];
-
-before(async () => {
-    server = await startStaticServer(site);
-    browser = await chromium.launch(ChromiumOptions);
-});
-
-after(async () => {
-    await browser.close();
-    await server.close();
-});
+const session = browserSession(site);
 
 // The page with its file choosers caught from the start, so that none opens before.
 async function open(locale) {
-    const page = await openPage(browser, server.origin, locale, pageRequests);
+    const page = await session.open(locale);
     page.on('filechooser', () => {});
     return page;
 }
@@ -283,7 +269,7 @@ test('Matrix Entry opens with the battery in use, checks it as the desktop does,
 });
 
 test('the page asks for nothing outside its folder, its worker included', () => {
-    for (const url of pageRequests)
-        assert.ok(url.startsWith(`${server.origin}/`) || url.startsWith('blob:'), url);
-    assert.ok(server.requests.includes('/norms-worker.js'));
+    for (const url of session.requests)
+        assert.ok(url.startsWith(`${session.server.origin}/`) || url.startsWith('blob:'), url);
+    assert.ok(session.server.requests.includes('/norms-worker.js'));
 });

@@ -8,36 +8,22 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
-import { chromium } from 'playwright-core';
-import { accessibilityViolations, answerMessage, focusedId, nativeOutput as toolOutput, openPage as openPageIn,
-         pressOn, typeScores } from './PageHelpers.mjs';
-import { ChromiumOptions, startStaticServer } from './StaticServer.mjs';
+import { test } from 'node:test';
+import { accessibilityViolations, answerMessage, browserSession, focusedId, nativeOutput as toolOutput, pressOn,
+         typeScores } from './PageHelpers.mjs';
 
 const nativeTool = process.env.BRELVOX_NATIVE_TOOL;
 const site = path.resolve(process.env.BRELVOX_WEB_DIR, 'site');
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const WorkedExample = ['110', '95', '100', '80'];
 
-let browser;
-let server;
-const pageRequests = [];
-
-before(async () => {
-    server = await startStaticServer(site);
-    browser = await chromium.launch(ChromiumOptions);
-});
-
-after(async () => {
-    await browser.close();
-    await server.close();
-});
+const session = browserSession(site);
 
 function nativeOutput(args, locale) {
     return toolOutput(nativeTool, args, locale);
 }
 
-const openPage = locale => openPageIn(browser, server.origin, locale, pageRequests);
+const openPage = locale => session.open(locale);
 const fieldValues = page => Promise.all([1, 2, 3, 4].map(k => page.inputValue(`#txtInput${k}`)));
 
 test('a clinician computes, saves, returns, reloads and clears by keyboard', async () => {
@@ -172,8 +158,8 @@ test('both views pass the accessibility scan', async () => {
 });
 
 test('the page asks for nothing outside its folder', () => {
-    assert.ok(pageRequests.length > 0);
-    for (const url of pageRequests)
-        assert.ok(url.startsWith(`${server.origin}/`) || url.startsWith('blob:'), url);
-    assert.ok(server.requests.includes('/brelvox-core.wasm'));
+    assert.ok(session.requests.length > 0);
+    for (const url of session.requests)
+        assert.ok(url.startsWith(`${session.server.origin}/`) || url.startsWith('blob:'), url);
+    assert.ok(session.server.requests.includes('/brelvox-core.wasm'));
 });
