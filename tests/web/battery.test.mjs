@@ -272,4 +272,5 @@ test('the page asks for nothing outside its folder, its worker included', () => 
     for (const url of session.requests)
         assert.ok(url.startsWith(`${session.server.origin}/`) || url.startsWith('blob:'), url);
     assert.ok(session.server.requests.includes('/norms-worker.js'));
+    assert.ok(session.server.requests.includes('/brelvox-battery.wasm'));
 });

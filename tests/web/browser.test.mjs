@@ -162,4 +162,6 @@ test('the page asks for nothing outside its folder', () => {
     for (const url of session.requests)
         assert.ok(url.startsWith(`${session.server.origin}/`) || url.startsWith('blob:'), url);
     assert.ok(session.server.requests.includes('/brelvox-core.wasm'));
+    // The battery module waits until a battery is used.
+    assert.ok(!session.server.requests.includes('/brelvox-battery.wasm'));
 });

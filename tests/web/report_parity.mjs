@@ -173,13 +173,13 @@ for (const [mark, locale] of Object.entries(locales)) {
         fail(`generated cases (mark ${mark})`, firstDifference(native.stdout, web));
 }
 
-// The page's core with a battery: its norms computed in one instance as in the page's
+// The page's battery module: its norms computed in one instance as in the page's
 // worker and kept by another as by the page, then its reports against the native batch of
 // the same battery.
 const { BatteryCore } = await import(pathToFileURL(path.join(webDir, 'site', 'battery-core.js')));
-const coreOptions = () => ({ wasmBinary: readFileSync(path.join(webDir, 'site', 'brelvox-core.wasm')) });
-const worker = new BatteryCore(await loadCore(coreOptions()));
-const batteries = new BatteryCore(core);
+const batteryOptions = () => ({ wasmBinary: readFileSync(path.join(webDir, 'site', 'brelvox-battery.wasm')) });
+const worker = await BatteryCore.load(batteryOptions());
+const batteries = await BatteryCore.load(batteryOptions());
 const fileBytes = file => new Uint8Array(readFileSync(file));
 if (worker.use(fileBytes(fiveFile)) !== 'battery' || batteries.use(fileBytes(wais3File)) !== 'wais3')
     fail('battery files', 'not told apart from the WAIS-III');

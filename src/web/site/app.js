@@ -20,7 +20,7 @@ const decimalMark = new Intl.NumberFormat(navigator.language).formatToParts(1.5)
     .find(part => part.type === 'decimal').value;
 
 const core = await loadCore();
-const batteries = new BatteryWorksheet(core, fields, {
+const batteries = new BatteryWorksheet(fields, {
     messageBox,
     errorBox: text => messageBox(`${text}.`, { caption: ApplicationTitle }),
     reload: async () => {

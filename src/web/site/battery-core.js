@@ -1,9 +1,21 @@
-// The core's battery functions as the page and its worker use them: the battery in use is
-// the core's own, set from a battery file's bytes.
+// The battery module's functions as the page and its worker use them: the battery in use
+// is the module's own, set from a battery file's bytes or by Matrix Entry.
+import createBrelvoxBattery from './brelvox-battery.mjs';
+import { withHeapTexts } from './core.js';
+
 export class BatteryCore {
-    constructor(core) {
-        this.core = core;
-        this.module = core.module;
+    constructor(module) {
+        this.module = module;
+    }
+
+    // `options` go to the module: Node hands it the .wasm bytes as `wasmBinary`, the worker
+    // its onNormsProgress.
+    static async load(options = {}) {
+        return new BatteryCore(await createBrelvoxBattery(options));
+    }
+
+    withTexts(texts, call) {
+        return withHeapTexts(this.module, texts, call);
     }
 
     text(pointer) {
@@ -12,7 +24,7 @@ export class BatteryCore {
 
     // Score texts cross as one text, each ended by a line feed.
     withScores(scoreTexts, call) {
-        return this.core.withTexts([scoreTexts.map(text => `${text}\n`).join('')], call);
+        return this.withTexts([scoreTexts.map(text => `${text}\n`).join('')], call);
     }
 
     // Makes the battery file's bytes (a Uint8Array) the battery in use: 'battery', 'wais3'
@@ -66,20 +78,20 @@ export class BatteryCore {
     }
 
     // Computes the norms of the battery in use, telling the fraction done to the module's
-    // onNormsProgress; the text is for keepNorms in another instance of the core.
+    // onNormsProgress; the text is for keepNorms in another instance of the module.
     computeNorms() {
         return this.text(this.module._brelvoxComputeBatteryNorms());
     }
 
     keepNorms(normsText) {
-        this.core.withTexts([normsText], text => this.module._brelvoxKeepBatteryNorms(text));
+        this.withTexts([normsText], text => this.module._brelvoxKeepBatteryNorms(text));
     }
 
     // One report as the viewer appends it, for scores that passed the check, once the
     // norms are there.
     report(scoreTexts, criterion, basis, notesLines, decimalMark, followsEarlierText) {
         const notes = notesLines.map(line => `${line}\n`).join('');
-        return this.withScores(scoreTexts, texts => this.core.withTexts([notes, decimalMark], (notesText, mark) =>
+        return this.withScores(scoreTexts, texts => this.withTexts([notes, decimalMark], (notesText, mark) =>
             this.text(this.module._brelvoxBatteryReport(texts, criterion, basis, notesText, mark,
                                                         followsEarlierText ? 1 : 0))));
     }

@@ -27,17 +27,18 @@ export class BatteryWorksheet {
     // error display, with the program's caption and a full stop added) and reload (restores
     // the scores of the battery in use and shows the worksheet, as the desktop's
     // LoadPreviousData and FormShow do).
-    constructor(core, fields, page) {
-        this.core = new BatteryCore(core);
+    constructor(fields, page) {
+        this.core = null;
+        this.loading = null;
         this.fields = fields;
         this.labels = fields.map((_, k) => element(`Label${k + 1}`));
         this.page = page;
         this.battery = null;
         this.computing = false;
-        this.matrixEntry = new MatrixEntry(core.module, page);
         this.menu = new BatteryMenu(element('frmTemplate'), {
             mnuOpenBattery: () => element('batteryFile').click(),
             mnuMatrixEntry: async () => {
+                await this.load();
                 const outcome = await this.matrixEntry.open(this.battery !== null);
                 if (outcome)
                     await this.use(outcome);
@@ -50,6 +51,16 @@ export class BatteryWorksheet {
             if (file)
                 await this.openFile(file.name, new Uint8Array(await file.arrayBuffer()));
         });
+    }
+
+    // The battery module, loaded the first time a battery is asked for, so that the
+    // WAIS-III's page waits for nothing more.
+    load() {
+        this.loading ??= BatteryCore.load().then(core => {
+            this.core = core;
+            this.matrixEntry = new MatrixEntry(core.module, this.page);
+        });
+        return this.loading;
     }
 
     inUse() {
@@ -75,6 +86,7 @@ export class BatteryWorksheet {
         let stored = null;
         this.storage(storage => { stored = storage.getItem(BatteryKey); });
         if (stored !== null) {
+            await this.load();
             const outcome = this.core.use(new TextEncoder().encode(stored));
             if (outcome.problem)
                 await this.page.messageBox(unusableMessage(BatteryFileName, outcome.problem));
@@ -85,6 +97,7 @@ export class BatteryWorksheet {
     }
 
     async openFile(name, bytes) {
+        await this.load();
         const outcome = this.core.use(bytes);
         if (outcome.problem) {
             await this.page.messageBox(unusableMessage(name, outcome.problem));

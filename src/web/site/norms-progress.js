@@ -6,7 +6,7 @@ const element = id => document.getElementById(id);
 // A computation that ends sooner than this shows no dialog at all.
 const ProgressDelayMs = 400;
 
-// The norms as text for the core to keep, or null when the user cancelled; a worker that
+// The norms as text for the battery module to keep, or null when the user cancelled; a worker that
 // failed rejects with its message.
 export function computeNorms(batteryText, batteryName) {
     const dialog = element('frmNormsProgress');
