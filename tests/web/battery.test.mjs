@@ -207,6 +207,13 @@ test('the Battery menu works by keyboard, and the scan finds no violation', asyn
     assert.ok(await page.isHidden('#mnuBattery'));
     assert.equal(await page.getAttribute('#mnuBatteryButton', 'aria-expanded'), 'false');
     assert.equal(await focusedId(page), 'txtInput1');
+    // The context-menu key opens it too, outside the fields.
+    await page.focus('#cmdCompute');
+    await page.keyboard.press('ContextMenu');
+    assert.equal(await focusedId(page), 'mnuOpenBattery');
+    await page.keyboard.press('Escape');
+    assert.equal(await focusedId(page), 'cmdCompute');
+    await page.focus('#txtInput1');
     // Built-in WAIS-III with the WAIS-III in use changes nothing.
     await chooseWais3(page);
     assert.equal(await page.inputValue('#txtInput1'), '110');
