@@ -17,7 +17,7 @@ export default [
     },
     {
         // Functions the browser tests run inside the page.
-        files: ['tests/web/*.test.mjs', 'bench/web.mjs'],
+        files: ['tests/web/*.test.mjs', 'tests/web/PageHelpers.mjs', 'bench/web.mjs'],
         languageOptions: { globals: { ...globals.node, ...globals.browser } },
     },
     {

@@ -1,7 +1,6 @@
 #include "CsvWriting.h"
 
-#include <array>
-#include <charconv>
+#include "battery/ShortestText.h"
 
 namespace {
 
@@ -23,10 +22,7 @@ bool NeedsQuotes(std::string_view field)
 
 std::string CsvNumber(double value)
 {
-    std::array<char, 32> digits{};
-    const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    (void)error; // 32 characters hold any double
-    return std::string(digits.data(), end);
+    return ShortestText(value);
 }
 
 void AppendCsvRecord(std::string& csv, const std::vector<std::string>& fields)

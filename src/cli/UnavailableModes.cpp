@@ -1,13 +1,12 @@
 #include "BatchRun.h"
-#include "BatteryRun.h"
 #include "ChartRun.h"
 #include "ExitStatus.h"
 
 #include <iostream>
 
 // The tool as built for Node: its batches need the CSV library and its charts the
-// painter, neither of which is built for WebAssembly; its batteries are left to the native
-// tool, which alone is tested with them.
+// painter, neither of which is built for WebAssembly; a battery's reports and base rates
+// it offers.
 
 namespace {
 
@@ -31,7 +30,12 @@ int RunChart(const ReportRequest& request)
     return Unavailable(request.pdfPath ? "--pdf" : "--chart");
 }
 
-int RunBattery(const ReportRequest&)
+int RunBatteryBatch(const ReportRequest& request, const Battery&)
 {
-    return Unavailable("--battery");
+    return RunBatch(request);
+}
+
+int RunBatteryChart(const ReportRequest& request, const Battery&)
+{
+    return RunChart(request);
 }

@@ -95,11 +95,11 @@ EMSCRIPTEN_KEEPALIVE const char* brelvoxStateContent(const char* vc, const char*
     return stateText.c_str();
 }
 
-// The score texts the stored bytes restore, each ended by a line feed; the message of a
-// token that is no number then comes from brelvoxRestoreError (empty for none).
-EMSCRIPTEN_KEEPALIVE const char* brelvoxRestoredScores(const char* stored)
+// The `count` score texts the stored bytes restore, each ended by a line feed; the message
+// of a token that is no number then comes from brelvoxRestoreError (empty for none).
+EMSCRIPTEN_KEEPALIVE const char* brelvoxRestoredScores(const char* stored, int count)
 {
-    const RestoredScores restored = ReadStateFileContent(stored);
+    const RestoredScores restored = ReadStateFileContent(stored, count);
     stateText.clear();
     for (const std::string& text : restored.fieldTexts)
         stateText += text + '\n';

@@ -5,81 +5,26 @@
 //   BRELVOX_NATIVE_TOOL=build/src/cli/brelvox-report BRELVOX_WEB_DIR=build-web \
 //       node --test tests/web/browser.test.mjs
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
-import { chromium } from 'playwright-core';
-import { ChromiumOptions, startStaticServer } from './StaticServer.mjs';
+import { test } from 'node:test';
+import { accessibilityViolations, answerMessage, browserSession, focusedId, nativeOutput as toolOutput, pressOn,
+         typeScores } from './PageHelpers.mjs';
 
 const nativeTool = process.env.BRELVOX_NATIVE_TOOL;
 const site = path.resolve(process.env.BRELVOX_WEB_DIR, 'site');
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const WorkedExample = ['110', '95', '100', '80'];
 
-let browser;
-let server;
-const pageRequests = [];
-
-before(async () => {
-    server = await startStaticServer(site);
-    browser = await chromium.launch(ChromiumOptions);
-});
-
-after(async () => {
-    await browser.close();
-    await server.close();
-});
+const session = browserSession(site);
 
 function nativeOutput(args, locale) {
-    return execFileSync(nativeTool, args, { env: { ...process.env, LC_ALL: locale } });
+    return toolOutput(nativeTool, args, locale);
 }
 
-// A fresh browser profile in the given language, the page loaded and ready for typing.
-async function openPage(locale) {
-    const context = await browser.newContext({ locale, acceptDownloads: true });
-    const page = await context.newPage();
-    const problems = [];
-    page.on('request', request => pageRequests.push(request.url()));
-    page.on('pageerror', error => problems.push(error.message));
-    page.on('console', message => {
-        if (message.type() === 'error')
-            problems.push(message.text());
-    });
-    page.problems = problems;
-    await page.goto(`${server.origin}/`);
-    await page.waitForSelector('body[data-ready]');
-    return page;
-}
-
-const focusedId = page => page.evaluate(() => document.activeElement.id);
+const openPage = locale => session.open(locale);
 const fieldValues = page => Promise.all([1, 2, 3, 4].map(k => page.inputValue(`#txtInput${k}`)));
-
-async function typeScores(page, scores) {
-    for (const [k, score] of scores.entries()) {
-        if (k > 0)
-            await page.keyboard.press('Tab');
-        await page.keyboard.type(score);
-    }
-}
-
-// The open message box's caption and text; Enter answers it with its default button.
-async function answerMessage(page) {
-    await page.waitForSelector('#messageBox[open]');
-    const message = {
-        caption: await page.textContent('#messageCaption'),
-        text: await page.textContent('#messageText'),
-    };
-    await page.keyboard.press('Enter');
-    await page.waitForSelector('#messageBox:not([open])', { state: 'attached' });
-    return message;
-}
-
-async function pressOn(page, id) {
-    await page.focus(`#${id}`);
-    await page.keyboard.press('Enter');
-}
 
 test('a clinician computes, saves, returns, reloads and clears by keyboard', async () => {
     const page = await openPage('en-US');
@@ -204,11 +149,7 @@ test('the report takes the decimal mark of the browser language', async () => {
 
 test('both views pass the accessibility scan', async () => {
     const page = await openPage('en-US');
-    const scan = async () => {
-        await page.evaluate(axeSource);
-        const results = await page.evaluate(() => window.axe.run(document));
-        return results.violations.map(violation => `${violation.id}: ${violation.nodes.map(node => node.target).join(', ')}`);
-    };
+    const scan = () => accessibilityViolations(page, axeSource);
     assert.deepEqual(await scan(), []);
     await typeScores(page, WorkedExample);
     await pressOn(page, 'cmdCompute');
@@ -217,8 +158,10 @@ test('both views pass the accessibility scan', async () => {
 });
 
 test('the page asks for nothing outside its folder', () => {
-    assert.ok(pageRequests.length > 0);
-    for (const url of pageRequests)
-        assert.ok(url.startsWith(`${server.origin}/`) || url.startsWith('blob:'), url);
-    assert.ok(server.requests.includes('/brelvox-core.wasm'));
+    assert.ok(session.requests.length > 0);
+    for (const url of session.requests)
+        assert.ok(url.startsWith(`${session.server.origin}/`) || url.startsWith('blob:'), url);
+    assert.ok(session.server.requests.includes('/brelvox-core.wasm'));
+    // The battery module waits until a battery is used.
+    assert.ok(!session.server.requests.includes('/brelvox-battery.wasm'));
 });

@@ -55,15 +55,19 @@ const toolCases = [
     ['110', '95', '100'],
     ['--notes', path.join(scratch, 'missing.txt'), '110', '95', '100', '80'],
 ];
+let toolRuns = 0;
+function compareTool(args, locale) {
+    const native = run(nativeTool, args, locale);
+    const web = runNode(args, locale);
+    ++toolRuns;
+    for (const stream of ['status', 'stdout', 'stderr'])
+        if (native[stream] !== web[stream])
+            fail(`tool ${args.join(' ')} (${locale}): ${stream} differs`,
+                 `native: ${native[stream]}\nnode:   ${web[stream]}`);
+}
 for (const args of toolCases)
-    for (const locale of Object.values(locales)) {
-        const native = run(nativeTool, args, locale);
-        const web = runNode(args, locale);
-        for (const stream of ['status', 'stdout', 'stderr'])
-            if (native[stream] !== web[stream])
-                fail(`tool ${args.join(' ')} (${locale}): ${stream} differs`,
-                     `native: ${native[stream]}\nnode:   ${web[stream]}`);
-    }
+    for (const locale of Object.values(locales))
+        compareTool(args, locale);
 
 const outputs = ['native', 'node'].map(side => path.join(scratch, `${side}.txt`));
 run(nativeTool, ['--output', outputs[0], '--basis', 'pairwise', '99.75', '120', '61', '88'], 'C.UTF-8');
@@ -71,11 +75,31 @@ runNode(['--output', outputs[1], '--basis', 'pairwise', '99.75', '120', '61', '8
 if (!readFileSync(outputs[0]).equals(readFileSync(outputs[1])))
     fail('--output', 'the saved results files differ');
 
-const battery = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..', 'examples',
-                          'wais3.brelvox.toml');
+// Batteries: each report computes the battery's base rates (a few seconds under Node), so
+// the cases are few.
+const sourceRoot = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
+const wais3File = path.join(sourceRoot, 'examples', 'wais3.brelvox.toml');
+const fiveFile = path.join(sourceRoot, 'tests', 'support', 'batteries', 'five_indices.brelvox.toml');
+const brokenFile = path.join(scratch, 'broken.brelvox.toml');
+writeFileSync(brokenFile, readFileSync(fiveFile, 'latin1').replace('[0.55],', '[0.55, 0.2],'), 'latin1');
+const batteryCases = [
+    [['--battery', fiveFile, '100', '95', '110', '85', '90'], Object.values(locales)],
+    [['--battery', fiveFile, '--criterion', '1', '--basis', 'pairwise', '99.5', '120', '61.25', '88', '52'],
+     ['de_DE.UTF-8']],
+    [['--battery', fiveFile, '--base-rates'], ['C.UTF-8']],
+    [['--battery', wais3File, '--basis', 'pairwise', '99.5', '120', '61.25', '88'], Object.values(locales)],
+    [['--battery', fiveFile, '100', '95', '110', '85', '150.5'], Object.values(locales)],
+    [['--battery', fiveFile, '100', '95', '110', '85'], ['C.UTF-8']],
+    [['--battery', brokenFile, '100', '95', '110', '85', '90'], ['C.UTF-8']],
+    [['--battery', path.join(scratch, 'missing.toml'), '100', '95', '110', '85', '90'], ['C.UTF-8']],
+];
+for (const [args, batteryLocales] of batteryCases)
+    for (const locale of batteryLocales)
+        compareTool(args, locale);
+
 for (const args of [['--batch', 'cases.csv'], ['--chart', 'chart.svg', '110', '95', '100', '80'],
                     ['--pdf', 'case.pdf', '110', '95', '100', '80'],
-                    ['--battery', battery, '110', '95', '100', '80']]) {
+                    ['--battery', fiveFile, '--batch', 'cases.csv']]) {
     const option = args[0];
     const outcome = runNode(args, 'C.UTF-8');
     if (outcome.status !== 2 || !outcome.stderr.includes('not available'))
@@ -149,6 +173,51 @@ for (const [mark, locale] of Object.entries(locales)) {
         fail(`generated cases (mark ${mark})`, firstDifference(native.stdout, web));
 }
 
+// The page's battery module: its norms computed in one instance as in the page's
+// worker and kept by another as by the page, then its reports against the native batch of
+// the same battery.
+const { BatteryCore } = await import(pathToFileURL(path.join(webDir, 'site', 'battery-core.js')));
+const batteryOptions = () => ({ wasmBinary: readFileSync(path.join(webDir, 'site', 'brelvox-battery.wasm')) });
+const worker = await BatteryCore.load(batteryOptions());
+const batteries = await BatteryCore.load(batteryOptions());
+const fileBytes = file => new Uint8Array(readFileSync(file));
+if (worker.use(fileBytes(fiveFile)) !== 'battery' || batteries.use(fileBytes(wais3File)) !== 'wais3')
+    fail('battery files', 'not told apart from the WAIS-III');
+const brokenNative = run(nativeTool, ['--battery', brokenFile, '100', '95', '110', '85', '90'], 'C.UTF-8');
+const broken = batteries.use(fileBytes(brokenFile));
+if (!broken.problem || !brokenNative.stderr.includes(broken.problem))
+    fail('broken battery file', `${JSON.stringify(broken)}\nnative: ${brokenNative.stderr}`);
+batteries.use(new TextEncoder().encode(worker.fileText()));
+batteries.keepNorms(worker.computeNorms());
+if (!batteries.hasNorms() || batteries.captions()[4] !== 'Mental Speed Index score:')
+    fail('battery in use', JSON.stringify(batteries.captions()));
+// The tool tells the worksheet's warning on one line.
+const oneLine = text => text.replace(/\s+/g, ' ').replace(/\( /g, '(').replace(/ \)/g, ')').trim();
+const rejected = batteries.checkScores(['100', '95', '110', '85', '150.5']);
+const rejectedNative = run(nativeTool, ['--battery', fiveFile, '100', '95', '110', '85', '150.5'], 'C.UTF-8');
+if (rejected.field !== 4 || oneLine(rejectedNative.stderr) !== `brelvox-report: ${oneLine(rejected.message)}`)
+    fail('battery score check', `${JSON.stringify(rejected)}\nnative: ${rejectedNative.stderr}`);
+const batteryCaseList = Array.from({ length: 240 }, (_, i) => ({
+    scores: [45, 45, 45, 45, 50].map(low => score(low, i % 3)),
+    criterion: i % 7,
+    basis: Math.floor(i / 7) % 2,
+    mark: Math.floor(i / 14) % 2 ? ',' : '.',
+}));
+for (const [mark, locale] of Object.entries(locales)) {
+    const batch = batteryCaseList.filter(c => c.mark === mark);
+    const csvPath = path.join(scratch, 'battery_cases.csv');
+    writeFileSync(csvPath, 'id,VR,SS,FT,SM,MS,criterion,basis\n' +
+        batch.map((c, i) => [i, ...c.scores, c.criterion, c.basis].join(',')).join('\n') + '\n');
+    const native = run(nativeTool, ['--battery', fiveFile, '--batch', csvPath, '--csv',
+                                    path.join(scratch, 'battery_results.csv'), '--reports', '-'], locale);
+    if (native.status !== 0)
+        fail(`native battery batch (${locale}): status ${native.status}`, native.stderr);
+    const reports = batch.map((c, i) => batteries.report(c.scores, c.criterion, c.basis, [String(i)], mark, i > 0));
+    const web = core.savedText(reports.join(''));
+    if (native.stdout !== Buffer.from(web, 'utf8').toString('latin1'))
+        fail(`battery cases (mark ${mark})`, firstDifference(native.stdout, web));
+}
+
 function firstDifference(a, b) {
     const linesA = a.split('\n');
     const linesB = b.split('\n');
@@ -159,6 +228,6 @@ function firstDifference(a, b) {
 rmSync(scratch, { recursive: true });
 for (const failure of failures.slice(0, 20))
     console.error(`FAILED: ${failure}`);
-console.log(`${cases.length} generated cases, ${goldens.length} golden reports, ` +
-            `${toolCases.length * 2 + 4} tool runs: ${failures.length} failures`);
+console.log(`${cases.length + batteryCaseList.length} generated cases, ${goldens.length} golden reports, ` +
+            `${batteryCases.length} battery cases, ${toolRuns + 4} tool runs: ${failures.length} failures`);
 process.exit(failures.length ? 1 : 0);

@@ -1,16 +1,16 @@
 // The worksheet and the results viewer in the browser: the desktop's controls, rules and
 // messages, with the WebAssembly core doing every check, report and byte of the saved file.
+import { BatteryWorksheet } from './battery.js';
 import { ProfileChart } from './chart.js';
 import { loadCore } from './core.js';
 
-const ProgramTitle = 'Brelvox.EXE: Analysis of WAIS-III Index Scores';
 // The application title of the error display: the program's name.
 const ApplicationTitle = 'Brelvox';
 const StorageKey = 'brelvox.lastScores';
 const MaxScoreLength = 6;
 
 const element = id => document.getElementById(id);
-const fields = [1, 2, 3, 4].map(k => element(`txtInput${k}`));
+const fields = [1, 2, 3, 4, 5, 6, 7, 8].map(k => element(`txtInput${k}`));
 const worksheet = element('frmTemplate');
 const viewer = element('frmTemplateResults');
 const memoComments = element('memoComments');
@@ -22,6 +22,14 @@ const decimalMark = new Intl.NumberFormat(navigator.language).formatToParts(1.5)
 
 const core = await loadCore();
 const chart = new ProfileChart(core, element('profileChart'), element('cmdSaveChart'));
+const batteries = new BatteryWorksheet(fields, {
+    messageBox,
+    errorBox: text => messageBox(`${text}.`, { caption: ApplicationTitle }),
+    reload: async () => {
+        await restoreScores();
+        showWorksheet();
+    },
+});
 
 // One modal message box: a warning with OK, or a question with Yes and No that answers
 // true only for Yes. Carriage returns in the text break its lines.
@@ -71,7 +79,7 @@ function checkedIndex(groupName) {
 // The desktop's Tab order: the scores, the criterion, the basis, the notes, the buttons,
 // and from Exit back to the first score.
 function tabStops() {
-    return [...fields,
+    return [...batteries.fieldsInUse(),
             document.querySelector('input[name="RadioGroup1"]:checked'),
             document.querySelector('input[name="RadioGroup3"]:checked'),
             memoComments, element('cmdCompute'), element('btnclearData'), element('ExitBtn')];
@@ -117,16 +125,17 @@ for (const field of fields) {
 function showWorksheet() {
     viewer.hidden = true;
     worksheet.hidden = false;
-    document.title = ProgramTitle;
+    document.title = batteries.title();
     // The cursor waits in the first score field, or after restored or computed scores in
-    // the Processing Speed field.
-    (fields[0].value === '' ? fields[0] : fields[3]).focus();
+    // the last field in use.
+    (fields[0].value === '' ? fields[0] : batteries.fieldsInUse().at(-1)).focus();
 }
 
 function showViewer() {
     worksheet.hidden = true;
     viewer.hidden = false;
-    document.title = `Results viewer: ${ProgramTitle}`;
+    document.title = `Results viewer: ${batteries.title()}`;
+    element('viewerTitle').textContent = document.title;
     memoResults.focus();
 }
 
@@ -136,7 +145,16 @@ function notesLines() {
 }
 
 async function compute() {
-    const texts = fields.map(field => field.value);
+    if (batteries.inUse()) {
+        const report = await batteries.report(checkedIndex('RadioGroup1'), checkedIndex('RadioGroup3'), notesLines(),
+                                              decimalMark, memoResults.value !== '');
+        if (report !== null) {
+            showReport(report);
+            chart.clear();
+        }
+        return;
+    }
+    const texts = batteries.fieldsInUse().map(field => field.value);
     const check = core.checkScores(texts);
     if (check.field >= 0) {
         await messageBox(check.message);
@@ -151,12 +169,15 @@ async function compute() {
     }
     const criterion = checkedIndex('RadioGroup1');
     const basis = checkedIndex('RadioGroup3');
-    const report = core.report(texts, criterion, basis, notesLines(), decimalMark, memoResults.value !== '');
+    showReport(core.report(texts, criterion, basis, notesLines(), decimalMark, memoResults.value !== ''));
+    chart.showAfterPaint(texts, criterion, basis, decimalMark);
+}
+
+function showReport(report) {
     const reportStart = memoResults.value.length;
     memoResults.value += report;
     showViewer();
     memoResults.setSelectionRange(reportStart, reportStart);
-    chart.showAfterPaint(texts, criterion, basis, decimalMark);
 }
 
 async function exitProgram() {
@@ -176,7 +197,7 @@ function clearData() {
     fields.forEach(field => { field.value = ''; });
     memoComments.value = '';
     try {
-        localStorage.removeItem(StorageKey);
+        localStorage.removeItem(batteries.scoresKey(StorageKey));
     } catch {
         // Storage that cannot be changed holds nothing of this page to remove.
     }
@@ -212,13 +233,13 @@ async function printSelection() {
 async function restoreScores() {
     let stored = null;
     try {
-        stored = localStorage.getItem(StorageKey);
+        stored = localStorage.getItem(batteries.scoresKey(StorageKey));
     } catch {
         stored = null;
     }
     if (stored === null)
         return;
-    const restored = core.restoredScores(stored);
+    const restored = core.restoredScores(stored, batteries.fieldsInUse().length);
     restored.texts.forEach((text, k) => { fields[k].value = text; });
     if (restored.error)
         await messageBox(`${restored.error}.`, { caption: ApplicationTitle });
@@ -238,6 +259,7 @@ element('cmdReturn').addEventListener('click', showWorksheet);
 element('mnuPrint').addEventListener('click', () => printText(memoResults.value));
 element('mnuPrintSelection').addEventListener('click', printSelection);
 
+await batteries.restore();
 await restoreScores();
 showWorksheet();
 performance.mark('brelvox-ready');

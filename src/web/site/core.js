@@ -2,24 +2,28 @@
 // go through the module's heap, since a results text soon outgrows its stack.
 import createBrelvoxCore from './brelvox-core.mjs';
 
+// Calls `call` with the texts' pointers in the module's heap, freed once it returns.
+export function withHeapTexts(module, texts, call) {
+    const pointers = texts.map(text => {
+        const size = module.lengthBytesUTF8(text) + 1;
+        const pointer = module._malloc(size);
+        module.stringToUTF8(text, pointer, size);
+        return pointer;
+    });
+    try {
+        return call(...pointers);
+    } finally {
+        pointers.forEach(pointer => module._free(pointer));
+    }
+}
+
 class Core {
     constructor(module) {
         this.module = module;
     }
 
     withTexts(texts, call) {
-        const module = this.module;
-        const pointers = texts.map(text => {
-            const size = module.lengthBytesUTF8(text) + 1;
-            const pointer = module._malloc(size);
-            module.stringToUTF8(text, pointer, size);
-            return pointer;
-        });
-        try {
-            return call(...pointers);
-        } finally {
-            pointers.forEach(pointer => module._free(pointer));
-        }
+        return withHeapTexts(this.module, texts, call);
     }
 
     // The field (0 to 3) Compute rejects with its warning, or field -1 when all pass.
@@ -50,10 +54,10 @@ class Core {
         return this.withTexts(scoreTexts, (...texts) => this.module.UTF8ToString(this.module._brelvoxStateContent(...texts)));
     }
 
-    // The score texts that stored state bytes restore, and the message of a token in them
-    // that is no number ('' for none).
-    restoredScores(stored) {
-        const texts = this.withTexts([stored], text => this.module.UTF8ToString(this.module._brelvoxRestoredScores(text)));
+    // The `count` score texts that stored state bytes restore, and the message of a token
+    // in them that is no number ('' for none).
+    restoredScores(stored, count = 4) {
+        const texts = this.withTexts([stored], text => this.module.UTF8ToString(this.module._brelvoxRestoredScores(text, count)));
         return { texts: texts.split('\n').slice(0, -1), error: this.module.UTF8ToString(this.module._brelvoxRestoreError()) };
     }
 

@@ -1,0 +1,51 @@
+// A battery's base rates computed in a worker, so that the page stays responsive: a modal
+// progress dialog, which opens only when the computation takes a moment, shows how far it
+// is and lets the user cancel, which ends the worker.
+const element = id => document.getElementById(id);
+
+// A computation that ends sooner than this shows no dialog at all.
+const ProgressDelayMs = 400;
+
+// The norms as text for the battery module to keep, or null when the user cancelled; a worker that
+// failed rejects with its message.
+export function computeNorms(batteryText, batteryName) {
+    const dialog = element('frmNormsProgress');
+    const bar = element('normsProgress');
+    element('normsLabel').textContent = `Computing the base rates of ${batteryName}...`;
+    bar.value = 0;
+    const worker = new Worker(new URL('norms-worker.js', import.meta.url), { type: 'module' });
+    return new Promise((resolve, reject) => {
+        const opening = setTimeout(() => {
+            dialog.showModal();
+            element('normsCancel').focus();
+        }, ProgressDelayMs);
+        const finish = () => {
+            clearTimeout(opening);
+            worker.terminate();
+            if (dialog.open)
+                dialog.close();
+        };
+        worker.onmessage = ({ data }) => {
+            if ('progress' in data) {
+                bar.value = Math.floor(data.progress * 100);
+                return;
+            }
+            finish();
+            resolve(data.norms);
+        };
+        worker.onerror = event => {
+            finish();
+            reject(new Error(event.message || 'The base rates could not be computed.'));
+        };
+        const cancel = () => {
+            finish();
+            resolve(null);
+        };
+        element('normsCancel').onclick = cancel;
+        dialog.oncancel = event => {
+            event.preventDefault();
+            cancel();
+        };
+        worker.postMessage({ batteryBytes: new TextEncoder().encode(batteryText) });
+    });
+}
