@@ -5,9 +5,11 @@
 
 #include "BatteryInUse.h"
 #include "NormsTransfer.h"
+#include "PageChart.h"
 
 #include "battery/BatteryAnalysis.h"
 #include "battery/BatteryFile.h"
+#include "chart/ProfileChartContent.h"
 #include "entry/BatteryScoreEntry.h"
 #include "entry/NotesFile.h"
 #include "entry/StateFile.h"
@@ -52,6 +54,16 @@ const char* Returned(std::string text)
 {
     returned = std::move(text);
     return returned.c_str();
+}
+
+// The case of scores that passed the check, without notes.
+BatteryCaseInput CaseOf(const char* texts, int criterion, int basis)
+{
+    BatteryCaseInput input;
+    input.scores = ValidateBatteryScoreFields(*inUse, ScoreTexts(texts)).scores;
+    input.criterion = AbnormalityCriterion(criterion);
+    input.basis = static_cast<DeviationBasis>(basis);
+    return input;
 }
 
 const BatteryNorms& NormsInUse()
@@ -169,16 +181,25 @@ EMSCRIPTEN_KEEPALIVE const char* brelvoxBatteryReport(const char* texts, int cri
                                                       const char* notes, const char* decimalMark,
                                                       int followsEarlierText)
 {
-    BatteryCaseInput input;
-    input.scores = ValidateBatteryScoreFields(*inUse, ScoreTexts(texts)).scores;
-    input.criterion = AbnormalityCriterion(criterion);
-    input.basis = static_cast<DeviationBasis>(basis);
+    BatteryCaseInput input = CaseOf(texts, criterion, basis);
     input.notes = SplitNotesLines(notes);
     const BatteryNorms& norms = NormsInUse();
     PlainReportText report(followsEarlierText != 0);
     AppendBatteryReport(report, BatteryProgramTitle(*inUse), *inUse, norms, input,
                         AnalyseBatteryCase(*inUse, norms, input), decimalMark);
     return Returned(report.text());
+}
+
+// The chart of the case whose report brelvoxBatteryReport writes for the same scores,
+// criterion, basis and decimal mark.
+EMSCRIPTEN_KEEPALIVE const char* brelvoxBatteryChartSvg(const char* texts, int criterion, int basis,
+                                                        const char* decimalMark)
+{
+    const BatteryCaseInput input = CaseOf(texts, criterion, basis);
+    const BatteryNorms& norms = NormsInUse();
+    return PageChartSvg(ComposeBatteryProfileChart(*inUse, input,
+                                                   AnalyseBatteryCase(*inUse, norms, input),
+                                                   decimalMark));
 }
 
 } // extern "C"

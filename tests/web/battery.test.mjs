@@ -81,6 +81,11 @@ test('a battery file gives its fields, its report as the native tool writes it, 
     const single = nativeOutput(nativeTool, ['--battery', fiveFile, ...FiveScores], 'C.UTF-8').toString();
     assert.equal(await page.inputValue('#memoResults'), single);
     assert.equal(await page.title(), 'Results viewer: Brelvox.EXE: Analysis of Five-Index test battery Index Scores');
+    // Beside it the battery's profile chart, its own Indices with their scores.
+    await page.waitForSelector('#profileChart svg');
+    const chartTexts = await page.$$eval('#profileChart svg text', texts => texts.map(text => text.textContent));
+    for (const text of ['VR', 'SS', 'FT', 'SM', 'MS', ...FiveScores])
+        assert.ok(chartTexts.includes(text), `the chart lacks "${text}"`);
     await pressOn(page, 'cmdReturn');
     assert.equal(await focusedId(page), 'txtInput5');
     await pressOn(page, 'cmdCompute');

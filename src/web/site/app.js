@@ -21,7 +21,7 @@ const decimalMark = new Intl.NumberFormat(navigator.language).formatToParts(1.5)
     .find(part => part.type === 'decimal').value;
 
 const core = await loadCore();
-const chart = new ProfileChart(core, element('profileChart'), element('cmdSaveChart'));
+const chart = new ProfileChart(element('profileChart'), element('cmdSaveChart'));
 const batteries = new BatteryWorksheet(fields, {
     messageBox,
     errorBox: text => messageBox(`${text}.`, { caption: ApplicationTitle }),
@@ -145,12 +145,14 @@ function notesLines() {
 }
 
 async function compute() {
+    const criterion = checkedIndex('RadioGroup1');
+    const basis = checkedIndex('RadioGroup3');
     if (batteries.inUse()) {
-        const report = await batteries.report(checkedIndex('RadioGroup1'), checkedIndex('RadioGroup3'), notesLines(),
-                                              decimalMark, memoResults.value !== '');
+        const report = await batteries.report(criterion, basis, notesLines(), decimalMark, memoResults.value !== '');
         if (report !== null) {
             showReport(report);
-            chart.clear();
+            const { module, draw } = batteries.chartOfLastReport(criterion, basis, decimalMark);
+            chart.showAfterPaint(module, draw);
         }
         return;
     }
@@ -167,10 +169,8 @@ async function compute() {
         await messageBox('File access denied.', { caption: ApplicationTitle });
         return;
     }
-    const criterion = checkedIndex('RadioGroup1');
-    const basis = checkedIndex('RadioGroup3');
     showReport(core.report(texts, criterion, basis, notesLines(), decimalMark, memoResults.value !== ''));
-    chart.showAfterPaint(texts, criterion, basis, decimalMark);
+    chart.showAfterPaint(core.module, () => core.chartSvg(texts, criterion, basis, decimalMark));
 }
 
 function showReport(report) {

@@ -95,4 +95,10 @@ export class BatteryCore {
             this.text(this.module._brelvoxBatteryReport(texts, criterion, basis, notesText, mark,
                                                         followsEarlierText ? 1 : 0))));
     }
+
+    // The profile chart of the case of the last report, as SVG text.
+    chartSvg(scoreTexts, criterion, basis, decimalMark) {
+        return this.withScores(scoreTexts, texts => this.withTexts([decimalMark], mark =>
+            this.text(this.module._brelvoxBatteryChartSvg(texts, criterion, basis, mark))));
+    }
 }

@@ -178,6 +178,13 @@ export class BatteryWorksheet {
         return this.core.report(texts, criterion, basis, notesLines, decimalMark, followsEarlierText);
     }
 
+    // The battery module and the drawing of the profile chart of the case of the last
+    // report, for the scores the fields hold now.
+    chartOfLastReport(criterion, basis, decimalMark) {
+        const texts = this.fieldsInUse().map(field => field.value);
+        return { module: this.core.module, draw: () => this.core.chartSvg(texts, criterion, basis, decimalMark) };
+    }
+
     async computeNorms() {
         const battery = this.battery;
         this.computing = true;

@@ -46,28 +46,26 @@ function download(text, fileName, type) {
 
 export class ProfileChart {
     // `view` holds the chart; `saveButton` downloads it.
-    constructor(core, view, saveButton) {
-        this.core = core;
+    constructor(view, saveButton) {
         this.view = view;
         this.saveButton = saveButton;
         this.svg = '';
         this.drawing = 0;
-        core.module.chartText = chartText;
         saveButton.addEventListener('click', () => download(this.svg, 'chart.svg', 'image/svg+xml'));
         this.clear();
     }
 
     // Draws the chart of a Compute once the report has been painted, so that the report
-    // never waits for it; a later Compute or a clearing in the meantime wins.
-    showAfterPaint(scoreTexts, criterion, basis, decimalMark) {
+    // never waits for it; a later Compute or a clearing in the meantime wins. `draw` gives
+    // the SVG text from `module`, the WebAssembly module that measures through this file.
+    showAfterPaint(module, draw) {
         const drawing = ++this.drawing;
         requestAnimationFrame(() => setTimeout(async () => {
             await fontsLoaded;
             if (drawing !== this.drawing)
                 return;
-            const svg = this.core.withTexts([...scoreTexts, decimalMark], (vc, po, wm, ps, mark) =>
-                this.core.module.UTF8ToString(this.core.module._brelvoxChartSvg(vc, po, wm, ps, criterion, basis, mark)));
-            this.show(svg);
+            module.chartText = chartText;
+            this.show(draw());
         }));
     }
 

@@ -45,6 +45,12 @@ class Core {
                                                                  mark, followsEarlierText ? 1 : 0)));
     }
 
+    // The profile chart of the case `report` writes for the same arguments, as SVG text.
+    chartSvg(scoreTexts, criterion, basis, decimalMark) {
+        return this.withTexts([...scoreTexts, decimalMark], (vc, po, wm, ps, mark) =>
+            this.module.UTF8ToString(this.module._brelvoxChartSvg(vc, po, wm, ps, criterion, basis, mark)));
+    }
+
     description() {
         return this.module.UTF8ToString(this.module._brelvoxDescription());
     }
