@@ -127,7 +127,9 @@ for _ in $(seq 30); do
 done
 [ -n "$frame_top" ] || fail "the window manager gave the exit question no frame"
 centred ||
-    fail "the exit question is off the centre by $((off_x / 2)), $((off_y / 2)) pixels"
+    fail "the exit question is off the centre by $((off_x / 2)), $((off_y / 2)) pixels" \
+        "(its client area at $box_x,$box_y, ${box_width}x$box_height; frame left, right, top," \
+        "bottom $frame_left $frame_right $frame_top $frame_bottom)"
 xdotool key Return
 status=0
 timeout 20 tail --pid="$brelvox_pid" -f /dev/null || fail "the program did not end after Yes"
