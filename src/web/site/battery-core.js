@@ -1,6 +1,5 @@
 // The battery module's functions as the page and its worker use them: the battery in use
 // is the module's own, set from a battery file's bytes or by Matrix Entry.
-import createBrelvoxBattery from './brelvox-battery.mjs';
 import { withHeapTexts } from './core.js';
 
 export class BatteryCore {
@@ -10,7 +9,9 @@ export class BatteryCore {
 
     // `options` go to the module: Node hands it the .wasm bytes as `wasmBinary`, the worker
     // its onNormsProgress.
+    // The module's own script is fetched only then, as its .wasm is.
     static async load(options = {}) {
+        const { default: createBrelvoxBattery } = await import('./brelvox-battery.mjs');
         return new BatteryCore(await createBrelvoxBattery(options));
     }
 
