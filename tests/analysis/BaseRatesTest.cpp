@@ -1,5 +1,7 @@
 #include "analysis/BaseRates.h"
 
+#include "support/NamedByRule.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Cell{"six differences at 25%", BaseRateKind::Differences, 0, 6, 0.01},
                       Cell{"one difference at 1%", BaseRateKind::Differences, 6, 1, 4.9},
                       Cell{"one difference at 5%", BaseRateKind::Differences, 4, 1, 20.2},
-                      Cell{"five differences at 15%", BaseRateKind::Differences, 2, 5, 0.14}));
+                      Cell{"five differences at 15%", BaseRateKind::Differences, 2, 5, 0.14}),
+    NamedByRule());
 
 TEST(BaseRates, NeverRiseWithMoreResultsOrAStricterCriterion)
 {

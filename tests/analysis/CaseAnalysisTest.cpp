@@ -2,6 +2,7 @@
 
 #include "analysis/distrib.h"
 #include "support/Cases.h"
+#include "support/NamedByRule.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"only the difference beyond 1.96 counts", {75, 76, 100, 100}, 4, 1, 0, 1},
         CountCase{"four equal low scores, no deviations", {70, 70, 70, 70}, 4, 4, 0, 0},
         CountCase{"the lowest scores at the strictest criterion", {50, 50, 50, 54}, 6, 4, 0, 0},
-        CountCase{"one deviant Index among average ones", {130, 100, 100, 100}, 4, 0, 1, 3}));
+        CountCase{"one deviant Index among average ones", {130, 100, 100, 100}, 4, 0, 1, 3}),
+    NamedByRule());
 
 TEST(AnalyseCase, EqualScoresGiveExactPercentagesForDeviationsAndDifferences)
 {

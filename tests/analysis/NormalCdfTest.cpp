@@ -1,4 +1,5 @@
 #include "analysis/distrib.h"
+#include "support/NamedByRule.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CdfCase{"one SD below the mean", -1.0, 0.1586553, 6},
                       CdfCase{"two SD above the mean", 2.0, 0.9772499, 6},
                       CdfCase{"lowest Processing Speed score", -3.3333, 0.00042914, 6},
-                      CdfCase{"tiny argument converges quickly", 1e-12, 0.5 + 0.39894228e-12, 3}));
+                      CdfCase{"tiny argument converges quickly", 1e-12, 0.5 + 0.39894228e-12, 3}),
+    NamedByRule());
 
 TEST(NormalCdf, FarTailsLevelOffShortOfZeroAndOne)
 {

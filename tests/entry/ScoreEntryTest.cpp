@@ -1,5 +1,7 @@
 #include "entry/ScoreEntry.h"
 
+#include "support/NamedByRule.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -43,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"a comma is not numeric", "90,5", true, 0},
                       ReadCase{"an exponent is not numeric", "1e2", true, 0},
                       ReadCase{"non-ASCII text is not numeric", "9\xC3\xA9", true, 0},
-                      ReadCase{"a control character is not numeric", "9\t5", true, 0}));
+                      ReadCase{"a control character is not numeric", "9\t5", true, 0}),
+    NamedByRule());
 
 TEST(ReadScoreField, AccumulatesFractionDigitsAtTheirExactPlaceValue)
 {
@@ -100,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Table, RangeChecks,
                                            RangeCase{"150.5 is too high", 0, 150.5, false},
                                            RangeCase{"54 is the lowest PS score", 3, 54, true},
                                            RangeCase{"53.5 is too low for PS", 3, 53.5, false},
-                                           RangeCase{"PS may be 150", 3, 150, true}));
+                                           RangeCase{"PS may be 150", 3, 150, true}),
+                         NamedByRule());
 
 TEST(RangeChecks, MessagesShowTheValueWithThreeDecimals)
 {

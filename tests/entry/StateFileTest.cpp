@@ -1,6 +1,7 @@
 #include "entry/StateFile.h"
 
 #include "files/IoError.h"
+#include "support/NamedByRule.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         RestoreCase{"a comma is not a number", "95,5 100", {}, true},
         RestoreCase{"a lone point is not a number", ". 100", {}, true},
         RestoreCase{"binary garbage", std::string("\xff\xfe\x01\x80z", 5), {}, true},
-        RestoreCase{"a number too large to hold", "1e999", {}, true}));
+        RestoreCase{"a number too large to hold", "1e999", {}, true}),
+    NamedByRule());
 
 TEST(ReadStateFileContent, ReadsAHugeFileOfDigitsWithoutHanging)
 {

@@ -1,5 +1,7 @@
 #include "report/NumberFormat.h"
 
+#include "support/NamedByRule.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{"negative keeps its sign", -3.75L, 11, 2, "      -3.75"},
         FixedCase{"padding to a wide field", 7.5L, 26, 3, "                     7.500"},
         FixedCase{"a value below one gets a leading zero", 0.07L, 3, 2, "0.07"},
-        FixedCase{"a large value has no thousands separator", 1234567.0L, 3, 1, "1234567.0"}));
+        FixedCase{"a large value has no thousands separator", 1234567.0L, 3, 1, "1234567.0"}),
+    NamedByRule());
 
 TEST(FormatFixed, UsesTheCallersDecimalMark)
 {
