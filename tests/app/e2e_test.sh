@@ -34,16 +34,23 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$
 export QT_QPA_PLATFORM=xcb
 unset QT_QPA_PLATFORMTHEME
 
-metacity --sm-disable 2>"$work/metacity.log" &
+metacity --sm-disable >"$work/metacity.log" 2>&1 &
 window_manager=$!
 window_manager_runs() {
     [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *"window id"* ]]
 }
-for _ in $(seq 100); do
+# A busy machine can take many seconds to start it.
+for _ in $(seq 300); do
     window_manager_runs && break
+    kill -0 "$window_manager" 2>/dev/null || break
     sleep 0.1
 done
-window_manager_runs || fail "metacity did not start: $(cat "$work/metacity.log")"
+if ! window_manager_runs; then
+    kill -0 "$window_manager" 2>/dev/null && state="still starting after 30 s" ||
+        { wait "$window_manager" && state="ended" || state="ended with status $?"; }
+    window_manager=
+    fail "metacity did not start ($state): $(cat "$work/metacity.log")"
+fi
 
 # The title-bar actions the window manager offers for a window.
 allowed_actions() { # window
