@@ -16,10 +16,6 @@ const viewer = element('frmTemplateResults');
 const memoComments = element('memoComments');
 const memoResults = element('memoResults');
 
-// The decimal mark of the browser's language, as the desktop takes the regional one.
-const decimalMark = new Intl.NumberFormat(navigator.language).formatToParts(1.5)
-    .find(part => part.type === 'decimal').value;
-
 const core = await loadCore();
 const chart = new ProfileChart(element('profileChart'), element('cmdSaveChart'));
 const batteries = new BatteryWorksheet(fields, {
@@ -144,14 +140,25 @@ function notesLines() {
     return memoComments.value === '' ? [] : memoComments.value.split('\n');
 }
 
+// The decimal mark of the browser's language, as the desktop takes the regional one. The
+// browser's locale data take tens of milliseconds to load, so the page asks for them once it
+// is ready for typing, not before.
+let regionalMark = null;
+function decimalMark() {
+    regionalMark ??= new Intl.NumberFormat(navigator.language).formatToParts(1.5)
+        .find(part => part.type === 'decimal').value;
+    return regionalMark;
+}
+
 async function compute() {
+    const mark = decimalMark();
     const criterion = checkedIndex('RadioGroup1');
     const basis = checkedIndex('RadioGroup3');
     if (batteries.inUse()) {
-        const report = await batteries.report(criterion, basis, notesLines(), decimalMark, memoResults.value !== '');
+        const report = await batteries.report(criterion, basis, notesLines(), mark, memoResults.value !== '');
         if (report !== null) {
             showReport(report);
-            const { module, draw } = batteries.chartOfLastReport(criterion, basis, decimalMark);
+            const { module, draw } = batteries.chartOfLastReport(criterion, basis, mark);
             chart.showAfterPaint(module, draw);
         }
         return;
@@ -169,8 +176,8 @@ async function compute() {
         await messageBox('File access denied.', { caption: ApplicationTitle });
         return;
     }
-    showReport(core.report(texts, criterion, basis, notesLines(), decimalMark, memoResults.value !== ''));
-    chart.showAfterPaint(core.module, () => core.chartSvg(texts, criterion, basis, decimalMark));
+    showReport(core.report(texts, criterion, basis, notesLines(), mark, memoResults.value !== ''));
+    chart.showAfterPaint(core.module, () => core.chartSvg(texts, criterion, basis, mark));
 }
 
 function showReport(report) {
@@ -264,3 +271,4 @@ await restoreScores();
 showWorksheet();
 performance.mark('brelvox-ready');
 document.body.dataset.ready = 'true';
+setTimeout(decimalMark, 0);
