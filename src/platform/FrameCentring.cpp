@@ -60,9 +60,8 @@ constexpr int MostPlacements = 5;
 // its frame; after that only a new frame or size moves it, never the user's dragging.
 class WhileTheFrameSettles : public QObject {
 public:
-    WhileTheFrameSettles(QWidget& window, const QMargins& placedWith)
-        : QObject(window.windowHandle()), m_window(window), m_frame(placedWith),
-          m_size(window.size())
+    explicit WhileTheFrameSettles(QWidget& window)
+        : QObject(window.windowHandle()), m_window(window)
     {
         window.windowHandle()->installEventFilter(this);
     }
@@ -131,5 +130,5 @@ void CentreWithFrame(QWidget& window)
     // cannot place a frame either.
     if (const std::optional<QPoint> corner = CentredFrameCorner(window, guess))
         window.setGeometry(QRect(*corner + QPoint(guess.left(), guess.top()), window.size()));
-    new WhileTheFrameSettles(window, guess);
+    new WhileTheFrameSettles(window);
 }
