@@ -2,7 +2,6 @@
 
 #include "BatchResultsTable.h"
 
-#include "analysis/Indices.h"
 #include "report/NumberFormat.h"
 
 #include <algorithm>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "analysis/Indices.h"
-
 #include <array>
 #include <string>
 #include <string_view>
