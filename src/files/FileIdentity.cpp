@@ -9,22 +9,6 @@
 
 namespace {
 
-// As many as the system itself follows before it gives up.
-constexpr int MaxLinksFollowed = 40;
-
-std::optional<std::string> LinkTarget(const std::string& path)
-{
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-        return std::nullopt;
-    std::string target(PATH_MAX, '\0');
-    const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
-    if (length < 0)
-        return std::nullopt;
-    target.resize(static_cast<std::size_t>(length));
-    return target;
-}
-
 std::optional<FileIdentity> IdentityOfFile(const struct stat& info)
 {
     if (!S_ISREG(info.st_mode))
@@ -34,15 +18,27 @@ std::optional<FileIdentity> IdentityOfFile(const struct stat& info)
 
 } // namespace
 
+std::optional<std::string> LinkDestination(const std::string& link)
+{
+    struct stat info {};
+    if (::lstat(link.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return std::nullopt;
+    std::string target(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(link.c_str(), target.data(), target.size());
+    if (length <= 0)
+        return std::nullopt;
+    target.resize(static_cast<std::size_t>(length));
+    return target.front() == '/' ? target : FolderAndName(link).first + "/" + target;
+}
+
 std::string FollowLinks(const std::string& path)
 {
     std::string current = path;
     for (int followed = 0; followed <= MaxLinksFollowed; ++followed) {
-        const std::optional<std::string> target = LinkTarget(current);
-        if (!target)
+        const std::optional<std::string> destination = LinkDestination(current);
+        if (!destination)
             return current;
-        // A relative link is read from the folder that holds it.
-        current = target->front() == '/' ? *target : FolderAndName(current).first + "/" + *target;
+        current = *destination;
     }
     throw IoError::FromErrno(ELOOP);
 }

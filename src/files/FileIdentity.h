@@ -5,6 +5,13 @@
 #include <sys/types.h>
 #include <utility>
 
+// As many symbolic links as the system itself follows before it gives up.
+inline constexpr int MaxLinksFollowed = 40;
+
+// Where the symbolic link `link` leads, a relative target read from the folder that holds
+// the link; nothing when `link` is no link or cannot be read.
+std::optional<std::string> LinkDestination(const std::string& link);
+
 // The path that a write to `path` reaches: symbolic links followed, also the last one when
 // what it points to does not exist yet. Raises IoError for a loop of links.
 std::string FollowLinks(const std::string& path);

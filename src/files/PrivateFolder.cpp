@@ -3,14 +3,10 @@
 #include "FileIdentity.h"
 
 #include <cerrno>
-#include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// As many as the system itself follows before it gives up.
-constexpr int MaxLinksFollowed = 40;
 
 bool IsTrustedOwner(uid_t owner)
 {
@@ -27,16 +23,6 @@ bool IsTrustedFolder(const struct stat& info)
 {
     return S_ISDIR(info.st_mode) && IsTrustedOwner(info.st_uid) &&
            (!OthersMayWrite(info) || (info.st_mode & S_ISVTX) != 0);
-}
-
-std::string LinkTarget(const std::string& link)
-{
-    std::string target(PATH_MAX, '\0');
-    const ssize_t length = ::readlink(link.c_str(), target.data(), target.size());
-    target.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
-    // A relative link is read from the folder that holds it.
-    return target.empty() || target.front() == '/' ? target
-                                                   : FolderAndName(link).first + "/" + target;
 }
 
 // Whether every folder and link that the absolute `path` passes through, those its links
@@ -62,9 +48,9 @@ bool EveryStepIsTrusted(const std::string& path, int& linksFollowed)
         if (S_ISLNK(info.st_mode)) {
             if (!IsTrustedOwner(info.st_uid) || ++linksFollowed > MaxLinksFollowed)
                 return false;
-            const std::string target = LinkTarget(prefix);
+            const std::optional<std::string> target = LinkDestination(prefix);
             // A link that leads nowhere would have the program create what it names.
-            if (target.empty() || !EveryStepIsTrusted(target, linksFollowed) ||
+            if (!target || !EveryStepIsTrusted(*target, linksFollowed) ||
                 ::stat(prefix.c_str(), &info) != 0)
                 return false;
         }
