@@ -1,6 +1,7 @@
 #include "ProfileChartPainter.h"
 
 #include "ChartFonts.h"
+#include "ChartPenStyle.h"
 #include "RenderingFailure.h"
 
 #include "chart/ProfileChartDrawing.h"
@@ -15,21 +16,6 @@ namespace {
 QColor Colour(const ChartColour& colour)
 {
     return QColor(colour.red, colour.green, colour.blue, colour.alpha);
-}
-
-// Qt's own patterns are ChartDashPattern's; its styles keep the drawing as Qt has always
-// written it.
-Qt::PenStyle PenStyle(ChartLineStyle style)
-{
-    switch (style) {
-    case ChartLineStyle::Solid:
-        break;
-    case ChartLineStyle::Dash:
-        return Qt::DashLine;
-    case ChartLineStyle::DashDot:
-        return Qt::DashDotLine;
-    }
-    return Qt::SolidLine;
 }
 
 const QColor Ink = Colour(ChartInk);
@@ -133,7 +119,7 @@ private:
 
     QPen pen(const ChartPen& stroke) const
     {
-        QPen p(Colour(stroke.colour), mm(stroke.width), PenStyle(stroke.style));
+        QPen p(Colour(stroke.colour), mm(stroke.width), ChartPenStyle(stroke.style));
         p.setCapStyle(Qt::FlatCap);
         return p;
     }

@@ -1,3 +1,4 @@
+#include "chartpainter/ChartPenStyle.h"
 #include "chartpainter/ChartRendering.h"
 #include "chartpainter/ProfileChartPainter.h"
 #include "chartpainter/RenderingFailure.h"
@@ -36,9 +37,9 @@ TEST(ChartRendering, APainterThatDidNotStartIsAFailure)
 // with the shared patterns: the two must be one pattern.
 TEST(ChartRendering, QtsDashedStylesAreTheSharedPatterns)
 {
-    for (const auto& [style, qtStyle] : {std::pair{ChartLineStyle::Dash, Qt::DashLine},
-                                         std::pair{ChartLineStyle::DashDot, Qt::DashDotLine}}) {
-        QPen pen(Qt::black, 2, qtStyle);
+    for (const ChartLineStyle style :
+         {ChartLineStyle::Solid, ChartLineStyle::Dash, ChartLineStyle::DashDot}) {
+        QPen pen(Qt::black, 2, ChartPenStyle(style));
         pen.setCapStyle(Qt::FlatCap);
         const QList<qreal> pattern = pen.dashPattern();
         EXPECT_EQ(std::vector<double>(pattern.begin(), pattern.end()), ChartDashPattern(style));
