@@ -52,8 +52,8 @@ std::optional<std::vector<std::string>> RequestedNotes(const std::string& path)
 }
 
 // The case once its scores passed, with the request's choices and notes; nothing once told
-// why not. A rejected score's warning box breaks its lines at carriage returns; a terminal
-// wants line feeds.
+// why not. A rejected score's warning, which breaks its lines at carriage returns for the
+// box, is told on one line.
 template <typename Input, typename Validation>
 std::optional<Input> CompleteCase(const ReportRequest& request, const Validation& validation)
 {
