@@ -58,7 +58,7 @@ export class BatteryWorksheet {
     load() {
         this.loading ??= BatteryCore.load().then(core => {
             this.core = core;
-            this.matrixEntry = new MatrixEntry(core.module, this.page);
+            this.matrixEntry = new MatrixEntry(core, this.page);
         });
         return this.loading;
     }
