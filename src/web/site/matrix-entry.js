@@ -3,6 +3,8 @@
 // Save As take the battery only once its numbers read and it passes the battery check;
 // otherwise a warning names the field or the problem and the dialog stays open. Save As
 // downloads the battery file.
+import { download } from './download.js';
+
 const element = id => document.getElementById(id);
 
 const MaxIndices = 8;
@@ -199,12 +201,8 @@ export class MatrixEntry {
     async saveAs() {
         if (!await this.checked())
             return;
-        const link = document.createElement('a');
-        link.href = URL.createObjectURL(new Blob([this.core.text(this.core.module._brelvoxMatrixFileText())],
-                                                 { type: 'application/toml' }));
-        link.download = proposedFileName(element('txtBatteryName').value);
-        link.click();
-        setTimeout(() => URL.revokeObjectURL(link.href), 0);
+        download(this.core.text(this.core.module._brelvoxMatrixFileText()), proposedFileName(element('txtBatteryName').value),
+                 'application/toml');
     }
 
     async ok() {
