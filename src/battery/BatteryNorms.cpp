@@ -119,3 +119,9 @@ bool HasCachedBatteryNorms(const Battery& battery)
     std::lock_guard<std::mutex> lock(CacheMutex);
     return Cache().count(battery.correlations) != 0;
 }
+
+void KeepBatteryNorms(const Battery& battery, BatteryNorms norms)
+{
+    std::lock_guard<std::mutex> lock(CacheMutex);
+    Cache().emplace(battery.correlations, std::move(norms));
+}

@@ -45,3 +45,7 @@ const BatteryNorms& CachedBatteryNorms(const Battery& battery, const NormsProgre
 
 // Whether CachedBatteryNorms would return at once.
 bool HasCachedBatteryNorms(const Battery& battery);
+
+// Keeps norms computed elsewhere (another thread or process) for the battery's matrix, for
+// CachedBatteryNorms to return; norms already kept for that matrix stay.
+void KeepBatteryNorms(const Battery& battery, BatteryNorms norms);

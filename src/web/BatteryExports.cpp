@@ -18,7 +18,6 @@
 
 #include <emscripten.h>
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,9 +30,6 @@ constexpr std::size_t LargestBatteryFile = 1 << 20;
 std::optional<Battery>& inUse = BatteryInUse();
 std::string message;
 std::string returned;
-// The norms the page's worker computed, for the session; keyed, as the program's own
-// cache, by the matrix they depend on.
-std::map<std::vector<std::vector<double>>, BatteryNorms> keptNorms;
 
 std::vector<std::string> ScoreTexts(const char* joined)
 {
@@ -64,13 +60,6 @@ BatteryCaseInput CaseOf(const char* texts, int criterion, int basis)
     input.criterion = AbnormalityCriterion(criterion);
     input.basis = static_cast<DeviationBasis>(basis);
     return input;
-}
-
-const BatteryNorms& NormsInUse()
-{
-    if (IsWais3(*inUse))
-        return CachedBatteryNorms(*inUse);
-    return keptNorms.at(inUse->correlations);
 }
 
 } // namespace
@@ -157,7 +146,7 @@ EMSCRIPTEN_KEEPALIVE const char* brelvoxBatteryStateContent(const char* texts)
 // Whether the report can be written at once, or the norms must be computed first.
 EMSCRIPTEN_KEEPALIVE int brelvoxHasBatteryNorms()
 {
-    return IsWais3(*inUse) || keptNorms.count(inUse->correlations) != 0 ? 1 : 0;
+    return HasCachedBatteryNorms(*inUse) ? 1 : 0;
 }
 
 // Computes the norms of the battery in use, telling the progress to the module's
@@ -172,7 +161,7 @@ EMSCRIPTEN_KEEPALIVE const char* brelvoxComputeBatteryNorms()
 
 EMSCRIPTEN_KEEPALIVE void brelvoxKeepBatteryNorms(const char* normsText)
 {
-    keptNorms.emplace(inUse->correlations, NormsFromText(normsText));
+    KeepBatteryNorms(*inUse, NormsFromText(normsText));
 }
 
 // The report of one case as the viewer appends it; the scores must have passed the check
@@ -183,7 +172,7 @@ EMSCRIPTEN_KEEPALIVE const char* brelvoxBatteryReport(const char* texts, int cri
 {
     BatteryCaseInput input = CaseOf(texts, criterion, basis);
     input.notes = SplitNotesLines(notes);
-    const BatteryNorms& norms = NormsInUse();
+    const BatteryNorms& norms = CachedBatteryNorms(*inUse);
     PlainReportText report(followsEarlierText != 0);
     AppendBatteryReport(report, BatteryProgramTitle(*inUse), *inUse, norms, input,
                         AnalyseBatteryCase(*inUse, norms, input), decimalMark);
@@ -196,7 +185,7 @@ EMSCRIPTEN_KEEPALIVE const char* brelvoxBatteryChartSvg(const char* texts, int c
                                                         const char* decimalMark)
 {
     const BatteryCaseInput input = CaseOf(texts, criterion, basis);
-    const BatteryNorms& norms = NormsInUse();
+    const BatteryNorms& norms = CachedBatteryNorms(*inUse);
     return PageChartSvg(ComposeBatteryProfileChart(*inUse, input,
                                                    AnalyseBatteryCase(*inUse, norms, input),
                                                    decimalMark));

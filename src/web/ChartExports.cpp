@@ -1,10 +1,9 @@
 // The profile chart of a WAIS-III case for the web page.
 
+#include "PageCase.h"
 #include "PageChart.h"
 
-#include "analysis/CaseAnalysis.h"
 #include "chart/ProfileChartContent.h"
-#include "entry/ScoreEntry.h"
 
 #include <emscripten.h>
 
@@ -16,10 +15,7 @@ EMSCRIPTEN_KEEPALIVE const char* brelvoxChartSvg(const char* vc, const char* po,
                                                  const char* ps, int criterion, int basis,
                                                  const char* decimalMark)
 {
-    CaseInput input;
-    input.scores = ValidateScoreFields({vc, po, wm, ps}).scores;
-    input.criterion = AbnormalityCriterion(criterion);
-    input.basis = static_cast<DeviationBasis>(basis);
+    const CaseInput input = PageCase(vc, po, wm, ps, criterion, basis);
     return PageChartSvg(ComposeProfileChart(input, AnalyseCase(input), decimalMark));
 }
 

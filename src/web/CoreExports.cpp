@@ -1,6 +1,8 @@
 // The functions the web page calls. Texts cross as UTF-8; a returned text stays valid
 // until the next call of the same family.
 
+#include "PageCase.h"
+
 #include "analysis/CaseAnalysis.h"
 #include "entry/NotesFile.h"
 #include "entry/ScoreEntry.h"
@@ -14,16 +16,9 @@
 
 #include <emscripten.h>
 
-#include <array>
 #include <string>
 
 namespace {
-
-std::array<std::string, 4> FieldTexts(const char* vc, const char* po, const char* wm,
-                                      const char* ps)
-{
-    return {vc, po, wm, ps};
-}
 
 std::string checkMessage;
 std::string reportText;
@@ -40,7 +35,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int brelvoxCheckScores(const char* vc, const char* po, const char* wm,
                                             const char* ps)
 {
-    const ScoreValidation validation = ValidateScoreFields(FieldTexts(vc, po, wm, ps));
+    const ScoreValidation validation = ValidateScoreFields({vc, po, wm, ps});
     checkMessage = validation.message;
     return validation.failedField;
 }
@@ -62,11 +57,7 @@ EMSCRIPTEN_KEEPALIVE const char* brelvoxReport(const char* vc, const char* po, c
                                                const char* notes, const char* decimalMark,
                                                int followsEarlierText)
 {
-    const ScoreValidation validation = ValidateScoreFields(FieldTexts(vc, po, wm, ps));
-    CaseInput input;
-    input.scores = validation.scores;
-    input.criterion = AbnormalityCriterion(criterion);
-    input.basis = static_cast<DeviationBasis>(basis);
+    CaseInput input = PageCase(vc, po, wm, ps, criterion, basis);
     input.notes = SplitNotesLines(notes);
     PlainReportText report(followsEarlierText != 0);
     AppendReport(report, ProgramTitle, input, AnalyseCase(input), decimalMark);

@@ -177,4 +177,17 @@ TEST(BatteryNorms, AreKeptForTheSameMatrixAndBuiltInForTheWais3)
               BaseRatePercent(BaseRateKind::Deviations, AbnormalityCriterion(4), 2));
 }
 
+TEST(BatteryNorms, KeptFromElsewhereAreTheOnesLaterCallsReturn)
+{
+    const Battery battery = TwoIndices(0.55);
+    BatteryNorms kept;
+    kept.methodLine = "kept";
+    KeepBatteryNorms(battery, kept);
+    EXPECT_TRUE(HasCachedBatteryNorms(battery));
+    EXPECT_EQ(CachedBatteryNorms(battery, [](double) -> bool { throw NormsCancelled(); }).methodLine, "kept");
+    kept.methodLine = "later";
+    KeepBatteryNorms(battery, kept);
+    EXPECT_EQ(CachedBatteryNorms(battery).methodLine, "kept");
+}
+
 } // namespace

@@ -7,24 +7,17 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
-import { serveSiteInChromium } from './ServedSite.mjs';
+import { test } from 'node:test';
+import { accessibilityViolations, browserSession, focusedId } from './PageHelpers.mjs';
 
 const site = path.resolve(process.env.BRELVOX_WEB_DIR, 'site');
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-let session;
-before(async () => { session = await serveSiteInChromium(site); });
-after(() => session.close());
+const session = browserSession(site);
 
 // A fresh page in `locale` after one Compute of `scores`, its chart drawn.
 async function computedPage(locale, scores, { criterion = '4', basis = '1' } = {}) {
-    const context = await session.browser.newContext({ locale, acceptDownloads: true });
-    const page = await context.newPage();
-    page.problems = [];
-    page.on('pageerror', error => page.problems.push(error.message));
-    await page.goto(`${session.server.origin}/`);
-    await page.waitForSelector('body[data-ready]');
+    const page = await session.open(locale);
     for (const [k, score] of scores.entries())
         await page.fill(`#txtInput${k + 1}`, score);
     await page.check(`#RadioGroup1 input[value="${criterion}"]`);
@@ -42,7 +35,7 @@ test('the chart of the last Compute stands beside the report, saves as shown and
     for (const text of ['VC', 'PO', 'WM', 'PS', '110', '95', '100', '80', 'Population mean 100'])
         assert.ok(texts.includes(text), text);
     // The report stays the viewer's focused text.
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'memoResults');
+    assert.equal(await focusedId(page), 'memoResults');
 
     const [download] = await Promise.all([page.waitForEvent('download'), page.click('#cmdSaveChart')]);
     assert.equal(download.suggestedFilename(), 'chart.svg');
@@ -70,9 +63,7 @@ test('the chart of the last Compute stands beside the report, saves as shown and
     assert.ok(!await page.isVisible('#profileChart svg'));
     await page.emulateMedia({ media: 'screen' });
 
-    await page.evaluate(axeSource);
-    const results = await page.evaluate(() => window.axe.run(document));
-    assert.deepEqual(results.violations.map(violation => violation.id), []);
+    assert.deepEqual(await accessibilityViolations(page, axeSource), []);
 
     await page.click('#cmdClearResults');
     assert.equal(await page.locator('#profileChart svg').count(), 0);

@@ -3,6 +3,7 @@
 import { BatteryWorksheet } from './battery.js';
 import { ProfileChart } from './chart.js';
 import { loadCore } from './core.js';
+import { download } from './download.js';
 
 // The application title of the error display: the program's name.
 const ApplicationTitle = 'Brelvox';
@@ -212,12 +213,7 @@ function clearData() {
 }
 
 function saveOutput() {
-    const bytes = new TextEncoder().encode(core.savedText(memoResults.value));
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([bytes], { type: 'text/plain' }));
-    link.download = 'results.txt';
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 0);
+    download(new TextEncoder().encode(core.savedText(memoResults.value)), 'results.txt', 'text/plain');
 }
 
 function printText(text) {

@@ -12,9 +12,6 @@ const BatteryScoresKey = 'brelvox.batteryScores';
 const BatteryFileName = 'battery.brelvox.toml';
 // The desktop's message when the file beside the state file cannot be written or removed.
 const StorageDenied = 'File access denied';
-const ProgramTitle = 'Brelvox.EXE: Analysis of WAIS-III Index Scores';
-const Wais3Captions = ['Verbal Comprehension Index score:', 'Perceptual Organization Index score:',
-                       'Working Memory Index score:', 'Processing Speed Index score:'];
 
 const element = id => document.getElementById(id);
 
@@ -32,6 +29,9 @@ export class BatteryWorksheet {
         this.loading = null;
         this.fields = fields;
         this.labels = fields.map((_, k) => element(`Label${k + 1}`));
+        // The WAIS-III's title and captions are the page's own, as it is first shown.
+        this.wais3Title = element('worksheetTitle').textContent;
+        this.wais3Captions = this.labels.slice(0, 4).map(label => label.textContent);
         this.page = page;
         this.battery = null;
         this.computing = false;
@@ -58,7 +58,7 @@ export class BatteryWorksheet {
     load() {
         this.loading ??= BatteryCore.load().then(core => {
             this.core = core;
-            this.matrixEntry = new MatrixEntry(core.module, this.page);
+            this.matrixEntry = new MatrixEntry(core, this.page);
         });
         return this.loading;
     }
@@ -72,7 +72,7 @@ export class BatteryWorksheet {
     }
 
     title() {
-        return this.battery ? this.battery.title : ProgramTitle;
+        return this.battery ? this.battery.title : this.wais3Title;
     }
 
     // Where the last Compute's scores are kept: `wais3Key` for the WAIS-III.
@@ -145,7 +145,7 @@ export class BatteryWorksheet {
 
     // The rows of the battery's Indices, captioned as on the desktop, the rest hidden.
     showRows() {
-        const captions = this.battery ? this.battery.captions : Wais3Captions;
+        const captions = this.battery ? this.battery.captions : this.wais3Captions;
         this.labels.forEach((label, k) => {
             label.textContent = captions[k] ?? '';
             label.hidden = k >= captions.length;

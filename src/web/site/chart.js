@@ -1,6 +1,7 @@
 // The profile chart of the last Compute beside the report: SVG text from the core, drawn
 // from the chart's layout with the page's own Liberation Sans, which the core measures
 // through this file, and saved as the very text shown.
+import { download } from './download.js';
 
 const PxPerPoint = 96 / 72;
 const MmPerPx = 25.4 / 96;
@@ -35,14 +36,6 @@ const chartText = {
         return (line.fontBoundingBoxAscent + line.fontBoundingBoxDescent) * MmPerPx;
     },
 };
-
-function download(text, fileName, type) {
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([text], { type }));
-    link.download = fileName;
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 0);
-}
 
 export class ProfileChart {
     // `view` holds the chart; `saveButton` downloads it.

@@ -3,6 +3,8 @@
 // Save As take the battery only once its numbers read and it passes the battery check;
 // otherwise a warning names the field or the problem and the dialog stays open. Save As
 // downloads the battery file.
+import { download } from './download.js';
+
 const element = id => document.getElementById(id);
 
 const MaxIndices = 8;
@@ -47,9 +49,9 @@ function newCell(tag, content = '') {
 }
 
 export class MatrixEntry {
-    // `module` is the page's core module; `page` gives messageBox.
-    constructor(module, page) {
-        this.module = module;
+    // `core` is the page's BatteryCore; `page` gives messageBox.
+    constructor(core, page) {
+        this.core = core;
         this.page = page;
         this.dialog = element('frmMatrixEntry');
         this.count = element('spnIndexCount');
@@ -119,7 +121,7 @@ export class MatrixEntry {
     // with what brelvoxUseMatrixBattery answered for OK, or null for Cancel.
     open(fromBatteryInUse) {
         this.fromBatteryInUse = fromBatteryInUse ? 1 : 0;
-        const parts = this.module.UTF8ToString(this.module._brelvoxMatrixStart(this.fromBatteryInUse)).split('\n');
+        const parts = this.core.text(this.core.module._brelvoxMatrixStart(this.fromBatteryInUse)).split('\n');
         const [name, source, countText] = parts;
         const count = Number(countText);
         element('txtBatteryName').value = name;
@@ -187,14 +189,10 @@ export class MatrixEntry {
             return false;
         }
         const text = parts.map(part => `${typeof part === 'string' ? part : String(entryNumber(part.value))}\n`).join('');
-        const module = this.module;
-        const size = module.lengthBytesUTF8(text) + 1;
-        const pointer = module._malloc(size);
-        module.stringToUTF8(text, pointer, size);
-        const outcome = module._brelvoxMatrixCheck(pointer, this.fromBatteryInUse);
-        module._free(pointer);
+        const module = this.core.module;
+        const outcome = this.core.withTexts([text], pointer => module._brelvoxMatrixCheck(pointer, this.fromBatteryInUse));
         if (outcome < 0) {
-            await this.page.messageBox(module.UTF8ToString(module._brelvoxMatrixMessage()));
+            await this.page.messageBox(this.core.text(module._brelvoxMatrixMessage()));
             return false;
         }
         return true;
@@ -203,17 +201,13 @@ export class MatrixEntry {
     async saveAs() {
         if (!await this.checked())
             return;
-        const link = document.createElement('a');
-        link.href = URL.createObjectURL(new Blob([this.module.UTF8ToString(this.module._brelvoxMatrixFileText())],
-                                                 { type: 'application/toml' }));
-        link.download = proposedFileName(element('txtBatteryName').value);
-        link.click();
-        setTimeout(() => URL.revokeObjectURL(link.href), 0);
+        download(this.core.text(this.core.module._brelvoxMatrixFileText()), proposedFileName(element('txtBatteryName').value),
+                 'application/toml');
     }
 
     async ok() {
         if (await this.checked())
-            this.finish(this.module._brelvoxUseMatrixBattery() === 1 ? 'battery' : 'wais3');
+            this.finish(this.core.module._brelvoxUseMatrixBattery() === 1 ? 'battery' : 'wais3');
     }
 
     finish(outcome) {

@@ -1,0 +1,13 @@
+#include "PageCase.h"
+
+#include "entry/ScoreEntry.h"
+
+CaseInput PageCase(const char* vc, const char* po, const char* wm, const char* ps, int criterion,
+                   int basis)
+{
+    CaseInput input;
+    input.scores = ValidateScoreFields({vc, po, wm, ps}).scores;
+    input.criterion = AbnormalityCriterion(criterion);
+    input.basis = static_cast<DeviationBasis>(basis);
+    return input;
+}
