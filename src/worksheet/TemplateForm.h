@@ -142,7 +142,6 @@ private:
     // window tall enough for them.
     void showScoreRows();
     void restoreBattery();
-    void loadBatteryScores();
     void computeBattery();
     void showBatteryReport(const Battery& battery, const BatteryNorms& norms,
                            const BatteryCaseInput& input);
