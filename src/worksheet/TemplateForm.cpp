@@ -16,7 +16,6 @@
 #include "platform/ErrorDisplay.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowPlacement.h"
-#include "report/ProgramTitle.h"
 #include "viewer/TemplateResults.h"
 
 #include <QCloseEvent>
@@ -94,11 +93,7 @@ void TfrmTemplate::setResultsViewer(TfrmTemplateResults* viewer)
 
 void TfrmTemplate::FormCreate()
 {
-    setWindowTitle(QString::fromUtf8(ProgramTitle));
     DescripFld->setPlainText(QString::fromUtf8(WorksheetDescription));
-    const std::array<QLabel*, 4> labels = scoreLabels();
-    for (std::size_t k = 0; k < labels.size(); ++k)
-        labels[k]->setText(QString::fromStdString(ScoreFieldCaption(static_cast<int>(k))));
     restoreBattery();
     LoadPreviousData();
 }
@@ -339,11 +334,6 @@ void TfrmTemplate::setNotesHeight(int height)
 std::array<QLineEdit*, 4> TfrmTemplate::scoreFields() const
 {
     return {txtInput1, txtInput2, txtInput3, txtInput4};
-}
-
-std::array<QLabel*, 4> TfrmTemplate::scoreLabels() const
-{
-    return {Label1, Label2, Label3, Label4};
 }
 
 std::array<QLineEdit*, 8> TfrmTemplate::entryFields() const

@@ -127,7 +127,6 @@ private:
     void limitNotesLength();
     void setNotesHeight(int height);
     std::array<QLineEdit*, 4> scoreFields() const;
-    std::array<QLabel*, 4> scoreLabels() const;
     std::array<QLineEdit*, 8> entryFields() const;
     std::array<QLabel*, 8> entryLabels() const;
 
