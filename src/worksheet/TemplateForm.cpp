@@ -305,10 +305,7 @@ bool TfrmTemplate::eventFilter(QObject* watched, QEvent* event)
 // that it has the focus, so that they name the field.
 bool TfrmTemplate::focusNextPrevChild(bool next)
 {
-    const bool moved = QWidget::focusNextPrevChild(next);
-    if (auto* field = qobject_cast<AccessibleLineEdit*>(focusWidget()))
-        field->selectTextHeldBack();
-    return moved;
+    return SelectHeldBackTextAfterFocusMove(*this, QWidget::focusNextPrevChild(next));
 }
 
 // A typed or pasted piece that would take the notes past their limit is cut short.
