@@ -190,8 +190,7 @@ void TfrmTemplate::computeBattery()
         texts.push_back(fields[static_cast<std::size_t>(k)]->text().toStdString());
     const BatteryScoreValidation validation = ValidateBatteryScoreFields(battery, texts);
     if (!validation.passed()) {
-        MessageBox::Warning(QString::fromStdString(validation.message));
-        fields[static_cast<std::size_t>(validation.failedField)]->setFocus();
+        showScoreProblem(validation.message, validation.failedField);
         return;
     }
 
@@ -204,8 +203,8 @@ void TfrmTemplate::computeBattery()
         return;
     BatteryCaseInput input;
     input.scores = validation.scores;
-    input.criterion = AbnormalityCriterion(RadioGroup1->itemIndex());
-    input.basis = static_cast<DeviationBasis>(RadioGroup3->itemIndex());
+    input.criterion = chosenCriterion();
+    input.basis = chosenBasis();
     input.notes = notesAsDisplayed();
     if (HasCachedBatteryNorms(battery)) {
         showBatteryReport(battery, CachedBatteryNorms(battery), input);

@@ -176,8 +176,7 @@ void TfrmTemplate::cmdComputeClick()
         texts[k] = fields[k]->text().toStdString();
     const ScoreValidation validation = ValidateScoreFields(texts);
     if (!validation.passed()) {
-        MessageBox::Warning(QString::fromStdString(validation.message));
-        fields[static_cast<std::size_t>(validation.failedField)]->setFocus();
+        showScoreProblem(validation.message, validation.failedField);
         return;
     }
 
@@ -185,8 +184,8 @@ void TfrmTemplate::cmdComputeClick()
         SaveCurrentData();
         CaseInput input;
         input.scores = validation.scores;
-        input.criterion = AbnormalityCriterion(RadioGroup1->itemIndex());
-        input.basis = static_cast<DeviationBasis>(RadioGroup3->itemIndex());
+        input.criterion = chosenCriterion();
+        input.basis = chosenBasis();
         input.notes = notesAsDisplayed();
         const AnalysisResult result = AnalyseCase(input);
 
@@ -195,6 +194,22 @@ void TfrmTemplate::cmdComputeClick()
         m_viewer->showReport(input, result);
         hide();
     });
+}
+
+void TfrmTemplate::showScoreProblem(const std::string& message, int field)
+{
+    MessageBox::Warning(QString::fromStdString(message));
+    entryFields()[static_cast<std::size_t>(field)]->setFocus();
+}
+
+AbnormalityCriterion TfrmTemplate::chosenCriterion() const
+{
+    return AbnormalityCriterion(RadioGroup1->itemIndex());
+}
+
+DeviationBasis TfrmTemplate::chosenBasis() const
+{
+    return static_cast<DeviationBasis>(RadioGroup3->itemIndex());
 }
 
 void TfrmTemplate::btnclearDataClick()
