@@ -230,8 +230,5 @@ void MatrixEntryDialog::cmdOkClick()
 // it has the focus (see AccessibleLineEdit).
 bool MatrixEntryDialog::focusNextPrevChild(bool next)
 {
-    const bool moved = QDialog::focusNextPrevChild(next);
-    if (auto* field = qobject_cast<AccessibleLineEdit*>(focusWidget()))
-        field->selectTextHeldBack();
-    return moved;
+    return SelectHeldBackTextAfterFocusMove(*this, QDialog::focusNextPrevChild(next));
 }

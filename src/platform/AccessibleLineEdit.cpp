@@ -24,3 +24,10 @@ void AccessibleLineEdit::focusInEvent(QFocusEvent* event)
     QFocusEvent untold(QEvent::FocusIn, Qt::OtherFocusReason);
     QLineEdit::focusInEvent(&untold);
 }
+
+bool SelectHeldBackTextAfterFocusMove(const QWidget& window, bool moved)
+{
+    if (auto* field = qobject_cast<AccessibleLineEdit*>(window.focusWidget()))
+        field->selectTextHeldBack();
+    return moved;
+}

@@ -25,3 +25,7 @@ protected:
 private:
     bool m_selectionHeldBack = false;
 };
+
+// For a window's focusNextPrevChild: once the base class has moved the focus (`moved` is
+// what it returned), the field that took it makes the selection it held back.
+bool SelectHeldBackTextAfterFocusMove(const QWidget& window, bool moved);

@@ -175,15 +175,13 @@ QByteArray TfrmTemplateResults::savedBytes() const
 
 void TfrmTemplateResults::cmdSaveOutputClick()
 {
-    const std::optional<QString> chosen =
-        SaveFileDialog::Run(this, m_saveFileName, QStringLiteral("*.txt"));
-    if (!chosen)
+    const std::optional<std::string> path =
+        chooseSavePath(m_saveFileName, QStringLiteral("*.txt"));
+    if (!path)
         return;
-    m_saveFileName = QFileInfo(*chosen).absoluteFilePath();
     const QByteArray bytes = savedBytes();
     ErrorDisplay::Guard([&] {
-        ReplaceFileAtomically(QFile::encodeName(m_saveFileName).toStdString(),
-                              std::string_view(bytes.constData(), bytes.size()));
+        ReplaceFileAtomically(*path, std::string_view(bytes.constData(), bytes.size()));
     });
 }
 
@@ -240,15 +238,20 @@ std::optional<QString> TfrmTemplateResults::selectedText()
 // after it included.
 void TfrmTemplateResults::saveAsPdf(const QString& text)
 {
-    const std::optional<QString> chosen =
-        SaveFileDialog::Run(this, m_pdfFileName, QStringLiteral("*.pdf"));
-    if (!chosen)
+    const std::optional<std::string> path = chooseSavePath(m_pdfFileName, QStringLiteral("*.pdf"));
+    if (!path)
         return;
-    m_pdfFileName = QFileInfo(*chosen).absoluteFilePath();
-    ErrorDisplay::Guard([&] {
-        SaveTextAsPdf(text + QLatin1Char('\n'), PrinterFont(),
-                      QFile::encodeName(m_pdfFileName).toStdString());
-    });
+    ErrorDisplay::Guard([&] { SaveTextAsPdf(text + QLatin1Char('\n'), PrinterFont(), *path); });
+}
+
+std::optional<std::string> TfrmTemplateResults::chooseSavePath(QString& lastPath,
+                                                               const QString& filter)
+{
+    const std::optional<QString> chosen = SaveFileDialog::Run(this, lastPath, filter);
+    if (!chosen)
+        return std::nullopt;
+    lastPath = QFileInfo(*chosen).absoluteFilePath();
+    return QFile::encodeName(lastPath).toStdString();
 }
 
 void TfrmTemplateResults::showEvent(QShowEvent* event)

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -73,6 +74,9 @@ private:
     // The selected text, or nothing after telling the user that none is selected.
     std::optional<QString> selectedText();
     void saveAsPdf(const QString& text);
+    // The path the user chose in the save dialog, which offers `lastPath` and keeps the
+    // choice there for next time; nothing when the user cancelled.
+    std::optional<std::string> chooseSavePath(QString& lastPath, const QString& filter);
 
     std::unique_ptr<MemoReportText> m_reportText;
     QString m_saveFileName = QStringLiteral("results.txt");

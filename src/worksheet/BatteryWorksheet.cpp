@@ -10,7 +10,6 @@
 #include "entry/BatteryScoreEntry.h"
 #include "entry/StateFile.h"
 #include "entry/StateFileLocation.h"
-#include "files/IoError.h"
 #include "files/TextFile.h"
 #include "matrixentry/MatrixEntryDialog.h"
 #include "platform/ErrorDisplay.h"
@@ -47,6 +46,18 @@ void ShowUnusableBattery(const QString& path, const BatteryFileError& error)
 {
     MessageBox::Warning(QStringLiteral("The battery file ") + QFileInfo(path).fileName() +
                         QStringLiteral(" cannot be used.\r\r") + QString::fromUtf8(error.what()));
+}
+
+// None when the file cannot be read or holds no battery, once the user has been told why.
+std::optional<Battery> ReadBatteryShowingProblems(const std::string& path)
+{
+    std::optional<Battery> battery;
+    try {
+        ErrorDisplay::Guard([&] { battery = ReadBatteryFile(path); });
+    } catch (const BatteryFileError& error) {
+        ShowUnusableBattery(QString::fromStdString(path), error);
+    }
+    return battery;
 }
 
 } // namespace
@@ -125,12 +136,9 @@ void TfrmTemplate::mnuWais3Click()
 
 void TfrmTemplate::openBatteryFile(const QString& path)
 {
-    try {
-        ErrorDisplay::Guard(
-            [&] { useBattery(ReadBatteryFile(QFile::encodeName(path).toStdString())); });
-    } catch (const BatteryFileError& error) {
-        ShowUnusableBattery(path, error);
-    }
+    if (const std::optional<Battery> battery =
+            ReadBatteryShowingProblems(QFile::encodeName(path).toStdString()))
+        ErrorDisplay::Guard([&] { useBattery(*battery); });
 }
 
 // A battery is kept only while it is in use: the WAIS-III needs no file, and a new battery
@@ -168,15 +176,9 @@ void TfrmTemplate::restoreBattery()
     const std::optional<std::string> path = batteryFilePath();
     if (!path || !FileExists(*path))
         return;
-    try {
-        Battery battery = ReadBatteryFile(*path);
-        if (!IsWais3(battery))
-            m_battery = std::move(battery);
-    } catch (const BatteryFileError& error) {
-        ShowUnusableBattery(QString::fromStdString(*path), error);
-    } catch (const IoError& error) {
-        MessageBox::Error(QString::fromUtf8(error.what()));
-    }
+    std::optional<Battery> battery = ReadBatteryShowingProblems(*path);
+    if (battery && !IsWais3(*battery))
+        m_battery = std::move(battery);
 }
 
 void TfrmTemplate::computeBattery()
@@ -188,8 +190,7 @@ void TfrmTemplate::computeBattery()
         texts.push_back(fields[static_cast<std::size_t>(k)]->text().toStdString());
     const BatteryScoreValidation validation = ValidateBatteryScoreFields(battery, texts);
     if (!validation.passed()) {
-        MessageBox::Warning(QString::fromStdString(validation.message));
-        fields[static_cast<std::size_t>(validation.failedField)]->setFocus();
+        showScoreProblem(validation.message, validation.failedField);
         return;
     }
 
@@ -202,8 +203,8 @@ void TfrmTemplate::computeBattery()
         return;
     BatteryCaseInput input;
     input.scores = validation.scores;
-    input.criterion = AbnormalityCriterion(RadioGroup1->itemIndex());
-    input.basis = static_cast<DeviationBasis>(RadioGroup3->itemIndex());
+    input.criterion = chosenCriterion();
+    input.basis = chosenBasis();
     input.notes = notesAsDisplayed();
     if (HasCachedBatteryNorms(battery)) {
         showBatteryReport(battery, CachedBatteryNorms(battery), input);

@@ -28,9 +28,6 @@ public:
     NormsComputation(const NormsComputation&) = delete;
     NormsComputation& operator=(const NormsComputation&) = delete;
 
-    QProgressDialog* progressDialog() const { return m_progress; }
-    bool running() const { return m_thread.joinable(); }
-
 private:
     bool tell(double fractionDone);
     void finish(const BatteryNorms* norms, const std::string& failure, bool outOfMemory);

@@ -16,7 +16,6 @@
 #include "platform/ErrorDisplay.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowPlacement.h"
-#include "report/ProgramTitle.h"
 #include "viewer/TemplateResults.h"
 
 #include <QCloseEvent>
@@ -94,11 +93,7 @@ void TfrmTemplate::setResultsViewer(TfrmTemplateResults* viewer)
 
 void TfrmTemplate::FormCreate()
 {
-    setWindowTitle(QString::fromUtf8(ProgramTitle));
     DescripFld->setPlainText(QString::fromUtf8(WorksheetDescription));
-    const std::array<QLabel*, 4> labels = scoreLabels();
-    for (std::size_t k = 0; k < labels.size(); ++k)
-        labels[k]->setText(QString::fromStdString(ScoreFieldCaption(static_cast<int>(k))));
     restoreBattery();
     LoadPreviousData();
 }
@@ -181,8 +176,7 @@ void TfrmTemplate::cmdComputeClick()
         texts[k] = fields[k]->text().toStdString();
     const ScoreValidation validation = ValidateScoreFields(texts);
     if (!validation.passed()) {
-        MessageBox::Warning(QString::fromStdString(validation.message));
-        fields[static_cast<std::size_t>(validation.failedField)]->setFocus();
+        showScoreProblem(validation.message, validation.failedField);
         return;
     }
 
@@ -190,8 +184,8 @@ void TfrmTemplate::cmdComputeClick()
         SaveCurrentData();
         CaseInput input;
         input.scores = validation.scores;
-        input.criterion = AbnormalityCriterion(RadioGroup1->itemIndex());
-        input.basis = static_cast<DeviationBasis>(RadioGroup3->itemIndex());
+        input.criterion = chosenCriterion();
+        input.basis = chosenBasis();
         input.notes = notesAsDisplayed();
         const AnalysisResult result = AnalyseCase(input);
 
@@ -200,6 +194,22 @@ void TfrmTemplate::cmdComputeClick()
         m_viewer->showReport(input, result);
         hide();
     });
+}
+
+void TfrmTemplate::showScoreProblem(const std::string& message, int field)
+{
+    MessageBox::Warning(QString::fromStdString(message));
+    entryFields()[static_cast<std::size_t>(field)]->setFocus();
+}
+
+AbnormalityCriterion TfrmTemplate::chosenCriterion() const
+{
+    return AbnormalityCriterion(RadioGroup1->itemIndex());
+}
+
+DeviationBasis TfrmTemplate::chosenBasis() const
+{
+    return static_cast<DeviationBasis>(RadioGroup3->itemIndex());
 }
 
 void TfrmTemplate::btnclearDataClick()
@@ -310,10 +320,7 @@ bool TfrmTemplate::eventFilter(QObject* watched, QEvent* event)
 // that it has the focus, so that they name the field.
 bool TfrmTemplate::focusNextPrevChild(bool next)
 {
-    const bool moved = QWidget::focusNextPrevChild(next);
-    if (auto* field = qobject_cast<AccessibleLineEdit*>(focusWidget()))
-        field->selectTextHeldBack();
-    return moved;
+    return SelectHeldBackTextAfterFocusMove(*this, QWidget::focusNextPrevChild(next));
 }
 
 // A typed or pasted piece that would take the notes past their limit is cut short.
@@ -339,11 +346,6 @@ void TfrmTemplate::setNotesHeight(int height)
 std::array<QLineEdit*, 4> TfrmTemplate::scoreFields() const
 {
     return {txtInput1, txtInput2, txtInput3, txtInput4};
-}
-
-std::array<QLabel*, 4> TfrmTemplate::scoreLabels() const
-{
-    return {Label1, Label2, Label3, Label4};
 }
 
 std::array<QLineEdit*, 8> TfrmTemplate::entryFields() const

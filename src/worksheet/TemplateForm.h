@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/AbnormalityCriterion.h"
+#include "analysis/DeviationBasis.h"
 #include "battery/Battery.h"
 
 #include <QWidget>
@@ -127,9 +129,12 @@ private:
     void limitNotesLength();
     void setNotesHeight(int height);
     std::array<QLineEdit*, 4> scoreFields() const;
-    std::array<QLabel*, 4> scoreLabels() const;
     std::array<QLineEdit*, 8> entryFields() const;
     std::array<QLabel*, 8> entryLabels() const;
+    // Compute with a score that fails its check: the user is warned and taken to its field.
+    void showScoreProblem(const std::string& message, int field);
+    AbnormalityCriterion chosenCriterion() const;
+    DeviationBasis chosenBasis() const;
 
     void createBatteryMenu();
     // The file of the last Compute's scores: the WAIS-III's state file, or the battery's
@@ -142,7 +147,6 @@ private:
     // window tall enough for them.
     void showScoreRows();
     void restoreBattery();
-    void loadBatteryScores();
     void computeBattery();
     void showBatteryReport(const Battery& battery, const BatteryNorms& norms,
                            const BatteryCaseInput& input);

@@ -151,8 +151,6 @@ void TfrmTemplate::createScoreRows()
         fields[row] = new AccessibleLineEdit(Panel1);
         fields[row]->setGeometry(ScoreFieldLeft, 8 + ScoreRowPitch * row, 56, 24);
         fields[row]->setFont(BoldWindowFont());
-        fields[row]->setVisible(row < 4);
-        labels[row]->setVisible(row < 4);
         // A screen reader names the field by its label.
         labels[row]->setBuddy(fields[row]);
     }

@@ -552,7 +552,7 @@ MATRIX_ENTRY_TAB_ORDER = [
 ]
 
 
-def check_battery_menu(app, reader):
+def check_battery_menu(reader):
     """F10 opens the battery menu at its first item, each item told by name."""
     key("F10")
     for item in ["Open Battery File...", "Matrix Entry...", "Built-in WAIS-III"]:
@@ -584,7 +584,7 @@ def check_battery_controls(program):
     try:
         app = wait_for("the program in the accessibility tree", application)
         wait_for("the worksheet", lambda: showing_window(app, "filler", PROGRAM_TITLE))
-        check_battery_menu(app, reader)
+        check_battery_menu(reader)
         check_matrix_entry(app, reader)
     finally:
         process.terminate()

@@ -15,9 +15,15 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Runs the program with no display and no platform chosen; sets status, out and err.
+# Runs the program with no display and no platform chosen, in an environment with the
+# NAME=VALUE settings that come first; sets status, out and err.
 run_without_display() {
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work" \
+    local settings=()
+    while [[ $# -gt 0 && $1 == *=* ]]; do
+        settings+=("$1")
+        shift
+    done
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work" "${settings[@]}" \
         timeout 30 "$program" "$@" >"$work/out" 2>"$work/err"
     status=$?
     out=$(cat "$work/out")
@@ -42,12 +48,9 @@ done
 # named that no server answers.
 expected="brelvox: no display could be opened for the window (see DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM)"
 for setting in "" "QT_QPA_PLATFORM=xcb" "DISPLAY=:97"; do
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work" $setting \
-        timeout 30 "$program" >"$work/out" 2>"$work/err"
-    status=$?
+    run_without_display $setting
     [ "$status" -eq 1 ] || fail "without a display ($setting) the status is $status"
-    [ "$(cat "$work/err")" = "$expected" ] ||
-        fail "without a display ($setting) standard error holds: $(cat "$work/err")"
+    [ "$err" = "$expected" ] || fail "without a display ($setting) standard error holds: $err"
     [ ! -s "$work/out" ] || fail "without a display ($setting) something was printed"
 done
 

@@ -13,21 +13,8 @@ program=$1
 report_tool=$2
 source "$(dirname "$0")/../support/x_session.sh"
 
-work=$(mktemp -d)
-x_server=
+make_program_folder "$program"
 window_manager=
-brelvox_pid=
-cleanup() {
-    [ -n "$brelvox_pid" ] && kill "$brelvox_pid" 2>/dev/null || true
-    [ -n "$window_manager" ] && kill "$window_manager" 2>/dev/null || true
-    [ -n "$x_server" ] && kill "$x_server" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# The state file lies beside the executable, so the program runs from a folder of its own.
-mkdir -p "$work/bin" "$work/home"
-cp "$program" "$work/bin/brelvox"
 
 start_x_server "$work"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/home"

@@ -3,8 +3,8 @@
 
 #include "battery/BatteryCheck.h"
 #include "battery/BatteryFile.h"
-#include "platform/SaveFileDialog.h"
 #include "support/BoxRecorder.h"
+#include "support/SaveDialogAnswers.h"
 #include "support/ScratchFolder.h"
 
 #include <QAccessible>
@@ -167,17 +167,14 @@ TEST_F(MatrixEntryTest, DecimalCommasAndARaisedCountKeepWhatWasTyped)
 TEST_F(MatrixEntryTest, SaveAsWritesABatteryFileThatOpensTheProgram)
 {
     ScratchFolder folder;
-    std::vector<QString> proposed;
-    SaveFileDialog::SetHandler([&](const QString& name) -> std::optional<QString> {
-        proposed.push_back(name);
-        return QString::fromStdString(folder.path() + "/my battery");
-    });
+    SaveDialogAnswers saveDialog;
+    saveDialog.answerNext(QString::fromStdString(folder.path() + "/my battery"));
     open(ReadBatteryFile(FiveIndices));
 
     QTest::mouseClick(dialog->cmdSaveAs, Qt::LeftButton);
-    SaveFileDialog::SetHandler({});
 
-    EXPECT_EQ(proposed, (std::vector<QString>{"Five-Index test battery.brelvox.toml"}));
+    EXPECT_EQ(saveDialog.proposals(),
+              (std::vector<QString>{"Five-Index test battery.brelvox.toml"}));
     const Battery saved = ReadBatteryFile(folder.path() + "/my battery.brelvox.toml");
     EXPECT_EQ(BatteryFileText(saved), BatteryFileText(ReadBatteryFile(FiveIndices)));
     EXPECT_TRUE(dialog->isVisible()) << "saving does not close the dialog";

@@ -1,6 +1,7 @@
 // What assistive technology is told of the panels and line edits both windows are built of.
 #include "platform/AccessibleLineEdit.h"
 #include "platform/BevelPanel.h"
+#include "platform/TextStretches.h"
 
 #include <QAccessible>
 #include <QFileDialog>
@@ -146,7 +147,10 @@ TEST(LineEdits, AnswerEveryStretchAtEveryOffsetAndReadTheLineWhole)
                 int start = -1;
                 int end = -1;
                 const QString at = textOf->textAtOffset(offset, boundary, &start, &end);
-                EXPECT_EQ(at, field->text().mid(start, end - start));
+                const TextStretch expected = StretchAt(field->text(), offset, boundary);
+                EXPECT_EQ(std::make_pair(start, end), std::make_pair(expected.start, expected.end))
+                    << "boundary " << boundary << ", offset " << offset;
+                EXPECT_EQ(at, field->text().mid(expected.start, expected.end - expected.start));
                 textOf->textBeforeOffset(offset, boundary, &start, &end);
                 textOf->textAfterOffset(offset, boundary, &start, &end);
             }

@@ -58,8 +58,9 @@ type_scores() { # VC PO WM PS
 
 # A folder of its own for one run of the program: "$work", with the program copied to
 # "$work/bin/brelvox" (its state files lie beside it) and a home in "$work/home". When the
-# sourcing script ends, the program ("$brelvox_pid" once started) and the X server are
-# ended and the folder is removed.
+# sourcing script ends, the program ("$brelvox_pid" once started), a window manager
+# ("$window_manager", when the script starts one) and the X server are ended and the
+# folder is removed.
 make_program_folder() { # program
     work=$(mktemp -d)
     x_server=
@@ -71,6 +72,7 @@ make_program_folder() { # program
 
 end_program_folder() {
     [ -n "$brelvox_pid" ] && kill "$brelvox_pid" 2>/dev/null || true
+    [ -n "${window_manager:-}" ] && kill "$window_manager" 2>/dev/null || true
     [ -n "$x_server" ] && kill "$x_server" 2>/dev/null || true
     rm -rf "$work"
 }
