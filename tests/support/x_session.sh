@@ -7,9 +7,11 @@ fail() {
 }
 
 # Starts Xvfb on a display it picks itself and exports DISPLAY once the server takes
-# clients; its log goes into FOLDER.
+# clients; its log goes into FOLDER. By default the server resets when its last client
+# leaves and drops a client that connects meanwhile: the probe below is such a last
+# client, and the window manager or the program the next to connect.
 start_x_server() { # folder
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$1/display" 2>"$1/xvfb.log" &
     x_server=$!
     for _ in $(seq 100); do
         [ -s "$1/display" ] && break
