@@ -2,7 +2,8 @@
 // The web page in headless Chromium, side by side with a plain page of the same fonts and a
 // few fields served in the same run: from navigation to a page ready for typing, Compute to
 // the frame that paints its report and to the one that paints its chart, and the bytes
-// transferred. Prints medians of the runs.
+// transferred. Prints medians of the runs; the Computes of a run follow one another on one
+// page, so the viewer's text grows by a report each time.
 // Not part of the test command; record what it prints in docs/performance.md.
 //
 //   bench/web.mjs [WEB_BUILD_DIR] [RUNS]    defaults: build-web 15
@@ -70,13 +71,21 @@ async function computeToPaint(browser) {
                 observer.disconnect();
                 requestAnimationFrame(() => resolve({ report, chart: performance.now() - start }));
             }).observe(document.getElementById('profileChart'), { childList: true });
+            // The next frame lays out and paints the report that the click puts in the text;
+            // a message posted as that frame starts is handled once it has painted, ahead of
+            // the chart, which waits for the same frame.
+            requestAnimationFrame(() => {
+                const channel = new MessageChannel();
+                channel.port1.onmessage = () => { report = performance.now() - start; };
+                channel.port2.postMessage(null);
+            });
             document.getElementById('cmdCompute').click();
-            // The report is in the text by now; the next frame paints it.
-            requestAnimationFrame(() => { report = performance.now() - start; });
         })));
     }
     await server.close();
-    return { report: median(times.map(time => time.report)), chart: median(times.map(time => time.chart)) };
+    const reports = times.map(time => time.report);
+    return { report: median(reports), first: reports[0], last: reports.at(-1),
+             chart: median(times.map(time => time.chart)) };
 }
 
 const browser = await chromium.launch(ChromiumOptions);
@@ -91,7 +100,8 @@ const largest = readdirSync(site, { recursive: true })
     .sort((a, b) => b.size - a.size)[0];
 console.log(`ready for typing: page ${page.ready.toFixed(1)} ms, plain page ${plainPage.ready.toFixed(1)} ms, ` +
             `ratio ${(page.ready / plainPage.ready).toFixed(2)} (goal at most 1.5)`);
-console.log(`Compute to the frame that paints the report: ${paint.report.toFixed(1)} ms (goal at most 16)`);
+console.log(`Compute to the report painted: ${paint.report.toFixed(1)} ms (goal at most 16); ` +
+            `first Compute of the page ${paint.first.toFixed(1)} ms, Compute ${runs} ${paint.last.toFixed(1)} ms`);
 console.log(`Compute to the frame that paints the chart: ${paint.chart.toFixed(1)} ms`);
 console.log(`bytes transferred until ready, fonts loaded: page ${page.bytes}, plain page ${plainPage.bytes}`);
 console.log(`largest file: ${largest.name}, ${largest.size} bytes (goal under 1 MB)`);
