@@ -51,16 +51,21 @@ run_and_end() { # SIGNAL DESCRIPTION COMMAND...
     "$@" --batch "$work/cases.csv" --csv "$work/out/results.csv" \
         --reports "$work/out/reports.txt" 2>"$work/err" &
     tool_pid=$!
-    # Reading the whole file first can take seconds on a busy machine.
+    # Reading the whole file first can take seconds on a busy machine. Once seen writing,
+    # the run is not asked again: between one temporary file and the next it holds none.
+    local started=false
     for _ in $(seq 6000); do
-        writing "$tool_pid" && break
+        if writing "$tool_pid"; then
+            started=true
+            break
+        fi
         # A run that has ended stays a zombie until it is waited for.
         local state=Z
         read -r _ _ state _ <"/proc/$tool_pid/stat" 2>/dev/null || true
         [ "$state" != Z ] || fail "$description: the run ended first: $(cat "$work/err")"
         sleep 0.01
     done
-    writing "$tool_pid" ||
+    $started ||
         fail "$description: the run never started writing: $(ls -A "$work/out") $(cat "$work/err")"
     # Held still while the signal is sent, the run cannot finish its writing first, however
     # fast the machine; it meets the signal as it goes on.
