@@ -268,3 +268,7 @@ showWorksheet();
 performance.mark('brelvox-ready');
 document.body.dataset.ready = 'true';
 setTimeout(decimalMark, 0);
+// The browser compiles the core's code as it first runs it, which kept the first Compute of
+// a page some 15 ms longer than the next ones; a report that no one sees, written once the
+// page is ready, has that code compiled before the clinician's first Compute.
+setTimeout(() => core.report(['100', '100', '100', '100'], 0, 0, [], '.', false), 0);
