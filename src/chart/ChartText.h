@@ -11,6 +11,9 @@ struct ChartFont {
     bool bold = false;
 };
 
+// A point is 1/72 inch; the layout counts in millimetres.
+inline constexpr double ChartMmPerPoint = 25.4 / 72;
+
 class ChartTextMeasure {
 public:
     virtual ~ChartTextMeasure() = default;

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double MmPerPoint = 25.4 / 72;
-
 class SvgChartCanvas : public ChartCanvas {
 public:
     explicit SvgChartCanvas(const SvgTextMeasure& measure) : m_measure(measure) {}
@@ -141,7 +139,7 @@ private:
 
     static std::string fontAttributes(const ChartFont& font)
     {
-        return " font-size=\"" + SvgNumber(font.points * MmPerPoint) + "\"" +
+        return " font-size=\"" + SvgNumber(font.points * ChartMmPerPoint) + "\"" +
                (font.bold ? " font-weight=\"bold\"" : "");
     }
 

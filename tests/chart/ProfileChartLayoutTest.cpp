@@ -21,15 +21,12 @@ public:
                    : c >= 'A' && c <= 'Z'             ? 0.68
                                                       : 0.56;
         }
-        return ems * (font.bold ? 1.06 : 1.0) * font.points * MmPerPoint;
+        return ems * (font.bold ? 1.06 : 1.0) * font.points * ChartMmPerPoint;
     }
     double lineHeight(const ChartFont& font) const override
     {
-        return 1.15 * font.points * MmPerPoint;
+        return 1.15 * font.points * ChartMmPerPoint;
     }
-
-private:
-    static constexpr double MmPerPoint = 25.4 / 72;
 };
 
 TEST(ProfileChartLayout, CrowdedAndExtremeCasesPlaceNothingOnAnything)

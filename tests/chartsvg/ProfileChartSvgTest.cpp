@@ -1,5 +1,6 @@
 #include "XmlTree.h"
 
+#include "chart/ChartLayoutChecks.h"
 #include "chart/ProfileChartLayout.h"
 #include "chartsvg/ProfileChartSvg.h"
 #include "chartsvg/SvgMarkup.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr double MmPerPoint = 25.4 / 72;
-
 // Every character half an em wide, lines 1.15 em high with their baseline 0.9 em down: the
 // picture's places then follow from the layout alone.
 class FixedMeasure : public SvgTextMeasure {
@@ -26,21 +25,14 @@ public:
         double characters = 0;
         for (const char c : text)
             characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        return 0.5 * characters * font.points * MmPerPoint;
+        return 0.5 * characters * font.points * ChartMmPerPoint;
     }
     double lineHeight(const ChartFont& font) const override
     {
-        return 1.15 * font.points * MmPerPoint;
+        return 1.15 * font.points * ChartMmPerPoint;
     }
-    double ascent(const ChartFont& font) const override { return 0.9 * font.points * MmPerPoint; }
+    double ascent(const ChartFont& font) const override { return 0.9 * font.points * ChartMmPerPoint; }
 };
-
-ProfileChartContent ChartOfCase(std::array<double, IndexCount> scores, int criterion,
-                                DeviationBasis basis)
-{
-    const CaseInput input = CaseOf(scores, criterion, basis);
-    return ComposeProfileChart(input, AnalyseCase(input), ".");
-}
 
 std::vector<PlacedText> EveryText(const ProfileChartLayout& layout)
 {
@@ -65,7 +57,7 @@ std::vector<PlacedText> EveryText(const ProfileChartLayout& layout)
 TEST(ProfileChartSvg, WorkedExampleIsWellFormedWithEveryTextOnItsBaseline)
 {
     const FixedMeasure measure;
-    const ProfileChartContent chart = ChartOfCase({110, 95, 100, 80}, 4, DefaultBasis);
+    const ProfileChartContent chart = ChartOf({"", {110, 95, 100, 80}, 4, DefaultBasis});
     const std::string svg = ProfileChartSvg(chart, measure);
     XmlElement root;
     ASSERT_NO_THROW(root = ParseXml(svg)) << svg;
@@ -114,7 +106,7 @@ TEST(ProfileChartSvg, EveryMarkAndReferenceLineIsDrawnInItsOwnShape)
     };
     for (const Case& c : {Case{{110, 95, 100, 80}, DeviationBasis::ComparisonToMean},
                           Case{{50, 75, 100, 125}, DeviationBasis::PairwiseComparisons}}) {
-        const ProfileChartContent chart = ChartOfCase(c.scores, 0, c.basis);
+        const ProfileChartContent chart = ChartOf({"", c.scores, 0, c.basis});
         std::map<ChartMarkKind, std::size_t> marks;
         for (const ChartPoint& point : chart.points)
             for (const ChartMark& mark : point.marks)
