@@ -12,6 +12,7 @@ namespace {
 
 // Far beyond any battery of eight Indices, and small enough to read at once.
 constexpr std::size_t LargestBatteryFile = 1 << 20;
+constexpr const char* TooLargeMessage = "The file is too large for a battery file.";
 
 std::string LineOf(const toml::node& node)
 {
@@ -128,6 +129,8 @@ std::string Quoted(const std::string& text)
 
 Battery ParseBatteryText(const std::string& text)
 {
+    if (text.size() > LargestBatteryFile)
+        Fail(TooLargeMessage);
     toml::table table;
     try {
         table = toml::parse(text);
@@ -145,7 +148,7 @@ Battery ReadBatteryFile(const std::string& path)
 {
     const std::optional<std::string> text = ReadSmallRegularFile(path, LargestBatteryFile);
     if (!text)
-        Fail("The file is too large for a battery file.");
+        Fail(TooLargeMessage);
     return ParseBatteryText(*text);
 }
 

@@ -19,7 +19,8 @@ struct BatteryFileError : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
-// Reads and checks a battery (BatteryProblem); throws BatteryFileError.
+// Reads and checks a battery (BatteryProblem), no larger than a battery file may be;
+// throws BatteryFileError.
 Battery ParseBatteryText(const std::string& text);
 
 // Throws IoError when the file cannot be read, BatteryFileError when it is no battery.

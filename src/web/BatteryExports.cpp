@@ -24,9 +24,6 @@
 
 namespace {
 
-// As large a battery file as the desktop reads.
-constexpr std::size_t LargestBatteryFile = 1 << 20;
-
 std::optional<Battery>& inUse = BatteryInUse();
 std::string message;
 std::string returned;
@@ -85,8 +82,6 @@ EMSCRIPTEN_KEEPALIVE int brelvoxUseBattery(const char* bytes, int length)
 {
     const std::string text(bytes, static_cast<std::size_t>(length));
     try {
-        if (text.size() > LargestBatteryFile)
-            throw BatteryFileError("The file is too large for a battery file.");
         inUse = ParseBatteryText(text);
     } catch (const BatteryFileError& error) {
         message = error.what();

@@ -133,6 +133,9 @@ TEST(BatteryFile, NamesWhatIsWrong)
         {"no correlations", Replaced(ThreeIndices, "correlations", "correlation"),
          "unknown key \"correlation\""},
         {"an SD of zero", Replaced(ThreeIndices, "sd = 3", "sd = 0"), "The SD must be above 0."},
+        {"a battery padded past the largest file with a comment",
+         ThreeIndices + "#" + std::string(1 << 20, ' ') + "\n",
+         "The file is too large for a battery file."},
     };
     for (const auto& c : cases)
         EXPECT_NE(ErrorOf(c.text).find(c.message), std::string::npos)
