@@ -1,6 +1,6 @@
 // The battery module's functions as the page and its worker use them: the battery in use
 // is the module's own, set from a battery file's bytes or by Matrix Entry.
-import { withHeapTexts } from './core.js';
+import { withHeapTexts } from './heap-texts.js';
 
 export class BatteryCore {
     constructor(module) {

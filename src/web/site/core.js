@@ -1,21 +1,7 @@
 // The WebAssembly core as the page uses it: texts in and out as JavaScript strings. Texts
 // go through the module's heap, since a results text soon outgrows its stack.
 import createBrelvoxCore from './brelvox-core.mjs';
-
-// Calls `call` with the texts' pointers in the module's heap, freed once it returns.
-export function withHeapTexts(module, texts, call) {
-    const pointers = texts.map(text => {
-        const size = module.lengthBytesUTF8(text) + 1;
-        const pointer = module._malloc(size);
-        module.stringToUTF8(text, pointer, size);
-        return pointer;
-    });
-    try {
-        return call(...pointers);
-    } finally {
-        pointers.forEach(pointer => module._free(pointer));
-    }
-}
+import { withHeapTexts } from './heap-texts.js';
 
 class Core {
     constructor(module) {
