@@ -21,12 +21,17 @@ const core = await loadCore();
 const chart = new ProfileChart(element('profileChart'), element('cmdSaveChart'));
 const batteries = new BatteryWorksheet(fields, {
     messageBox,
-    errorBox: text => messageBox(`${text}.`, { caption: ApplicationTitle }),
+    errorBox,
     reload: async () => {
         await restoreScores();
         showWorksheet();
     },
 });
+
+// The application's error display: the failure's text as a sentence, under the program's name.
+function errorBox(text) {
+    return messageBox(`${text}.`, { caption: ApplicationTitle });
+}
 
 // One modal message box: a warning with OK, or a question with Yes and No that answers
 // true only for Yes. Carriage returns in the text break its lines.
@@ -174,7 +179,7 @@ async function compute() {
     try {
         localStorage.setItem(StorageKey, core.stateContent(texts.map(text => text.replace(/ /g, ''))));
     } catch {
-        await messageBox('File access denied.', { caption: ApplicationTitle });
+        await errorBox('File access denied');
         return;
     }
     showReport(core.report(texts, criterion, basis, notesLines(), mark, memoResults.value !== ''));
@@ -245,7 +250,7 @@ async function restoreScores() {
     const restored = core.restoredScores(stored, batteries.fieldsInUse().length);
     restored.texts.forEach((text, k) => { fields[k].value = text; });
     if (restored.error)
-        await messageBox(`${restored.error}.`, { caption: ApplicationTitle });
+        await errorBox(restored.error);
 }
 
 element('DescripFld').value = core.description();
