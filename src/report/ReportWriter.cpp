@@ -1,5 +1,6 @@
 #include "ReportWriter.h"
 
+#include "ExtendedPrecision.h"
 #include "NumberFormat.h"
 #include "ResultsReport.h"
 
@@ -140,9 +141,10 @@ public:
         line(Rule(91));
         blank();
         for (std::size_t i = 0; i < m_result.scores.size(); ++i) {
-            // Printed from the exact difference, not from the rounded double of the result.
-            const long double deviation =
-                static_cast<long double>(m_result.scores[i]) - m_result.caseMean;
+            // Printed from the difference at extended precision, not from the rounded
+            // double of the result.
+            const long double deviation = ExtendedPrecision(
+                static_cast<long double>(m_result.scores[i]) - m_result.caseMean);
             formatted(DeviationLinePattern(m_layout, static_cast<int>(i)),
                       {deviation, m_result.deviationPercents[i]});
         }
@@ -176,7 +178,7 @@ public:
             if (k > 0 && m_layout.pairs[k - 1].first != a)
                 blank();
             const long double difference =
-                static_cast<long double>(m_result.scores[a]) - m_result.scores[b];
+                ExtendedPrecision(static_cast<long double>(m_result.scores[a]) - m_result.scores[b]);
             formatted(DifferenceLinePattern(m_layout, static_cast<int>(k)),
                       {difference, m_result.differencePercents[k]});
         }

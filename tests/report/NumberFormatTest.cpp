@@ -30,6 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{"a decimal half rounds up", 0.125L, 3, 2, "0.13"},
         FixedCase{"an exact binary tie in a mean", 100.125L, 3, 2, "100.13"},
         FixedCase{"the double nearest 2.675 lies below the half", 2.675, 3, 2, "2.67"},
+        FixedCase{"a value between two doubles keeps its side of a tie",
+                  -66.96499999999999630517777404747903347015380859375L, 11, 2, "     -66.96"},
         FixedCase{"just below a half rounds down", 94.49L, 6, 0, "    94"},
         FixedCase{"rounding to zero drops the minus sign", -0.4L, 5, 0, "    0"},
         FixedCase{"a small negative rounding to zero has no sign", -0.004L, 5, 2, " 0.00"},

@@ -1,6 +1,7 @@
 // The WebAssembly build against the native tool: brelvox-report under Node must print the
 // golden reports and the native tool's bytes and statuses, and the page's core the native
-// report of thousands of generated cases, in both decimal marks.
+// report of thousands of generated cases, in both decimal marks, deviations and differences
+// beside their rounding ties among them.
 //
 //   node tests/web/report_parity.mjs NATIVE_TOOL WEB_BUILD_DIR
 import { spawnSync } from 'node:child_process';
@@ -54,6 +55,9 @@ const toolCases = [
     ['--criterion', '7', '110', '95', '100', '80'],
     ['110', '95', '100'],
     ['--notes', path.join(scratch, 'missing.txt'), '110', '95', '100', '80'],
+    // A deviation and a difference just beside a rounding tie.
+    ['--criterion', '5', '138.04', '147.6', '50.63', '134.11'],
+    ['--criterion', '2', '--basis', 'pairwise', '50.68', '117.18', '109.09', '98.31'],
 ];
 let toolRuns = 0;
 function compareTool(args, locale) {
@@ -135,6 +139,51 @@ for (let i = 0; i < 2520; ++i) {
     });
 }
 
+// Tie cases: scores of one to three decimals whose deviation from the mean lies on a tie of
+// its second decimal, or whose pairwise difference lies on a tie of its whole number. Read
+// into binary, such a deviation or difference lies within a few units of its last place
+// from the rounding boundary, where a build that rounds it otherwise than the native one
+// prints another digit.
+function tieCase(lows, highest, basis) {
+    const places = 1 + random(3);
+    const unit = 10 ** places;
+    // A field holds six characters.
+    const top = places === 3 ? 99 : highest;
+    const units = lows.map(low => low * unit + random((top - low) * unit + 1));
+    const k = units.length;
+    if (basis === 0) {
+        // x_a = x_b + n + 1/2 for a whole n that keeps x_a in its range.
+        const a = random(k);
+        const b = (a + 1 + random(k - 1)) % k;
+        const least = Math.ceil((lows[a] * unit - units[b] - unit / 2) / unit);
+        const most = Math.floor((top * unit - units[b] - unit / 2) / unit);
+        units[a] = units[b] + unit / 2 + unit * (least + random(most - least + 1));
+    } else {
+        // The deviation of Index i in thousandths, times k, is ((k-1) x_i - others)
+        // 10^(3-places); on a tie it is 5k modulo 10k.
+        const i = random(k);
+        const others = units.reduce((sum, x, j) => (j === i ? sum : sum + x), 0);
+        const tieOf = x => (((((k - 1) * x - others) * 10 ** (3 - places)) % (10 * k)) + 10 * k) % (10 * k);
+        const onTie = () => tieOf(units[i]) === 5 * k;
+        for (let step = 0; !onTie() && step < 20 * k; ++step)
+            units[i] = units[i] + 1 > top * unit ? lows[i] * unit : units[i] + 1;
+        if (!onTie())
+            return null;
+    }
+    return units.map(x => (x / unit).toFixed(places));
+}
+function tieCases(count, lows, highest) {
+    const list = [];
+    while (list.length < count) {
+        const basis = list.length % 2;
+        const scores = tieCase(lows, highest, basis);
+        if (scores)
+            list.push({ scores, criterion: list.length % 7, basis, mark: Math.floor(list.length / 2) % 2 ? ',' : '.' });
+    }
+    return list;
+}
+cases.push(...tieCases(800, [50, 50, 50, 54], 150));
+
 // The page's module fetches its .wasm, which Node cannot do from a file path: it is given
 // the bytes.
 const { loadCore } = await import(pathToFileURL(path.join(webDir, 'site', 'core.js')));
@@ -203,6 +252,7 @@ const batteryCaseList = Array.from({ length: 240 }, (_, i) => ({
     basis: Math.floor(i / 7) % 2,
     mark: Math.floor(i / 14) % 2 ? ',' : '.',
 }));
+batteryCaseList.push(...tieCases(200, [45, 45, 45, 45, 50], 150));
 for (const [mark, locale] of Object.entries(locales)) {
     const batch = batteryCaseList.filter(c => c.mark === mark);
     const csvPath = path.join(scratch, 'battery_cases.csv');
