@@ -21,9 +21,21 @@ void TellProblem(std::string_view where, std::string_view message)
     std::cerr << "brelvox-report: " << where << ": " << message << '\n';
 }
 
+namespace {
+
+// The message, and what it leaves out in brackets.
+std::string Described(const IoError& error)
+{
+    if (error.detail().empty())
+        return error.what();
+    return std::string(error.what()) + " (" + error.detail() + ")";
+}
+
+} // namespace
+
 int ReportIoFailure(std::string_view where, const IoError& error)
 {
-    TellProblem(where, error.what());
+    TellProblem(where, Described(error));
     return IoFailureStatus;
 }
 
@@ -34,7 +46,7 @@ int ReportUnreadableInput(std::string_view where, const IoError& error)
         TellProblem(where,
                     "not a regular file (a folder, a device or the like), which is not read");
     else
-        TellProblem(where, error.what());
+        TellProblem(where, Described(error));
     return RejectedInputStatus;
 }
 

@@ -1,9 +1,5 @@
 #include "FileIdentity.h"
 
-#include "IoError.h"
-
-#include <cerrno>
-#include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,31 +13,6 @@ std::optional<FileIdentity> IdentityOfFile(const struct stat& info)
 }
 
 } // namespace
-
-std::optional<std::string> LinkDestination(const std::string& link)
-{
-    struct stat info {};
-    if (::lstat(link.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
-        return std::nullopt;
-    std::string target(PATH_MAX, '\0');
-    const ssize_t length = ::readlink(link.c_str(), target.data(), target.size());
-    if (length <= 0)
-        return std::nullopt;
-    target.resize(static_cast<std::size_t>(length));
-    return target.front() == '/' ? target : FolderAndName(link).first + "/" + target;
-}
-
-std::string FollowLinks(const std::string& path)
-{
-    std::string current = path;
-    for (int followed = 0; followed <= MaxLinksFollowed; ++followed) {
-        const std::optional<std::string> destination = LinkDestination(current);
-        if (!destination)
-            return current;
-        current = *destination;
-    }
-    throw IoError::FromErrno(ELOOP);
-}
 
 std::pair<std::string, std::string> FolderAndName(const std::string& path)
 {

@@ -1,20 +1,11 @@
 #pragma once
 
+#include "LinkResolution.h"
+
 #include <optional>
 #include <string>
 #include <sys/types.h>
 #include <utility>
-
-// As many symbolic links as the system itself follows before it gives up.
-inline constexpr int MaxLinksFollowed = 40;
-
-// Where the symbolic link `link` leads, a relative target read from the folder that holds
-// the link; nothing when `link` is no link or cannot be read.
-std::optional<std::string> LinkDestination(const std::string& link);
-
-// The path that a write to `path` reaches: symbolic links followed, also the last one when
-// what it points to does not exist yet. Raises IoError for a loop of links.
-std::string FollowLinks(const std::string& path);
 
 // The folder part ("." when there is none) and the name part of a path.
 std::pair<std::string, std::string> FolderAndName(const std::string& path);
@@ -35,7 +26,7 @@ struct FileIdentity {
 
 // Nothing when neither the file nor its folder can be found, and for what is not a regular
 // file (a device, a pipe): writing there overwrites no file. Raises IoError for a loop of
-// links, as FollowLinks does.
+// links or a refused link, as FollowLinks does.
 std::optional<FileIdentity> IdentityOfPath(const std::string& path);
 
 // The regular file an open descriptor refers to, such as standard output redirected to a

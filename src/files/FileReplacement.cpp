@@ -2,6 +2,7 @@
 
 #include "FileIdentity.h"
 #include "IoError.h"
+#include "LinkResolution.h"
 #include "TemporaryFileCleanup.h"
 
 #include <cerrno>
@@ -112,18 +113,29 @@ FileReplacement::FileReplacement(const std::string& path, NewFileAccess newFile,
 {
     IgnoreFileSizeSignal();
     m_targetPath = link == LinkAtPath::Followed ? FollowLinks(path) : path;
-    // From here on no link at the target's place is followed: one left there now was
-    // either refused above or planted since.
+    // From here on no link at the target's place is followed, but for one that leads to a
+    // pipe or a device, which FollowLinks leaves in place: any other was either replaced
+    // or refused above, or planted since.
     struct stat existing {};
-    const bool exists =
-        ::lstat(m_targetPath.c_str(), &existing) == 0 && !S_ISLNK(existing.st_mode);
+    struct stat linked {};
+    bool exists = ::lstat(m_targetPath.c_str(), &existing) == 0;
+    const bool toPipeOrDevice = exists && S_ISLNK(existing.st_mode) &&
+                                link == LinkAtPath::Followed &&
+                                ::stat(m_targetPath.c_str(), &linked) == 0 &&
+                                !S_ISREG(linked.st_mode) && !S_ISDIR(linked.st_mode);
+    if (toPipeOrDevice) {
+        RefuseLinkPlantedByOthers(m_targetPath);
+        existing = linked;
+    }
+    exists = exists && !S_ISLNK(existing.st_mode);
     if (exists && S_ISDIR(existing.st_mode))
         throw IoError(IoError::FileAccessDenied);
     if (exists && !S_ISREG(existing.st_mode)) {
         // O_NONBLOCK: a pipe that nobody reads is a failure, not a wait.
         m_kind = Kind::Device;
-        m_file = FileDescriptor(::open(m_targetPath.c_str(),
-                                       O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+        m_file = FileDescriptor(::open(m_targetPath.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY |
+                                                                 (toPipeOrDevice ? 0 : O_NOFOLLOW) |
+                                                                 O_CLOEXEC));
         if (!m_file.isOpen())
             ThrowLastError();
         ::fcntl(m_file.get(), F_SETFL, ::fcntl(m_file.get(), F_GETFL) & ~O_NONBLOCK);

@@ -1,8 +1,12 @@
 #include "IoError.h"
 
 #include <cerrno>
+#include <utility>
 
-IoError::IoError(int code) : std::runtime_error(MessageFor(code)), m_code(code) {}
+IoError::IoError(int code, std::string detail)
+    : std::runtime_error(MessageFor(code)), m_code(code), m_detail(std::move(detail))
+{
+}
 
 std::string IoError::MessageFor(int code)
 {

@@ -22,9 +22,13 @@ public:
     // number can pass for one of them.
     static constexpr int OsErrorBase = 1000;
 
-    explicit IoError(int code);
+    explicit IoError(int code, std::string detail = {});
 
     int code() const { return m_code; }
+
+    // What the message leaves out, as a clause to follow it: the file concerned and why it
+    // failed, where the message alone would not tell the user; often empty.
+    const std::string& detail() const { return m_detail; }
 
     // "File not found", "Disk full", ...; "I/O error N" for a code without a message.
     static std::string MessageFor(int code);
@@ -34,6 +38,7 @@ public:
 
 private:
     int m_code;
+    std::string m_detail;
 };
 
 // What is not a regular file (a folder, a pipe, a device) where only a file will do. The
@@ -41,4 +46,17 @@ private:
 class NotARegularFile : public IoError {
 public:
     NotARegularFile() : IoError(FileAccessDenied) {}
+};
+
+// A symbolic link that may have been planted by another user in a folder everyone may
+// write (see MayFollowLink in LinkResolution.h): "File access denied", as the system
+// itself says when it protects such a link.
+class RefusedLink : public IoError {
+public:
+    explicit RefusedLink(const std::string& link)
+        : IoError(FileAccessDenied, "the link " + link +
+                                        " lies in a folder that all users may write and "
+                                        "belongs to another user, so it is not followed")
+    {
+    }
 };

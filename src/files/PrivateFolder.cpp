@@ -33,6 +33,7 @@ bool EveryStepIsTrusted(const std::string& path, int& linksFollowed)
     struct stat info {};
     if (::lstat("/", &info) != 0 || !IsTrustedFolder(info))
         return false;
+    struct stat folderInfo = info; // the folder that holds the next step
     std::string prefix;
     for (std::size_t start = 0; start < path.size();) {
         std::size_t end = path.find('/', start);
@@ -46,7 +47,8 @@ bool EveryStepIsTrusted(const std::string& path, int& linksFollowed)
         if (::lstat(prefix.c_str(), &info) != 0)
             return errno == ENOENT;
         if (S_ISLNK(info.st_mode)) {
-            if (!IsTrustedOwner(info.st_uid) || ++linksFollowed > MaxLinksFollowed)
+            if (!IsTrustedOwner(info.st_uid) || ++linksFollowed > MaxLinksFollowed ||
+                !MayFollowLink(info.st_uid, folderInfo.st_uid, folderInfo.st_mode, ::geteuid()))
                 return false;
             const std::optional<std::string> target = LinkDestination(prefix);
             // A link that leads nowhere would have the program create what it names.
@@ -56,6 +58,7 @@ bool EveryStepIsTrusted(const std::string& path, int& linksFollowed)
         }
         if (!IsTrustedFolder(info))
             return false;
+        folderInfo = info;
     }
     return true;
 }

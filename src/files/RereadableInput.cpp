@@ -1,6 +1,7 @@
 #include "RereadableInput.h"
 
 #include "IoError.h"
+#include "LinkResolution.h"
 #include "TemporaryFileCleanup.h"
 
 #include <cerrno>
@@ -48,7 +49,7 @@ RereadableInput::Version VersionOf(int fd)
 } // namespace
 
 RereadableInput::RereadableInput(const std::string& path)
-    : m_file(::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC))
+    : m_file(::open(FollowLinks(path).c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC))
 {
     if (!m_file.isOpen())
         ThrowLastError();

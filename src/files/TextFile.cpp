@@ -2,6 +2,7 @@
 
 #include "FileDescriptor.h"
 #include "IoError.h"
+#include "LinkResolution.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -31,8 +32,9 @@ std::optional<std::string> ReadSmallRegularFile(const std::string& path, std::si
 {
     // O_NONBLOCK: opening a pipe that nobody writes to would otherwise wait for ever.
     const int noFollow = link == LinkAtPath::Replaced ? O_NOFOLLOW : 0;
+    const std::string reached = noFollow != 0 ? path : FollowLinks(path);
     FileDescriptor file(
-        ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | noFollow));
+        ::open(reached.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | noFollow));
     // A link refused is what lies there, not a loop of links on the way to it.
     struct stat info {};
     if (!file.isOpen() && errno == ELOOP && noFollow != 0 && ::lstat(path.c_str(), &info) == 0 &&

@@ -12,7 +12,8 @@ void Guard(const std::function<void()>& handler)
     try {
         handler();
     } catch (const IoError& error) {
-        MessageBox::Error(QString::fromStdString(error.what()));
+        MessageBox::Error(QString::fromStdString(error.what()),
+                          QString::fromStdString(error.detail()));
     } catch (const PrintError& error) {
         MessageBox::Error(QString::fromStdString(error.what()));
     }

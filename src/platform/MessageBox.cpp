@@ -86,9 +86,12 @@ bool Confirm(const QString& text)
                 QMessageBox::Yes | QMessageBox::No) == Answer::Yes;
 }
 
-void Error(const QString& message)
+void Error(const QString& message, const QString& detail)
 {
-    Show(Kind::Error, ApplicationTitle(), message + QLatin1Char('.'), QMessageBox::Ok);
+    QString text = message + QLatin1Char('.');
+    if (!detail.isEmpty())
+        text += QLatin1Char('\r') + detail.left(1).toUpper() + detail.mid(1) + QLatin1Char('.');
+    Show(Kind::Error, ApplicationTitle(), text, QMessageBox::Ok);
 }
 
 } // namespace MessageBox

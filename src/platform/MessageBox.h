@@ -33,7 +33,8 @@ void Warning(const QString& text);
 bool Confirm(const QString& text);
 
 // Shows an error's message as the application's general error display does: titled with
-// the application title, the message followed by a full stop.
-void Error(const QString& message);
+// the application title, the message followed by a full stop; then, on a line of its
+// own, the detail (the file and the cause) as a sentence, where there is one.
+void Error(const QString& message, const QString& detail = {});
 
 } // namespace MessageBox

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/resource.h>
@@ -132,6 +133,12 @@ ProcessOutcome RunProcess(const std::string& program, const std::vector<std::str
         }
         if (!options.workingFolder.empty() && ::chdir(options.workingFolder.c_str()) != 0)
             ::_exit(127);
+        if (options.user >= 0) {
+            const gid_t group = static_cast<gid_t>(options.user);
+            if (::setgroups(1, &group) != 0 || ::setgid(group) != 0 ||
+                ::setuid(static_cast<uid_t>(options.user)) != 0)
+                ::_exit(127);
+        }
         ::execvpe(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }

@@ -27,6 +27,9 @@ struct ProcessOptions {
     long addressSpaceLimit = -1;
     // Where the process starts; the test's own folder when empty.
     std::string workingFolder;
+    // The user (and group of the same number) the process runs as, for a test run by root;
+    // the test's own user when negative.
+    long user = -1;
     // A process still running this long is killed, so that a test of one that hangs fails
     // instead of waiting for ever.
     int timeLimitSeconds = 60;

@@ -24,6 +24,10 @@ TEST(ErrorGuard, ShowsTheFailureInOneErrorBoxAndAbandonsTheHandler)
         {"a full disk", [] { throw IoError(IoError::DiskFull); }, "Disk full."},
         {"a refused file", [] { throw IoError(IoError::FileAccessDenied); }, "File access denied."},
         {"a code without its own message", [] { throw IoError(57); }, "I/O error 57."},
+        {"the file and the cause on a line of their own",
+         [] { throw RefusedLink("/tmp/results.txt"); },
+         "File access denied.\rThe link /tmp/results.txt lies in a folder that all users may "
+         "write and belongs to another user, so it is not followed."},
         {"a printer failure", [] { throw PrintError("No default printer is available"); },
          "No default printer is available."},
     };
