@@ -2,6 +2,7 @@
 
 #include "ExitStatus.h"
 #include "FileClash.h"
+#include "RunStep.h"
 #include "ToolOutput.h"
 
 #include "batch/BatchAnalysis.h"
@@ -97,6 +98,7 @@ int RunBatteryBatch(const ReportRequest& request, const Battery& battery)
         table.prepare();
         if (reports)
             reports->prepare();
+        ReachRunStep("batch-outputs-ready");
         table.commit();
         if (reports)
             reports->commit();

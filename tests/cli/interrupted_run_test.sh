@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# A batch run ended by a signal while it writes its table and reports: both earlier files
-# stay as they were and no temporary file is left beside them, whether the system gives
-# the new content an unnamed file or, without /proc (as in some containers), a named one.
+# A batch run ended by a signal while its new table and reports wait under temporary files
+# to be put in place: both earlier files stay as they were and no temporary file is left
+# beside them, whether the system gives the new content an unnamed file or, without /proc
+# (as in some containers), a named one.
 #
-# Usage: interrupted_run_test.sh BRELVOX-REPORT
+# The tool is the test build that stops at a named step (tests/cli/HeldRunStep.cpp), so the
+# signal meets every run at the same point, however fast or busy the machine.
+#
+# Usage: interrupted_run_test.sh BRELVOX-REPORT-HELD
 set -euo pipefail
 # Job control: without it the shell starts background runs with SIGINT ignored.
 set -m
@@ -22,15 +26,25 @@ fail() {
     exit 1
 }
 
-# Enough cases that the reports take seconds to write.
 {
     echo "id,VC,PO,WM,PS"
-    for i in $(seq 15000); do echo "case$i,110,95,100,80"; done
+    for i in $(seq 500); do echo "case$i,110,95,100,80"; done
 } >"$work/cases.csv"
 
+# The run tells of its step, and the run's wrapper of its end, through one FIFO, open here
+# for reading and writing so that no open of it waits for the other side.
+mkfifo "$work/told"
+exec 3<>"$work/told"
+
+# The next line told, within a minute; a run that hangs fails here rather than at CTest's
+# time limit.
+next_told() {
+    read -r -t 60 -u 3 told_what told_value || fail "$1: nothing was told within 60 s: $(cat "$work/err")"
+}
+
 # Whether the process holds a file open in the output folder besides the batch file: the
-# temporary file, while the new content is written.
-writing() {
+# unnamed temporary file.
+holds_unnamed_file() {
     local fd target
     for fd in /proc/"$1"/fd/*; do
         target=$(readlink "$fd" 2>/dev/null) || continue
@@ -48,40 +62,39 @@ run_and_end() { # SIGNAL DESCRIPTION COMMAND...
     mkdir "$work/out"
     printf 'earlier table\r\n' >"$work/out/results.csv"
     printf 'earlier reports\r\n' >"$work/out/reports.txt"
-    "$@" --batch "$work/cases.csv" --csv "$work/out/results.csv" \
-        --reports "$work/out/reports.txt" 2>"$work/err" &
-    tool_pid=$!
-    # Reading the whole file first can take seconds on a busy machine. Once seen writing,
-    # the run is not asked again: between one temporary file and the next it holds none.
-    local started=false
-    for _ in $(seq 6000); do
-        if writing "$tool_pid"; then
-            started=true
-            break
-        fi
-        # A run that has ended stays a zombie until it is waited for.
-        local state=Z
-        read -r _ _ state _ <"/proc/$tool_pid/stat" 2>/dev/null || true
-        [ "$state" != Z ] || fail "$description: the run ended first: $(cat "$work/err")"
-        sleep 0.01
-    done
-    $started ||
-        fail "$description: the run never started writing: $(ls -A "$work/out") $(cat "$work/err")"
-    # Held still while the signal is sent, the run cannot finish its writing first, however
-    # fast the machine; it meets the signal as it goes on.
-    kill -STOP "$tool_pid"
+    {
+        status=0
+        BRELVOX_HOLD_AT=batch-outputs-ready BRELVOX_HOLD_FIFO="$work/told" \
+            "$@" --batch "$work/cases.csv" --csv "$work/out/results.csv" \
+            --reports "$work/out/reports.txt" 2>"$work/err" || status=$?
+        echo "ended $status" >&3
+    } 2>/dev/null &
+    local wrapper=$!
+    next_told "$description"
+    [ "$told_what" = batch-outputs-ready ] ||
+        fail "$description: the run ended (status $told_value) before its outputs were ready: $(cat "$work/err")"
+    tool_pid=$told_value
+    local files
+    files=$(ls -A "$work/out" | sort | tr '\n' ' ')
+    case $description in
+    unnamed*)
+        holds_unnamed_file "$tool_pid" || fail "$description: the run holds no file in the output folder"
+        [ "$files" = "reports.txt results.csv " ] ||
+            fail "$description: temporary files have names: $files"
+        ;;
+    named*)
+        [ "$files" != "reports.txt results.csv " ] ||
+            fail "$description: no temporary file to remove"
+        ;;
+    esac
     kill -"$signal" "$tool_pid"
     kill -CONT "$tool_pid"
-    local status=0
-    wait "$tool_pid" || status=$?
-    # Job control may report the stop too; the run's end comes after it.
-    while [ "$status" -eq $((128 + $(kill -l STOP))) ]; do
-        status=0
-        wait "$tool_pid" || status=$?
-    done
+    next_told "$description, $signal"
+    wait "$wrapper"
     tool_pid=
-    [ "$status" -eq $((128 + $(kill -l "$signal"))) ] ||
-        fail "$description: $signal did not end the run (status $status): $(cat "$work/err")"
+    [ "$told_what" = ended ] || fail "$description, $signal: told $told_what"
+    [ "$told_value" -eq $((128 + $(kill -l "$signal"))) ] ||
+        fail "$description: $signal did not end the run (status $told_value): $(cat "$work/err")"
     [ "$(cat "$work/out/results.csv")" = $'earlier table\r' ] ||
         fail "$description, $signal: the table was replaced"
     [ "$(cat "$work/out/reports.txt")" = $'earlier reports\r' ] ||

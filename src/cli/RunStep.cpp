@@ -1,0 +1,3 @@
+#include "RunStep.h"
+
+void ReachRunStep(const char*) {}
