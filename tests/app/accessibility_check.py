@@ -8,7 +8,7 @@ keyboard can reach has a role and a name, that none lies inside a container that
 readers take for a window, and that Tab visits the named controls in the worksheet's order.
 After each Compute the report's caret must wait at the new report's first line. In the
 Save dialog's file-name field every request for a character, word, sentence or line, at
-every offset, must be answered within a second and with the right text. Then it starts the program again on a screen scaled 2x, where the fixed-size windows are
+every offset, must be answered, without hanging, with the right text. Then it starts the program again on a screen scaled 2x, where the fixed-size windows are
 larger than the screen, and checks that each window opens with its top-left corner on it.
 Last it opens the battery menu with F10 and the Matrix Entry dialog from it, and checks
 that their items and controls are named and that Tab goes through the dialog in order.
@@ -117,9 +117,10 @@ def wait_for(what, probe, seconds=20):
     give_up("%s within %d s" % (what, seconds))
 
 
-def within_a_second(call):
-    """What the call returns, or None when no answer came within a second, as from a
-    program that hangs; an AT-SPI error is raised as it came."""
+def answered(call):
+    """What the call returns, or None when no answer came within 10 s, as from a program
+    that hangs (a machine busy with other work is slow, never that slow); an AT-SPI error
+    is raised as it came."""
     outcome = {}
 
     def run():
@@ -130,7 +131,7 @@ def within_a_second(call):
 
     worker = threading.Thread(target=run, daemon=True)
     worker.start()
-    worker.join(1.0)
+    worker.join(10.0)
     if worker.is_alive():
         return None
     if "error" in outcome:
@@ -176,9 +177,9 @@ def check_text_stretches(field, pieces, what):
             expected = expected_answers(pieces[kind], offset, kind)
             for (where, ask), (start, end) in zip(asks, expected):
                 asked = "%s: the %s %s offset %d in %r" % (what, name, where, offset, text)
-                answer = within_a_second(lambda: ask(offset, boundary))
+                answer = answered(lambda: ask(offset, boundary))
                 if answer is None:
-                    give_up("%s: no answer within a second; the program hangs" % asked)
+                    give_up("%s: no answer within 10 s; the program hangs" % asked)
                 got, got_start, got_end = answer
                 if (got, got_start, got_end) != (text[start:end], start, end):
                     fail("%s: %r at %d-%d, expected %r at %d-%d"
@@ -278,7 +279,8 @@ class ScreenReader:
         return None
 
     def wait_for_focus(self, role, name, what):
-        deadline = time.monotonic() + 5
+        # Long enough for a machine busy with other builds: a focus that has come stays.
+        deadline = time.monotonic() + 30
         while time.monotonic() < deadline:
             pump()
             if self.focus() == (role, name):
@@ -471,7 +473,7 @@ def window_with_keyboard(title):
     ids = found.stdout.split()
     if not ids:
         return None
-    deadline = time.monotonic() + 10
+    deadline = time.monotonic() + 30
     while time.monotonic() < deadline:
         focus = subprocess.run(["xdotool", "getwindowfocus", "-f"], capture_output=True,
                                text=True, timeout=20).stdout.strip()

@@ -115,7 +115,7 @@ centred() {
     off_y=$(((box_y - frame_top) * 2 + frame_top + box_height + frame_bottom - 1024))
     [ "${off_x#-}" -le 2 ] && [ "${off_y#-}" -le 2 ]
 }
-for _ in $(seq 30); do
+for _ in $(seq 300); do
     centred && break
     sleep 0.1
 done

@@ -13,7 +13,7 @@ trap 'rm -rf "$work"' EXIT
 cp "$program" "$work/brelvox"
 
 QT_QPA_PLATFORM=xcb QT_DEBUG_PLUGINS=1 BRELVOX_QUIT_AFTER_SHOW=1 HOME="$work" \
-    timeout 60 xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" "$work/brelvox" \
+    timeout 60 "$(dirname "$0")/../support/in_x_server.sh" "$work/brelvox" \
     >"$work/log" 2>&1 || { cat "$work/log" >&2; echo "FAIL: the program did not start" >&2; exit 1; }
 grep -q 'platforms/libqxcb.so" loaded library' "$work/log" ||
     { echo "FAIL: no plug-in log to read" >&2; exit 1; }

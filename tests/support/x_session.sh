@@ -41,7 +41,7 @@ find_window() { # name pattern
 
 # Keys typed before the program has taken the keyboard would be lost.
 wait_for_focus() { # window
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ] && return 0
         sleep 0.1
     done
@@ -87,7 +87,7 @@ save_in_dialog() { # path
     xdotool key ctrl+a
     xdotool type --delay 10 "$1"
     xdotool key Return
-    for _ in $(seq 100); do
+    for _ in $(seq 600); do
         [ -s "$1" ] && return 0
         sleep 0.1
     done

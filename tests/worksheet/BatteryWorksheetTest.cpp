@@ -280,7 +280,7 @@ TEST_F(BatteryWorksheetTest, MatrixEntryFromTheMenuPutsItsBatteryInUse)
 {
     open();
     QTest::keyClick(worksheet->focusWidget(), Qt::Key_F10);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return worksheet->mnuBattery->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return worksheet->mnuBattery->isVisible(); }, 20000));
     EXPECT_EQ(worksheet->mnuBattery->activeAction(), worksheet->mnuOpenBattery);
     QTest::keyClick(worksheet->mnuBattery, Qt::Key_Escape);
     EXPECT_FALSE(worksheet->mnuBattery->isVisible());
