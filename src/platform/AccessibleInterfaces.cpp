@@ -2,8 +2,10 @@
 
 #include "BevelPanel.h"
 #include "LineEditAccessible.h"
+#include "MemoAccessible.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -19,6 +21,8 @@ QAccessibleInterface* OwnInterface(const QString& className, QObject* object)
     auto* field = qobject_cast<QLineEdit*>(widget);
     if (field != nullptr && field->objectName() != QLatin1String("qt_spinbox_lineedit"))
         return new LineEditAccessible(field);
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
+        return new MemoAccessible(memo);
     return nullptr;
 }
 

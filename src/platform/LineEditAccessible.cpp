@@ -5,19 +5,6 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 
-namespace {
-
-QString Answer(const QString& text, TextStretch stretch, int* startOffset, int* endOffset)
-{
-    *startOffset = stretch.start;
-    *endOffset = stretch.end;
-    if (stretch.start < 0)
-        return {};
-    return text.mid(stretch.start, stretch.end - stretch.start);
-}
-
-} // namespace
-
 LineEditAccessible::LineEditAccessible(QLineEdit* field)
     : QAccessibleWidget(field, QAccessible::EditableText)
 {
@@ -143,23 +130,24 @@ QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBounda
                                              int* startOffset, int* endOffset) const
 {
     const QString shown = shownText();
-    return Answer(shown, StretchBefore(shown, offsetAsked(offset), boundary), startOffset,
-                  endOffset);
+    return StretchAnswer(shown, StretchBefore(shown, offsetAsked(offset), boundary), startOffset,
+                         endOffset);
 }
 
 QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
                                             int* startOffset, int* endOffset) const
 {
     const QString shown = shownText();
-    return Answer(shown, StretchAfter(shown, offsetAsked(offset), boundary), startOffset,
-                  endOffset);
+    return StretchAnswer(shown, StretchAfter(shown, offsetAsked(offset), boundary), startOffset,
+                         endOffset);
 }
 
 QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
                                          int* startOffset, int* endOffset) const
 {
     const QString shown = shownText();
-    return Answer(shown, StretchAt(shown, offsetAsked(offset), boundary), startOffset, endOffset);
+    return StretchAnswer(shown, StretchAt(shown, offsetAsked(offset), boundary), startOffset,
+                         endOffset);
 }
 
 int LineEditAccessible::characterCount() const

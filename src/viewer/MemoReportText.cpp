@@ -19,7 +19,7 @@ void MemoReportText::appendLine(const std::string& line)
     m_appended += QLatin1Char('\n');
 }
 
-void MemoReportText::showAppendedLines()
+void MemoReportText::showAppendedLines(const std::string& titleLine)
 {
     if (m_appended.isEmpty())
         return;
@@ -35,10 +35,15 @@ void MemoReportText::showAppendedLines()
     end.insertText(m_appended);
     m_appended.clear();
     // The view opens at the new report's first line, so that no earlier report can be
-    // mistaken for it and none of it has to be looked for; the caret waits there too, so
-    // that a screen reader entering the memo reads the new report from its start.
+    // mistaken for it and none of it has to be looked for. The caret waits at its title,
+    // below the separator block and the empty line, so that a screen reader entering the
+    // memo reads the new report from its title.
     const QTextBlock first = document.findBlockByNumber(firstBlock);
-    m_memo.setTextCursor(QTextCursor(first));
+    const QString title = QString::fromStdString(titleLine);
+    QTextBlock caretLine = first;
+    while (caretLine.isValid() && caretLine.text() != title)
+        caretLine = caretLine.next();
+    m_memo.setTextCursor(QTextCursor(caretLine.isValid() ? caretLine : first));
     m_memo.verticalScrollBar()->setValue(first.firstLineNumber());
 }
 

@@ -18,8 +18,10 @@ public:
     void appendLine(const std::string& line) override;
 
     // Puts the lines appended since the last call at the end of the memo, and scrolls the
-    // memo so that the first of them is its top line in view, with the caret at its start.
-    void showAppendedLines();
+    // memo so that the first of them is its top line in view. The caret waits at the start
+    // of the first of them that reads `titleLine`, the new report's title, or else at the
+    // first.
+    void showAppendedLines(const std::string& titleLine);
 
     // The whole text with every line break as CR LF, UTF-8 encoded.
     QByteArray savedBytes() const;

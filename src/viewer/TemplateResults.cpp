@@ -153,7 +153,7 @@ void TfrmTemplateResults::showReport(const CaseInput& input, const AnalysisResul
     show();
     setWindowTitle(QStringLiteral("Results viewer: ") + QString::fromUtf8(ProgramTitle));
     AppendReport(*m_reportText, ProgramTitle, input, result, RegionalDecimalMark());
-    m_reportText->showAppendedLines();
+    m_reportText->showAppendedLines(ProgramTitle);
 }
 
 void TfrmTemplateResults::showBatteryReport(const Battery& battery, const BatteryNorms& norms,
@@ -165,7 +165,7 @@ void TfrmTemplateResults::showBatteryReport(const Battery& battery, const Batter
     setWindowTitle(QStringLiteral("Results viewer: ") + QString::fromStdString(title));
     AppendBatteryReport(*m_reportText, title, battery, norms, input, result,
                         RegionalDecimalMark());
-    m_reportText->showAppendedLines();
+    m_reportText->showAppendedLines(title);
 }
 
 QByteArray TfrmTemplateResults::savedBytes() const

@@ -6,7 +6,8 @@ starts the program with accessibility switched on, walks both windows and the ex
 question, moves through the worksheet with Tab, and checks that every control the
 keyboard can reach has a role and a name, that none lies inside a container that screen
 readers take for a window, and that Tab visits the named controls in the worksheet's order.
-After each Compute the report's caret must wait at the new report's first line. In the
+After each Compute the report's caret must wait at the new report's title line, and the
+report read line by line must give each of its lines once. In the
 Save dialog's file-name field every request for a character, word, sentence or line, at
 every offset, must be answered, without hanging, with the right text. Then it starts the program again on a screen scaled 2x, where the fixed-size windows are
 larger than the screen, and checks that each window opens with its top-left corner on it.
@@ -357,22 +358,42 @@ def report_of(window):
 
 
 def check_report_caret(window, report_start, what):
-    """The caret waits at the new report's first line, so that a screen reader entering the
-    report reads it from its start: the separator block after earlier text, else the
-    report's own empty first line with the title below it."""
+    """The caret waits at the new report's title line, so that a screen reader entering the
+    report reads it from its title: below the separator block after earlier text, and
+    below the report's own empty first line."""
     reading = report_of(window).queryText()
+    title_at = report_start + (len(SEPARATOR_BLOCK) if report_start > 0 else 0) + 1
     caret = reading.caretOffset
-    if caret != report_start:
-        fail("%s: the caret is at %d of %d characters, not at the new report's start %d"
-             % (what, caret, reading.characterCount, report_start))
+    if caret != title_at:
+        fail("%s: the caret is at %d of %d characters, not at the new report's title at %d"
+             % (what, caret, reading.characterCount, title_at))
         return
-    opening = (SEPARATOR_BLOCK if report_start > 0 else "") + "\n" + PROGRAM_TITLE + "\n"
-    starts = reading.getText(caret, caret + len(opening))
-    if starts != opening:
-        fail("%s: the text from the caret on starts %r, not %r" % (what, starts, opening))
-    line = reading.getTextAtOffset(caret, pyatspi.TEXT_BOUNDARY_LINE_START)
-    if line[0].strip("\n") != "" or line[1] != caret:
-        fail("%s: the line at the caret is %r, not the report's empty first line" % (what, line))
+    line = tuple(reading.getTextAtOffset(caret, pyatspi.TEXT_BOUNDARY_LINE_START))
+    title_line = (PROGRAM_TITLE + "\n", title_at, title_at + len(PROGRAM_TITLE) + 1)
+    if line != title_line:
+        fail("%s: the line at the caret is %r, not the title line %r" % (what, line, title_line))
+
+
+def check_report_lines(window):
+    """The report read line by line, as a screen reader reads on: from the start and from
+    within each line, the line before, the line there and the line after are the report's
+    own lines, each with its line feed."""
+    reading = report_of(window).queryText()
+    text = reading.getText(0, -1)
+    pieces = text.splitlines(keepends=True)
+    asks = [("before", reading.getTextBeforeOffset), ("at", reading.getTextAtOffset),
+            ("after", reading.getTextAfterOffset)]
+    for start, end in expected_stretches(pieces):
+        for offset in sorted({start, (start + end) // 2}):
+            expected = expected_answers(pieces, offset, "line")
+            for (where, ask), (want_start, want_end) in zip(asks, expected):
+                answer = answered(lambda: ask(offset, pyatspi.TEXT_BOUNDARY_LINE_START))
+                if answer is None:
+                    give_up("report: the line %s offset %d: no answer within 10 s" % (where, offset))
+                got = tuple(answer)
+                want = (text[want_start:want_end], want_start, want_end)
+                if got != want:
+                    fail("report: the line %s offset %d is %r, expected %r" % (where, offset, got, want))
 
 
 def check_viewer(app, reader):
@@ -381,6 +402,7 @@ def check_viewer(app, reader):
     check_controls(window, "viewer")
     reader.wait_for_focus("push button", "Return to Worksheet", "viewer shown")
     check_report_caret(window, 0, "first Compute")
+    check_report_lines(window)
 
     key("F10")
     reader.wait_for_focus("menu item", "Print All", "F10")

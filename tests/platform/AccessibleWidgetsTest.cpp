@@ -1,4 +1,5 @@
-// What assistive technology is told of the panels and line edits both windows are built of.
+// What assistive technology is told of the panels, line edits and multi-line text fields
+// both windows are built of.
 #include "platform/AccessibleLineEdit.h"
 #include "platform/BevelPanel.h"
 #include "platform/TextStretches.h"
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -168,6 +170,41 @@ TEST(LineEdits, AnswerEveryStretchAtEveryOffsetAndReadTheLineWhole)
         EXPECT_EQ(std::make_pair(runStart, runEnd), std::make_pair(0, 11));
     }
     EXPECT_EQ(Accessible(fileName)->text(QAccessible::Name), "File name:");
+}
+
+// A multi-line field read line by line: the line after the one at an offset is the next
+// line, never the same one again (Qt's own interface repeated it, and gave an empty line
+// at the start), and a line the field wraps is read piece by piece, as it is shown.
+TEST(MultiLineFields, ReadOnLineByLineAsTheLinesAreShown)
+{
+    QPlainTextEdit memo;
+    memo.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo.resize(200, 200);
+    const QString longLine = QStringLiteral("wrapped ").repeated(8);
+    memo.setPlainText(QStringLiteral("\nTitle\n") + longLine + QStringLiteral("\nlast"));
+    memo.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&memo));
+    QAccessibleTextInterface* textOf = Accessible(&memo)->textInterface();
+    ASSERT_NE(textOf, nullptr);
+    EXPECT_TRUE(Accessible(&memo)->state().multiLine);
+
+    int start = -1;
+    int end = -1;
+    EXPECT_EQ(textOf->textAtOffset(0, QAccessible::LineBoundary, &start, &end), "\n");
+    EXPECT_EQ(textOf->textAfterOffset(0, QAccessible::LineBoundary, &start, &end), "Title\n");
+    EXPECT_EQ(textOf->textAfterOffset(3, QAccessible::LineBoundary, &start, &end).left(8),
+              "wrapped ");
+    const int wrappedStart = start;
+    const QString firstPiece =
+        textOf->textAtOffset(wrappedStart, QAccessible::LineBoundary, &start, &end);
+    EXPECT_LT(firstPiece.size(), longLine.size()) << "the wrapped line is read as shown";
+    QString readOn = firstPiece;
+    for (int offset = end; offset < wrappedStart + longLine.size(); offset = end)
+        readOn += textOf->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+    EXPECT_EQ(readOn, longLine + QStringLiteral("\n")) << "its pieces read on, each once";
+    EXPECT_EQ(textOf->textAfterOffset(end - 1, QAccessible::LineBoundary, &start, &end), "last");
+    EXPECT_EQ(textOf->textAtOffset(-1, QAccessible::LineBoundary, &start, &end), "last")
+        << "the line at the end of the text";
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// The stretches of a line edit's text that a screen reader reads by character, word,
-// sentence and line.
+// The stretches of a text field's text that a screen reader reads by character, word,
+// sentence, line and paragraph.
 #include "platform/TextStretches.h"
 
 #include <gtest/gtest.h>
@@ -68,15 +68,55 @@ TEST(TextStretches, EachStretchAndItsNeighbours)
     }
 }
 
+// The lines of a multi-line text, each up to and with its line feed, and the pieces of a
+// line the field wraps as lines of their own.
+TEST(TextStretches, LinesOfAMultiLineText)
+{
+    // "\n" at 0, "Title\n" at 1, "ab cd ef\n" at 7, wrapped at 10 ("ab " and "cd ef\n").
+    const QString report = QStringLiteral("\nTitle\nab cd ef\n");
+    const LineStarts wrapped = {1, 7, 10};
+    const struct {
+        const char* rule;
+        int offset;
+        Boundary boundary;
+        LineStarts wrapped;
+        TextStretch before;
+        TextStretch at;
+        TextStretch after;
+    } rows[] = {
+        {"an empty first line is a line, its line feed", 0, Line, {}, {0, 0}, {0, 1}, {1, 7}},
+        {"a line with its line feed, from any offset in it", 4, Line, {}, {0, 1}, {1, 7}, {7, 16}},
+        {"on a line feed, the line it ends", 6, Line, {}, {0, 1}, {1, 7}, {7, 16}},
+        {"the last line, and the empty one below it", 9, Line, {}, {1, 7}, {7, 16}, {16, 16}},
+        {"after a final line feed, the empty line", 16, Line, {}, {7, 16}, {16, 16}, {16, 16}},
+        {"a wrapped line's first piece", 8, Line, wrapped, {1, 7}, {7, 10}, {10, 16}},
+        {"and its second", 12, Line, wrapped, {7, 10}, {10, 16}, {16, 16}},
+        {"a paragraph is not cut where it wraps",
+         12,
+         Paragraph,
+         wrapped,
+         {1, 7},
+         {7, 16},
+         {16, 16}},
+        {"a word ends at a line feed", 3, Word, {}, {0, 1}, {1, 7}, {7, 10}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.rule);
+        EXPECT_EQ(StretchBefore(report, row.offset, row.boundary, row.wrapped), row.before);
+        EXPECT_EQ(StretchAt(report, row.offset, row.boundary, row.wrapped), row.at);
+        EXPECT_EQ(StretchAfter(report, row.offset, row.boundary, row.wrapped), row.after);
+    }
+}
+
 // Reading stretch after stretch from the start reads every character once, whatever the
 // kind: no stretch is skipped, none overlaps, the walk ends, and it goes back the same way.
 TEST(TextStretches, ReadingOnFromTheStartReadsTheTextOnce)
 {
     const QString texts[] = {QStringLiteral("results.txt"),
                              QStringLiteral(" Case 12.  Second, visit!? x"), QStringLiteral("..."),
-                             QStringLiteral("a")};
+                             QStringLiteral("a"), QStringLiteral("\nTitle\n\n A: 1.\n")};
     for (const QString& text : texts) {
-        for (const Boundary boundary : {Char, Word, Sentence, Line}) {
+        for (const Boundary boundary : {Char, Word, Sentence, Line, Paragraph}) {
             SCOPED_TRACE(text.toStdString() + ", boundary " + std::to_string(boundary));
             QString read;
             TextStretch stretch = StretchAt(text, 0, boundary);

@@ -3,6 +3,7 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/ErrorDisplay.h"
 #include "platform/SaveFileDialog.h"
+#include "report/ProgramTitle.h"
 #include "support/BoxRecorder.h"
 #include "support/ButtonKeys.h"
 #include "support/FileBytes.h"
@@ -134,8 +135,8 @@ TEST_F(Viewer, SavesTwoReportsWithTheSeparatorBetweenThem)
 
 // After a Compute the memo shows the new report from its first line, the separator block
 // when it follows earlier text, however much text lies above it, and the caret waits at the
-// start of that line, where a screen reader entering the memo starts reading.
-TEST_F(Viewer, NewReportIsShownFromItsFirstLineWithTheCaretThere)
+// start of the report's title line, where a screen reader entering the memo starts reading.
+TEST_F(Viewer, NewReportIsShownFromItsFirstLineWithTheCaretAtItsTitle)
 {
     QPlainTextEdit& memo = *m_viewer.memoResults;
     const auto topLine = [&memo] { return memo.cursorForPosition(QPoint(1, 1)).blockNumber(); };
@@ -144,15 +145,20 @@ TEST_F(Viewer, NewReportIsShownFromItsFirstLineWithTheCaretThere)
         const QTextCursor caret = memo.textCursor();
         return !caret.hasSelection() && caret.blockNumber() == line && caret.atBlockStart();
     };
+    // Below the separator block's three empty lines, its rule, an empty line and the
+    // report's own empty first line.
+    constexpr int TitleBelowSeparator = 6;
 
     compute(ExampleCase(DeviationBasis::ComparisonToMean));
     EXPECT_EQ(topLine(), 0) << "the first report from its first line";
-    EXPECT_TRUE(caretAtStartOf(0));
+    EXPECT_TRUE(caretAtStartOf(1)) << "the caret at the title, below the empty first line";
+    EXPECT_EQ(memo.textCursor().block().text(), QString::fromUtf8(ProgramTitle));
 
     int reportStart = lineCount();
     compute(ExampleCase(DeviationBasis::PairwiseComparisons));
     EXPECT_EQ(topLine(), reportStart) << "the second report from its separator block";
-    EXPECT_TRUE(caretAtStartOf(reportStart));
+    EXPECT_TRUE(caretAtStartOf(reportStart + TitleBelowSeparator));
+    EXPECT_EQ(memo.textCursor().block().text(), QString::fromUtf8(ProgramTitle));
     EXPECT_EQ(memo.document()->findBlockByNumber(reportStart + 3).text(),
               QString::fromStdString(SeparatorRule));
 
@@ -161,13 +167,13 @@ TEST_F(Viewer, NewReportIsShownFromItsFirstLineWithTheCaretThere)
     reportStart = lineCount();
     compute(ExampleCase(DeviationBasis::PairwiseComparisons));
     EXPECT_EQ(topLine(), reportStart) << "the 33rd report from its separator block";
-    EXPECT_TRUE(caretAtStartOf(reportStart));
+    EXPECT_TRUE(caretAtStartOf(reportStart + TitleBelowSeparator));
 
     typeLine("typed without a line break");
     reportStart = lineCount();
     compute(ExampleCase(DeviationBasis::ComparisonToMean));
     EXPECT_EQ(topLine(), reportStart) << "a report after typed text, from its separator";
-    EXPECT_TRUE(caretAtStartOf(reportStart));
+    EXPECT_TRUE(caretAtStartOf(reportStart + TitleBelowSeparator));
 
     QTextCursor selection(memo.document());
     selection.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, 5);
@@ -175,7 +181,8 @@ TEST_F(Viewer, NewReportIsShownFromItsFirstLineWithTheCaretThere)
     reportStart = lineCount();
     compute(ExampleCase(DeviationBasis::PairwiseComparisons));
     EXPECT_EQ(topLine(), reportStart) << "a report after the user selected text higher up";
-    EXPECT_TRUE(caretAtStartOf(reportStart)) << "the selection gives way to the caret";
+    EXPECT_TRUE(caretAtStartOf(reportStart + TitleBelowSeparator))
+        << "the selection gives way to the caret";
     EXPECT_EQ(m_viewer.savedBytes(), WithCrLf(m_expected.lines()));
 }
 

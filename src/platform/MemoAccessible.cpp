@@ -1,0 +1,234 @@
+#include "MemoAccessible.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+
+MemoAccessible::MemoAccessible(QPlainTextEdit* memo)
+    : QAccessibleWidget(memo, QAccessible::EditableText)
+{
+    addControllingSignal(QStringLiteral("textChanged()"));
+}
+
+QPlainTextEdit* MemoAccessible::memo() const
+{
+    return static_cast<QPlainTextEdit*>(widget());
+}
+
+// One character for each position of the document, a line feed between its lines.
+QString MemoAccessible::shownText() const
+{
+    return memo()->toPlainText();
+}
+
+LineStarts MemoAccessible::wrappedLineStarts(QAccessible::TextBoundaryType boundary) const
+{
+    LineStarts starts;
+    if (boundary != QAccessible::LineBoundary)
+        return starts;
+    const QTextDocument& document = *memo()->document();
+    QAbstractTextDocumentLayout& layout = *document.documentLayout();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block != document.begin())
+            starts.push_back(block.position());
+        // Lays out a line the field has not shown yet, which has no lines until then.
+        layout.blockBoundingRect(block);
+        const QTextLayout& lines = *block.layout();
+        for (int line = 1; line < lines.lineCount(); ++line)
+            starts.push_back(block.position() + lines.lineAt(line).textStart());
+    }
+    return starts;
+}
+
+// Qt's own offsets for the caret (-2) and the end of the text (-1).
+int MemoAccessible::offsetAsked(int offset) const
+{
+    if (offset == -2)
+        return cursorPosition();
+    if (offset == -1)
+        return characterCount();
+    return offset;
+}
+
+QString MemoAccessible::text(QAccessible::Text kind) const
+{
+    if (kind == QAccessible::Value)
+        return shownText();
+    return QAccessibleWidget::text(kind);
+}
+
+void MemoAccessible::setText(QAccessible::Text kind, const QString& text)
+{
+    if (kind == QAccessible::Value && !memo()->isReadOnly())
+        memo()->setPlainText(text);
+    else
+        QAccessibleWidget::setText(kind, text);
+}
+
+QAccessible::State MemoAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.multiLine = true;
+    state.readOnly = memo()->isReadOnly();
+    state.editable = !memo()->isReadOnly();
+    state.selectableText = true;
+    return state;
+}
+
+void* MemoAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface)
+        return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+// One run over the whole text: the field has one font and colour.
+QString MemoAccessible::attributes(int, int* startOffset, int* endOffset) const
+{
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+}
+
+void MemoAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
+{
+    *startOffset = *endOffset = 0;
+    const QTextCursor cursor = memo()->textCursor();
+    if (selectionIndex != 0 || !cursor.hasSelection())
+        return;
+    *startOffset = cursor.selectionStart();
+    *endOffset = cursor.selectionEnd();
+}
+
+int MemoAccessible::selectionCount() const
+{
+    return memo()->textCursor().hasSelection() ? 1 : 0;
+}
+
+void MemoAccessible::addSelection(int startOffset, int endOffset)
+{
+    setSelection(0, startOffset, endOffset);
+}
+
+void MemoAccessible::removeSelection(int selectionIndex)
+{
+    if (selectionIndex != 0)
+        return;
+    QTextCursor cursor = memo()->textCursor();
+    cursor.clearSelection();
+    memo()->setTextCursor(cursor);
+}
+
+void MemoAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
+{
+    if (selectionIndex != 0)
+        return;
+    QTextCursor cursor(memo()->document());
+    cursor.setPosition(startOffset);
+    cursor.setPosition(endOffset, QTextCursor::KeepAnchor);
+    memo()->setTextCursor(cursor);
+}
+
+int MemoAccessible::cursorPosition() const
+{
+    return memo()->textCursor().position();
+}
+
+void MemoAccessible::setCursorPosition(int position)
+{
+    QTextCursor cursor(memo()->document());
+    cursor.setPosition(position);
+    memo()->setTextCursor(cursor);
+}
+
+QString MemoAccessible::text(int startOffset, int endOffset) const
+{
+    if (startOffset > endOffset)
+        return {};
+    return shownText().mid(startOffset, endOffset - startOffset);
+}
+
+QString MemoAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                         int* startOffset, int* endOffset) const
+{
+    const QString shown = shownText();
+    return StretchAnswer(
+        shown, StretchBefore(shown, offsetAsked(offset), boundary, wrappedLineStarts(boundary)),
+        startOffset, endOffset);
+}
+
+QString MemoAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                        int* startOffset, int* endOffset) const
+{
+    const QString shown = shownText();
+    return StretchAnswer(
+        shown, StretchAfter(shown, offsetAsked(offset), boundary, wrappedLineStarts(boundary)),
+        startOffset, endOffset);
+}
+
+QString MemoAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
+                                     int* startOffset, int* endOffset) const
+{
+    const QString shown = shownText();
+    return StretchAnswer(
+        shown, StretchAt(shown, offsetAsked(offset), boundary, wrappedLineStarts(boundary)),
+        startOffset, endOffset);
+}
+
+int MemoAccessible::characterCount() const
+{
+    return memo()->document()->characterCount() - 1;
+}
+
+QRect MemoAccessible::characterRect(int offset) const
+{
+    const QString shown = shownText();
+    if (offset < 0 || offset >= shown.size())
+        return {};
+    QTextCursor cursor(memo()->document());
+    cursor.setPosition(offset);
+    const QRect caret = memo()->cursorRect(cursor);
+    const QRect place(caret.center().x(), caret.top(),
+                      QFontMetrics(memo()->font()).horizontalAdvance(shown.at(offset)),
+                      caret.height());
+    return {memo()->viewport()->mapToGlobal(place.topLeft()), place.size()};
+}
+
+int MemoAccessible::offsetAtPoint(const QPoint& point) const
+{
+    return memo()->cursorForPosition(memo()->viewport()->mapFromGlobal(point)).position();
+}
+
+void MemoAccessible::scrollToSubstring(int startIndex, int endIndex)
+{
+    setCursorPosition(endIndex);
+    memo()->ensureCursorVisible();
+    setCursorPosition(startIndex);
+    memo()->ensureCursorVisible();
+}
+
+void MemoAccessible::deleteText(int startOffset, int endOffset)
+{
+    replaceText(startOffset, endOffset, QString());
+}
+
+void MemoAccessible::insertText(int offset, const QString& text)
+{
+    replaceText(offset, offset, text);
+}
+
+void MemoAccessible::replaceText(int startOffset, int endOffset, const QString& text)
+{
+    if (memo()->isReadOnly())
+        return;
+    QTextCursor cursor(memo()->document());
+    cursor.setPosition(startOffset);
+    cursor.setPosition(endOffset, QTextCursor::KeepAnchor);
+    cursor.insertText(text);
+}

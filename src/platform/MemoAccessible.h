@@ -1,0 +1,57 @@
+#pragma once
+
+#include "TextStretches.h"
+
+#include <QAccessibleWidget>
+
+class QPlainTextEdit;
+
+// What assistive technology is told of a multi-line text field (the results report, the
+// notes), in place of Qt's own interface, whose answer to a request for the line after an
+// offset is the line at the offset again, or an empty line at the text's start, so that a
+// screen reader reading on line by line repeats one line. Every text request is answered
+// from TextStretches, as for the line edits (LineEditAccessible), with the lines as the
+// field displays them: a wrapped line's pieces are lines of their own.
+class MemoAccessible : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface {
+public:
+    explicit MemoAccessible(QPlainTextEdit* memo);
+
+    QString text(QAccessible::Text kind) const override;
+    void setText(QAccessible::Text kind, const QString& text) override;
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType type) override;
+
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+
+    QString text(int startOffset, int endOffset) const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                            int* endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override;
+    int characterCount() const override;
+
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString& text) override;
+    void replaceText(int startOffset, int endOffset, const QString& text) override;
+
+private:
+    QPlainTextEdit* memo() const;
+    QString shownText() const;
+    LineStarts wrappedLineStarts(QAccessible::TextBoundaryType boundary) const;
+    int offsetAsked(int offset) const;
+};
