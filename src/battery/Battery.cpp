@@ -18,6 +18,35 @@ double Battery::correlation(int i, int j) const
     return i > j ? correlations[i - 1][j] : correlations[j - 1][i];
 }
 
+std::vector<double> Battery::correlationMatrix() const
+{
+    const int k = indexCount();
+    std::vector<double> matrix;
+    for (int i = 0; i < k; ++i)
+        for (int j = 0; j < k; ++j)
+            matrix.push_back(correlation(i, j));
+    return matrix;
+}
+
+bool Battery::hasReliabilities() const
+{
+    if (indices.empty())
+        return false;
+    for (const BatteryIndex& index : indices)
+        if (!index.reliability)
+            return false;
+    return true;
+}
+
+std::vector<double> Battery::reliabilities() const
+{
+    std::vector<double> values;
+    if (hasReliabilities())
+        for (const BatteryIndex& index : indices)
+            values.push_back(*index.reliability);
+    return values;
+}
+
 Battery Wais3Battery()
 {
     Battery wais3;

@@ -2,6 +2,7 @@
 
 #include "analysis/Indices.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@ struct BatteryIndex {
     std::string abbreviation; // "VC"
     double lowest = 50;
     double highest = 150;
+    // The manual's reliability coefficient of the Index score, for the whole sample; a
+    // battery gives one for every Index or for none.
+    std::optional<double> reliability = std::nullopt;
 };
 
 // A test battery of k Index scores and the population's intercorrelations of them: all the
@@ -29,6 +33,12 @@ struct Battery {
     int pairCount() const;
     // Either order; 1 on the diagonal. Expects a battery whose triangle has every cell.
     double correlation(int i, int j) const;
+    // The whole matrix, k x k row by row, with 1 on the diagonal.
+    std::vector<double> correlationMatrix() const;
+    // Whether every Index gives its reliability (a checked battery gives all or none).
+    bool hasReliabilities() const;
+    // One per Index, in order; empty when the battery gives none.
+    std::vector<double> reliabilities() const;
 };
 
 inline constexpr int MinBatteryIndices = 2;
@@ -39,7 +49,8 @@ inline constexpr int MaxBatteryIndices = 8;
 Battery Wais3Battery();
 
 // Whether the battery is the built-in WAIS-III in everything that changes a result: name,
-// Indices, ranges, mean, SD and matrix. Its source does not count. Such a battery is
+// Indices, ranges, mean, SD and matrix. Its source and its reliabilities do not count: they
+// change no result of the case analysis, only add the analyses that need them. Such a battery is
 // analysed by the built-in path, so that its output stays exactly as it always was.
 bool IsWais3(const Battery& battery);
 

@@ -46,7 +46,8 @@ bool NamesABatchColumn(const std::string& abbreviation)
 {
     for (const char* column :
          {"id", "criterion", "basis", "casemean", "lowcount", "deviationcount", "differencecount",
-          "lowbaserate", "deviationbaserate", "differencebaserate", "error"})
+          "lowbaserate", "deviationbaserate", "differencebaserate", "profiled2", "profilepercent",
+          "shaped2", "shapepercent", "error"})
         if (Lowered(abbreviation) == column)
             return true;
     return false;
@@ -73,6 +74,35 @@ std::string IndexProblem(const Battery& battery, int index)
     if (!std::isfinite(it.lowest) || !std::isfinite(it.highest) || it.lowest >= it.highest)
         return label + ": the lowest score (" + Text(it.lowest) + ") must be below the highest (" +
                Text(it.highest) + ").";
+    return "";
+}
+
+// "VC (Index 1)"
+std::string IndexShortLabel(const Battery& battery, int index)
+{
+    return battery.indices[index].abbreviation + " (Index " + std::to_string(index + 1) + ")";
+}
+
+std::string ReliabilityProblem(const Battery& battery)
+{
+    const int k = battery.indexCount();
+    int given = -1;
+    int missing = -1;
+    for (int index = 0; index < k; ++index) {
+        const std::optional<double>& reliability = battery.indices[index].reliability;
+        if (!reliability) {
+            missing = missing < 0 ? index : missing;
+            continue;
+        }
+        given = given < 0 ? index : given;
+        if (!(*reliability > 0.0 && *reliability < 1.0))
+            return "The reliability of " + IndexShortLabel(battery, index) + " is " +
+                   Text(*reliability) + "; a reliability lies strictly between 0 and 1.";
+    }
+    if (given >= 0 && missing >= 0)
+        return IndexShortLabel(battery, given) + " has a reliability and " +
+               IndexShortLabel(battery, missing) +
+               " has none: give a reliability for every Index, or for none.";
     return "";
 }
 
@@ -123,5 +153,8 @@ std::string BatteryProblem(const Battery& battery)
     for (int index = 0; index < k; ++index)
         if (std::string problem = IndexProblem(battery, index); !problem.empty())
             return problem;
+    // In the order of the file: the reliabilities stand in the Indices' lines.
+    if (std::string problem = ReliabilityProblem(battery); !problem.empty())
+        return problem;
     return MatrixProblem(battery);
 }

@@ -80,12 +80,14 @@ BatteryIndex ReadIndex(const toml::node& node, int number)
         Fail("Index " + std::to_string(number) + " on " + LineOf(node) +
              " must be written { name = ..., abbreviation = ..., lowest = ..., highest = ... }.");
     const toml::table& table = *node.as_table();
-    RejectUnknownKeys(table, {"name", "abbreviation", "lowest", "highest"}, where);
+    RejectUnknownKeys(table, {"name", "abbreviation", "lowest", "highest", "reliability"}, where);
     BatteryIndex index;
     index.name = TextValue(table, "name", where);
     index.abbreviation = TextValue(table, "abbreviation", where);
     index.lowest = OptionalNumber(table, "lowest", index.lowest, where);
     index.highest = OptionalNumber(table, "highest", index.highest, where);
+    if (const toml::node* reliability = table.get("reliability"))
+        index.reliability = NumberValue(*reliability, where + "\"reliability\"");
     return index;
 }
 
@@ -164,7 +166,9 @@ std::string BatteryFileText(const Battery& battery)
         text += "  { name = " + Quoted(index.name) +
                 ", abbreviation = " + Quoted(index.abbreviation) +
                 ", lowest = " + ShortestText(index.lowest) +
-                ", highest = " + ShortestText(index.highest) + " },\n";
+                ", highest = " + ShortestText(index.highest) +
+                (index.reliability ? ", reliability = " + ShortestText(*index.reliability) : "") +
+                " },\n";
     text += "]\n";
     text += "correlations = [  # the lower triangle, row by row, without the diagonal\n";
     for (const std::vector<double>& row : battery.correlations) {

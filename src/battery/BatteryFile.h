@@ -12,6 +12,7 @@
 //     mean = 100              # optional, 100 by default
 //     sd = 15                 # optional, 15 by default
 //     indices = [ { name = "...", abbreviation = "VC", lowest = 50, highest = 150 }, ... ]
+//                     # each may add reliability = 0.94: every Index, or none
 //     correlations = [ [0.67], [0.65, 0.63], ... ]   # lower triangle, row by row
 
 // A file that is not TOML, or not a usable battery; the message names the line or the value.

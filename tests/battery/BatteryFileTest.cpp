@@ -46,6 +46,19 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text.replace(at, from.size(), to);
 }
 
+// ThreeIndices with a reliability for each Index, written as given.
+std::string WithReliabilities(const std::string& a, const std::string& b, const std::string& c)
+{
+    std::string text = ThreeIndices;
+    for (const auto& [abbreviation, reliability] :
+         {std::pair{"\"A\"", a}, {"\"B\"", b}, {"\"C\"", c}})
+        text = Replaced(
+            text, std::string("abbreviation = ") + abbreviation + ", lowest = 1, highest = 19",
+            std::string("abbreviation = ") + abbreviation +
+                ", lowest = 1, highest = 19, reliability = " + reliability);
+    return text;
+}
+
 std::string ErrorOf(const std::string& text)
 {
     try {
@@ -74,13 +87,30 @@ TEST(BatteryFile, ReadsMeanSdAndRangesAsWritten)
     EXPECT_EQ(battery.indices[2].abbreviation, "C");
     EXPECT_EQ(battery.indices[2].highest, 19);
     EXPECT_FALSE(IsWais3(battery));
+    EXPECT_FALSE(battery.hasReliabilities());
+    EXPECT_TRUE(battery.reliabilities().empty());
+}
+
+TEST(BatteryFile, ReadsReliabilitiesAndKeepsAWais3WithThemTheBuiltInBattery)
+{
+    EXPECT_EQ(ParseBatteryText(WithReliabilities("0.9", "0.85", "0.8")).reliabilities(),
+              (std::vector<double>{0.9, 0.85, 0.8}));
+    std::string wais3 = Wais3Text;
+    for (const char* highest :
+         {"highest = 150 },\n  { name = \"Perceptual", "highest = 150 },\n  { name = \"Working",
+          "highest = 150 },\n  { name = \"Processing", "highest = 150 },\n]"})
+        wais3 = Replaced(wais3, highest,
+                         Replaced(highest, "highest = 150", "highest = 150, reliability = 0.9"));
+    const Battery battery = ParseBatteryText(wais3);
+    EXPECT_TRUE(battery.hasReliabilities());
+    EXPECT_TRUE(IsWais3(battery));
 }
 
 TEST(BatteryFile, ShippedExampleIsTheBuiltInWais3AndTheTemplateReads)
 {
     EXPECT_TRUE(IsWais3(ReadBatteryFile(BRELVOX_EXAMPLES_DIR "/wais3.brelvox.toml")));
-    EXPECT_EQ(
-        ReadBatteryFile(BRELVOX_EXAMPLES_DIR "/battery-template.brelvox.toml").indexCount(), 5);
+    EXPECT_EQ(ReadBatteryFile(BRELVOX_EXAMPLES_DIR "/battery-template.brelvox.toml").indexCount(),
+              5);
 }
 
 TEST(BatteryFile, NamesWhatIsWrong)
@@ -133,6 +163,24 @@ TEST(BatteryFile, NamesWhatIsWrong)
         {"no correlations", Replaced(ThreeIndices, "correlations", "correlation"),
          "unknown key \"correlation\""},
         {"an SD of zero", Replaced(ThreeIndices, "sd = 3", "sd = 0"), "The SD must be above 0."},
+        {"a reliability of 1", WithReliabilities("0.9", "1", "0.8"),
+         "The reliability of B (Index 2) is 1; a reliability lies strictly between 0 and 1."},
+        {"a reliability of 0", WithReliabilities("0.9", "0.85", "0"),
+         "The reliability of C (Index 3) is 0;"},
+        {"a negative reliability", WithReliabilities("-0.9", "0.85", "0.8"),
+         "The reliability of A (Index 1) is -0.9;"},
+        {"a reliability that is no number", WithReliabilities("nan", "0.85", "0.8"),
+         "The reliability of A (Index 1) is nan;"},
+        {"a reliability in quotes", WithReliabilities("\"0.9\"", "0.85", "0.8"),
+         "Index 1: \"reliability\" on line 5 must be a number."},
+        {"reliabilities for some Indices only",
+         Replaced(ThreeIndices, "abbreviation = \"B\", lowest = 1, highest = 19",
+                  "abbreviation = \"B\", lowest = 1, highest = 19, reliability = 0.9"),
+         "B (Index 2) has a reliability and A (Index 1) has none: give a reliability for every "
+         "Index, or for none."},
+        {"an abbreviation that is an extended batch column's name",
+         Replaced(ThreeIndices, "\"C\"", "\"ProfileD2\""),
+         "Index 3 (Gamma): the abbreviation \"ProfileD2\" is the name of a column"},
         {"a battery padded past the largest file with a comment",
          ThreeIndices + "#" + std::string(1 << 20, ' ') + "\n",
          "The file is too large for a battery file."},
@@ -148,6 +196,8 @@ TEST(BatteryFile, WrittenBatteryReadsBackTheSame)
     battery.source = "Typed \"by hand\" from the manual, p. 12\\13";
     battery.indices[1].name = "Bêta";
     battery.correlations[1] = {0.123456789, -0.25};
+    for (BatteryIndex& index : battery.indices)
+        index.reliability = 0.8 + 0.01 * static_cast<double>(index.name.size());
     ScratchFolder folder;
     const std::string path = folder.file("three.toml");
     WriteBatteryFile(path, battery);
@@ -163,6 +213,7 @@ TEST(BatteryFile, WrittenBatteryReadsBackTheSame)
         EXPECT_EQ(read.indices[i].abbreviation, battery.indices[i].abbreviation);
         EXPECT_EQ(read.indices[i].lowest, battery.indices[i].lowest);
         EXPECT_EQ(read.indices[i].highest, battery.indices[i].highest);
+        EXPECT_EQ(read.indices[i].reliability, battery.indices[i].reliability);
     }
     EXPECT_EQ(ReadBytes(path), BatteryFileText(battery));
 }
