@@ -2,7 +2,7 @@
 // and 8 Indices, against the targets of 2 and 10 seconds. CPU time of this process, so that
 // other work on a shared machine counts less; the median of a few runs.
 
-#include "battery/BatteryNorms.h"
+#include "battery/MatrixNorms.h"
 
 #include <algorithm>
 #include <ctime>

@@ -20,6 +20,7 @@ std::vector<CaseInput> MakeCases()
     std::bernoulli_distribution withTenths(0.2);
     std::vector<CaseInput> cases(CaseCount);
     for (CaseInput& c : cases) {
+        c.scores.resize(IndexCount);
         for (int index = 0; index < IndexCount; ++index) {
             std::uniform_int_distribution<int> whole(index == PS ? 54 : 50, 149);
             c.scores[index] =
@@ -79,5 +80,6 @@ const std::vector<double>& NormalCdfArgumentsOfBenchCases()
 
 void AppendRequest(LineList& report, const CaseInput& input)
 {
-    AppendReport(report, ProgramTitle, input, AnalyseCase(input), ".");
+    AppendReport(report, ProgramTitle, input, AnalyseCase(Wais3Battery(), Wais3Norms(), input),
+                 ".");
 }

@@ -76,7 +76,7 @@ std::vector<Request> MakeRequests()
 {
     std::vector<Request> requests;
     for (const CaseInput& input : BenchCases()) {
-        const AnalysisResult result = AnalyseCase(input);
+        const AnalysisResult result = AnalyseCase(Wais3Battery(), Wais3Norms(), input);
         PlainReportText text;
         AppendReport(text, ProgramTitle, input, result, ".");
         requests.push_back({input, result, QString::fromStdString(text.text())});

@@ -52,6 +52,7 @@ CaseInput ConsumeCase(FuzzedDataProvider& input)
     CaseInput c;
     c.criterion = AbnormalityCriterion(input.ConsumeIntegralInRange(0, CriterionCount - 1));
     c.basis = static_cast<DeviationBasis>(input.ConsumeIntegralInRange(0, 1));
+    c.scores.resize(IndexCount);
     for (int index = 0; index < IndexCount; ++index)
         c.scores[index] = ConsumeScore(input, index == PS ? 54.0 : 50.0, 150.0);
     const int noteLines = input.ConsumeIntegralInRange(0, 4);
@@ -138,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CaseInput c = ConsumeCase(input);
 
     const int stepWarnings = TooManyStepsCount();
-    const AnalysisResult result = AnalyseCase(c);
+    const AnalysisResult result = AnalyseCase(Wais3Battery(), Wais3Norms(), c);
     Require(TooManyStepsCount() == stepWarnings, "the analysis never runs out of steps");
     CheckResult(result);
 

@@ -1,6 +1,6 @@
 #include "CaseAnalysis.h"
 
-#include "IndexSpreads.h"
+#include "Abnormality.h"
 #include "distrib.h"
 
 #include <cmath>
@@ -12,62 +12,68 @@ double TwoTailedPercent(double difference, double spread)
 {
     if (difference == 0.0)
         return 100.0;
-    return (1.0 - NormalCdf(std::fabs(difference / spread))) * 200.0;
+    return (1.0 - NormalCdf(StandardizedSize(difference, spread))) * 200.0;
 }
 
 } // namespace
 
-AnalysisResult AnalyseCase(const CaseInput& input)
+AnalysisResult AnalyseCase(const Battery& battery, const BatteryNorms& norms,
+                           const CaseInput& input)
 {
+    const auto k = input.scores.size();
+    const auto pairCount = k * (k - 1) / 2;
+    const CriterionDefinition& criterion = input.criterion.definition();
     AnalysisResult result;
-    const auto& scores = input.scores;
+    result.scores = input.scores;
+    result.lowCutoff = criterion.lowCutoff;
+    result.criticalValue = criterion.criticalValue;
 
-    for (int i = 0; i < IndexCount; ++i)
-        result.zScores[i] = (scores[i] - 100.0) / 15.0;
+    double scoreSum = 0.0;
+    double zSum = 0.0;
+    result.zScores.reserve(k);
+    result.percentLower.reserve(k);
+    for (const double score : input.scores) {
+        const double z = (score - battery.mean) / battery.sd;
+        result.zScores.push_back(z);
+        result.percentLower.push_back(z == 0.0 ? 50.0 : NormalCdf(z) * 100.0);
+        scoreSum += score;
+        zSum += z;
+    }
+    result.caseMean = scoreSum / static_cast<double>(k);
+    result.meanZ = zSum / static_cast<double>(k);
     const auto& z = result.zScores;
 
-    result.lowCutoff = input.criterion.definition().lowCutoff;
-    result.criticalValue = input.criterion.definition().criticalValue;
+    result.differences.reserve(pairCount);
+    result.differencePercents.reserve(pairCount);
+    result.abnormalDifferences.reserve(pairCount);
+    std::size_t pair = 0;
+    for (std::size_t a = 0; a < k; ++a)
+        for (std::size_t b = a + 1; b < k; ++b, ++pair) {
+            const double difference = z[a] - z[b];
+            const double spread = std::sqrt(norms.differenceVariance[pair]);
+            const bool abnormal =
+                IsAbnormallyLarge(StandardizedSize(difference, spread), criterion);
+            result.differences.push_back(input.scores[a] - input.scores[b]);
+            result.differencePercents.push_back(TwoTailedPercent(difference, spread));
+            result.abnormalDifferences.push_back(abnormal);
+            result.differenceCount += abnormal;
+        }
 
-    std::array<double, PairCount> differenceSD{};
-    for (int k = 0; k < PairCount; ++k)
-        differenceSD[k] = std::sqrt(DifferenceVariance[k]);
-
-    result.caseMean = (scores[VC] + scores[PO] + scores[WM] + scores[PS]) / 4.0;
-    double meanZ = 0.0;
-    for (int i = 0; i < IndexCount; ++i)
-        meanZ += z[i];
-    result.meanZ = meanZ / 4.0;
-
-    for (int i = 0; i < IndexCount; ++i)
-        result.percentLower[i] = z[i] == 0.0 ? 50.0 : NormalCdf(z[i]) * 100.0;
-
-    for (int k = 0; k < PairCount; ++k) {
-        const auto [a, b] = IndexPairs[k];
-        result.differencePercents[k] = TwoTailedPercent(z[a] - z[b], differenceSD[k]);
+    result.deviations.reserve(k);
+    result.deviationPercents.reserve(k);
+    result.abnormallyLow.reserve(k);
+    result.abnormalDeviations.reserve(k);
+    for (std::size_t i = 0; i < k; ++i) {
+        const double deviation = z[i] - result.meanZ;
+        const bool low = IsAbnormallyLow(z[i], criterion);
+        const bool abnormal =
+            IsAbnormallyLarge(StandardizedSize(deviation, norms.deviationSD[i]), criterion);
+        result.deviations.push_back(input.scores[i] - result.caseMean);
+        result.deviationPercents.push_back(TwoTailedPercent(deviation, norms.deviationSD[i]));
+        result.abnormallyLow.push_back(low);
+        result.abnormalDeviations.push_back(abnormal);
+        result.lowCount += low;
+        result.deviationCount += abnormal;
     }
-
-    for (int i = 0; i < IndexCount; ++i)
-        result.deviationPercents[i] = TwoTailedPercent(z[i] - result.meanZ, DeviationSD[i]);
-
-    for (int i = 0; i < IndexCount; ++i) {
-        result.abnormallyLow[i] = z[i] < result.lowCutoff;
-        result.abnormalDeviations[i] =
-            std::fabs(z[i] - result.meanZ) / DeviationSD[i] > result.criticalValue;
-        result.lowCount += result.abnormallyLow[i];
-        result.deviationCount += result.abnormalDeviations[i];
-    }
-    for (int k = 0; k < PairCount; ++k) {
-        const auto [a, b] = IndexPairs[k];
-        result.abnormalDifferences[k] =
-            std::fabs(z[a] - z[b]) / differenceSD[k] > result.criticalValue;
-        result.differenceCount += result.abnormalDifferences[k];
-    }
-
-    result.scores = scores;
-    for (int i = 0; i < IndexCount; ++i)
-        result.deviations[i] = scores[i] - result.caseMean;
-    for (int k = 0; k < PairCount; ++k)
-        result.differences[k] = scores[IndexPairs[k].first] - scores[IndexPairs[k].second];
     return result;
 }

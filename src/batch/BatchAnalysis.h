@@ -25,4 +25,4 @@ struct BatchTally {
 BatchTally AnalyseBatch(BatchCaseReader& cases, const BatchDefaults& defaults,
                         std::string_view decimalMark, const BatchWriter& table,
                         const BatchWriter& reports, const Battery& battery = Wais3Battery(),
-                        const BatteryNorms& norms = CachedBatteryNorms(Wais3Battery()));
+                        const BatteryNorms& norms = Wais3Norms());

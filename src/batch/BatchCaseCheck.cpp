@@ -41,7 +41,7 @@ CheckedCase CheckBatchCase(const BatchCase& batchCase, const BatchDefaults& defa
         checked.error = MessageLine(validation.message);
         return checked;
     }
-    BatteryCaseInput& input = checked.input;
+    CaseInput& input = checked.input;
     input.scores = validation.scores;
     input.criterion = defaults.criterion;
     input.basis = defaults.basis;
@@ -65,6 +65,6 @@ CheckedCase CheckBatchCase(const BatchCase& batchCase, const BatchDefaults& defa
         input.basis = *basis;
     }
     input.notes = SplitNotesLines(batchCase.id);
-    checked.result = AnalyseBatteryCase(battery, norms, input);
+    checked.result = AnalyseCase(battery, norms, input);
     return checked;
 }

@@ -2,7 +2,7 @@
 
 #include "BatchTable.h"
 
-#include "battery/BatteryAnalysis.h"
+#include "analysis/CaseAnalysis.h"
 
 #include <string>
 
@@ -14,8 +14,8 @@ struct BatchDefaults {
 
 // A case checked and, when it passed, analysed. `error` is empty when it passed.
 struct CheckedCase {
-    BatteryCaseInput input;
-    BatteryResult result;
+    CaseInput input;
+    AnalysisResult result;
     std::string error;
 
     bool passed() const { return error.empty(); }
@@ -27,4 +27,4 @@ struct CheckedCase {
 // A battery's case is analysed with its norms, which `norms` gives (CachedBatteryNorms).
 CheckedCase CheckBatchCase(const BatchCase& batchCase, const BatchDefaults& defaults,
                            const Battery& battery = Wais3Battery(),
-                           const BatteryNorms& norms = CachedBatteryNorms(Wais3Battery()));
+                           const BatteryNorms& norms = Wais3Norms());

@@ -68,8 +68,8 @@ std::vector<std::string> ResultFields(const BatchCase& batchCase, const CheckedC
 {
     std::vector<std::string> fields = {batchCase.id};
     if (checked.passed()) {
-        const BatteryCaseInput& input = checked.input;
-        const BatteryResult& result = checked.result;
+        const CaseInput& input = checked.input;
+        const AnalysisResult& result = checked.result;
         AppendNumbers(fields, result.scores);
         fields.push_back(FormatInteger(input.criterion.itemIndex(), 1));
         fields.push_back(BasisKeywords[ItemIndex(input.basis)]);

@@ -17,7 +17,6 @@ std::vector<std::string> ResultColumnNames(const std::vector<std::string>& extra
 // The fields of one case under ResultColumnNames. A case that failed its checks has
 // only its id, its scores as the file gives them, its other columns and its error.
 // The base rates are the battery's `norms`.
-std::vector<std::string>
-ResultFields(const BatchCase& batchCase, const CheckedCase& checked,
-             const Battery& battery = Wais3Battery(),
-             const BatteryNorms& norms = CachedBatteryNorms(Wais3Battery()));
+std::vector<std::string> ResultFields(const BatchCase& batchCase, const CheckedCase& checked,
+                                      const Battery& battery = Wais3Battery(),
+                                      const BatteryNorms& norms = Wais3Norms());

@@ -3,7 +3,7 @@
 #include "CsvRecords.h"
 #include "TextEncoding.h"
 
-#include "battery/Battery.h"
+#include "analysis/Battery.h"
 
 #include <array>
 #include <optional>

@@ -3,6 +3,8 @@
 #include "CorrelationFactor.h"
 #include "RandomNormals.h"
 
+#include "analysis/Abnormality.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,12 +12,12 @@
 
 // Method: plain Monte Carlo. Each simulated person has k independent standard normal
 // deviates e, and z = L e, L being the Cholesky factor of the battery's matrix, so that z
-// is multivariate normal with exactly that matrix. The person is judged as AnalyseCase
-// judges a case: an Index is low when z < the criterion's cut-off; a deviation from the
-// person's own mean z, or a pairwise difference, is abnormal when its absolute value over
-// its spread exceeds the criterion's critical value. (As in the built-in tables, deviations
-// are always taken from the person's own mean; the case's basis only chooses what the report
-// prints.)
+// is multivariate normal with exactly that matrix. The person is judged by the predicates
+// AnalyseCase judges a case by (Abnormality.h): an Index is low when z < the criterion's
+// cut-off; a deviation from the person's own mean z, or a pairwise difference, is abnormal
+// when its absolute value over its spread exceeds the criterion's critical value. (As in the
+// built-in tables, deviations are always taken from the person's own mean; the case's basis only
+// chooses what the report prints.)
 //
 // Precision: every cell is a binomial proportion over SimulatedCases independent persons,
 // so its standard error is sqrt(p (1 - p) / n) <= 0.5 / sqrt(n). With n = 2^23 the 99%
@@ -38,15 +40,16 @@ int LowLevel(double z)
 {
     int level = 0;
     for (const CriterionDefinition& criterion : CriterionTable)
-        level += z < criterion.lowCutoff;
+        level += IsAbnormallyLow(z, criterion);
     return level;
 }
 
-int SpreadLevel(double standardized)
+int SpreadLevel(double value, double spread)
 {
+    const double size = StandardizedSize(value, spread);
     int level = 0;
     for (const CriterionDefinition& criterion : CriterionTable)
-        level += standardized > criterion.criticalValue;
+        level += IsAbnormallyLarge(size, criterion);
     return level;
 }
 
@@ -95,14 +98,10 @@ void SimulateBaseRates(const Battery& battery, BatteryNorms& norms, const NormsP
     const int k = battery.indexCount();
     const std::vector<IndexPair> pairs = BatteryPairs(k);
     const std::vector<double> factor = FactorCorrelations(battery).lower;
-    // Multiplying by the inverse spreads in place of dividing moves a value across a critical
-    // value only when it lies within a rounding error of it: a set of measure zero.
-    std::vector<double> inverseDeviationSD;
-    for (double spread : norms.deviationSD)
-        inverseDeviationSD.push_back(1.0 / spread);
-    std::vector<double> inverseDifferenceSD;
+    // The square roots the analysis takes for every case, taken once.
+    std::vector<double> differenceSD;
     for (double variance : norms.differenceVariance)
-        inverseDifferenceSD.push_back(1.0 / std::sqrt(variance));
+        differenceSD.push_back(std::sqrt(variance));
 
     RandomNormals normals(Seed);
     Tally tally(std::max(k, battery.pairCount()));
@@ -128,11 +127,10 @@ void SimulateBaseRates(const Battery& battery, BatteryNorms& norms, const NormsP
         std::array<int, CriterionCount + 1> difference{};
         for (int i = 0; i < k; ++i) {
             ++low[LowLevel(z[i])];
-            ++deviation[SpreadLevel(std::fabs(z[i] - meanZ) * inverseDeviationSD[i])];
+            ++deviation[SpreadLevel(z[i] - meanZ, norms.deviationSD[i])];
         }
         for (std::size_t p = 0; p < pairs.size(); ++p)
-            ++difference[SpreadLevel(std::fabs(z[pairs[p].first] - z[pairs[p].second]) *
-                                     inverseDifferenceSD[p])];
+            ++difference[SpreadLevel(z[pairs[p].first] - z[pairs[p].second], differenceSD[p])];
         tally.add(Low, low);
         tally.add(Deviation, deviation);
         tally.add(Difference, difference);

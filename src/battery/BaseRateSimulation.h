@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Battery.h"
-#include "BatteryNorms.h"
+#include "MatrixNorms.h"
 
 // Fills the three base-rate tables and the method line of `norms`, whose spreads are set,
 // by simulating the population under the multivariate normal with the battery's matrix.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Battery.h"
+#include "analysis/Battery.h"
 
 #include <stdexcept>
 #include <string>

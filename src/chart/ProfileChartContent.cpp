@@ -75,7 +75,7 @@ double AxisScore(const Battery& battery, double score)
     return 100.0 + 15.0 * (score - battery.mean) / battery.sd;
 }
 
-ChartCaptionLine LowScoreLine(const ProfileChartContent& chart, const BatteryResult& result,
+ChartCaptionLine LowScoreLine(const ProfileChartContent& chart, const AnalysisResult& result,
                               const Numbers& numbers, const std::string& cutoff)
 {
     std::vector<std::string> items;
@@ -91,7 +91,7 @@ ChartCaptionLine LowScoreLine(const ProfileChartContent& chart, const BatteryRes
 }
 
 // Marks each abnormal deviation on its Index and names them all in one caption line.
-void AddDeviations(ProfileChartContent& chart, const BatteryResult& result, const Numbers& numbers)
+void AddDeviations(ProfileChartContent& chart, const AnalysisResult& result, const Numbers& numbers)
 {
     std::vector<std::string> items;
     for (std::size_t i = 0; i < chart.points.size(); ++i)
@@ -112,7 +112,8 @@ void AddDeviations(ProfileChartContent& chart, const BatteryResult& result, cons
 
 // Numbers the abnormal differences in pair order, marks each on both of its Indices, and
 // names each in a caption line of its own.
-void AddDifferences(ProfileChartContent& chart, const BatteryResult& result, const Numbers& numbers)
+void AddDifferences(ProfileChartContent& chart, const AnalysisResult& result,
+                    const Numbers& numbers)
 {
     const std::vector<IndexPair> pairs = BatteryPairs(static_cast<int>(chart.points.size()));
     int number = 0;
@@ -139,13 +140,11 @@ void AddDifferences(ProfileChartContent& chart, const BatteryResult& result, con
 ProfileChartContent ComposeProfileChart(const CaseInput& input, const AnalysisResult& result,
                                         std::string_view decimalMark)
 {
-    return ComposeBatteryProfileChart(Wais3Battery(), AsBatteryCaseInput(input),
-                                      AsBatteryResult(result), decimalMark);
+    return ComposeBatteryProfileChart(Wais3Battery(), input, result, decimalMark);
 }
 
-ProfileChartContent ComposeBatteryProfileChart(const Battery& battery,
-                                               const BatteryCaseInput& input,
-                                               const BatteryResult& result,
+ProfileChartContent ComposeBatteryProfileChart(const Battery& battery, const CaseInput& input,
+                                               const AnalysisResult& result,
                                                std::string_view decimalMark)
 {
     const Numbers numbers(decimalMark);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "analysis/CaseAnalysis.h"
-#include "battery/BatteryAnalysis.h"
 #include "report/ProgramTitle.h"
 
 #include <array>
@@ -69,7 +68,6 @@ ProfileChartContent ComposeProfileChart(const CaseInput& input, const AnalysisRe
 // The same for a battery's case: its name in the title, its Indices as the points, each
 // placed on the standard-score axis by its z-score so that a battery of another scale
 // still reads against the same axis, its own scores in the labels.
-ProfileChartContent ComposeBatteryProfileChart(const Battery& battery,
-                                               const BatteryCaseInput& input,
-                                               const BatteryResult& result,
+ProfileChartContent ComposeBatteryProfileChart(const Battery& battery, const CaseInput& input,
+                                               const AnalysisResult& result,
                                                std::string_view decimalMark);

@@ -4,7 +4,7 @@
 #include "ToolOutput.h"
 
 #include "batch/CsvWriting.h"
-#include "battery/BatteryNorms.h"
+#include "battery/MatrixNorms.h"
 #include "report/NumberFormat.h"
 
 int RunBaseRates(const Battery& battery)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battery/Battery.h"
+#include "analysis/Battery.h"
 
 // Prints every cell of the battery's three base-rate tables to standard output as CSV:
 // kind,criterion,count,percent, the percent with two decimals and a point whatever the

@@ -6,7 +6,7 @@
 #include "ToolOutput.h"
 
 #include "batch/BatchAnalysis.h"
-#include "battery/BatteryNorms.h"
+#include "battery/MatrixNorms.h"
 #include "files/RereadableInput.h"
 #include "report/DecimalMark.h"
 #include "report/NumberFormat.h"

@@ -2,7 +2,7 @@
 
 #include "CommandLine.h"
 
-#include "battery/Battery.h"
+#include "analysis/Battery.h"
 
 // Analyses every case of the batch file and writes the table of results (to standard
 // output or the --csv file) and, when asked, every passed case's report, one after the

@@ -4,6 +4,7 @@
 #include "RequestedCase.h"
 #include "ToolOutput.h"
 
+#include "battery/MatrixNorms.h"
 #include "chartpainter/CaseFileDocument.h"
 #include "chartpainter/ChartRendering.h"
 #include "chartpainter/RenderingFailure.h"
@@ -86,7 +87,7 @@ int RunChart(const ReportRequest& request)
     const std::optional<CaseInput> input = RequestedCase(request);
     if (!input)
         return RejectedInputStatus;
-    const AnalysisResult result = AnalyseCase(*input);
+    const AnalysisResult result = AnalyseCase(Wais3Battery(), Wais3Norms(), *input);
     const std::string decimalMark = RegionalDecimalMark();
     PlainReportText report;
     AppendReport(report, ProgramTitle, *input, result, decimalMark);
@@ -95,11 +96,11 @@ int RunChart(const ReportRequest& request)
 
 int RunBatteryChart(const ReportRequest& request, const Battery& battery)
 {
-    const std::optional<BatteryCaseInput> input = RequestedBatteryCase(request, battery);
+    const std::optional<CaseInput> input = RequestedBatteryCase(request, battery);
     if (!input)
         return RejectedInputStatus;
     const BatteryNorms& norms = CachedBatteryNorms(battery);
-    const BatteryResult result = AnalyseBatteryCase(battery, norms, *input);
+    const AnalysisResult result = AnalyseCase(battery, norms, *input);
     const std::string decimalMark = RegionalDecimalMark();
     PlainReportText report;
     AppendBatteryReport(report, BatteryProgramTitle(battery), battery, norms, *input, result,

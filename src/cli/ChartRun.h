@@ -2,7 +2,7 @@
 
 #include "CommandLine.h"
 
-#include "battery/Battery.h"
+#include "analysis/Battery.h"
 
 // Checks the scores as the worksheet's Compute does, analyses the case and writes its
 // profile chart to the chart file, in the format its extension names, and the case file's

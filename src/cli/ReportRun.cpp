@@ -3,6 +3,7 @@
 #include "RequestedCase.h"
 #include "ToolOutput.h"
 
+#include "battery/MatrixNorms.h"
 #include "report/BatteryReport.h"
 #include "report/DecimalMark.h"
 #include "report/ProgramTitle.h"
@@ -33,18 +34,19 @@ int RunReport(const ReportRequest& request)
     if (!input)
         return RejectedInputStatus;
     PlainReportText report;
-    AppendReport(report, ProgramTitle, *input, AnalyseCase(*input), RegionalDecimalMark());
+    AppendReport(report, ProgramTitle, *input, AnalyseCase(Wais3Battery(), Wais3Norms(), *input),
+                 RegionalDecimalMark());
     return WriteReport(request, report);
 }
 
 int RunBatteryReport(const ReportRequest& request, const Battery& battery)
 {
-    const std::optional<BatteryCaseInput> input = RequestedBatteryCase(request, battery);
+    const std::optional<CaseInput> input = RequestedBatteryCase(request, battery);
     if (!input)
         return RejectedInputStatus;
     const BatteryNorms& norms = CachedBatteryNorms(battery);
     PlainReportText report;
     AppendBatteryReport(report, BatteryProgramTitle(battery), battery, norms, *input,
-                        AnalyseBatteryCase(battery, norms, *input), RegionalDecimalMark());
+                        AnalyseCase(battery, norms, *input), RegionalDecimalMark());
     return WriteReport(request, report);
 }

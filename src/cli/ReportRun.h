@@ -3,7 +3,7 @@
 #include "CommandLine.h"
 #include "ExitStatus.h"
 
-#include "battery/Battery.h"
+#include "analysis/Battery.h"
 
 // Checks the scores as the worksheet's Compute does, composes the report and prints it or
 // writes it to the output file. Problems are told on standard error; returns the exit

@@ -54,8 +54,8 @@ std::optional<std::vector<std::string>> RequestedNotes(const std::string& path)
 // The case once its scores passed, with the request's choices and notes; nothing once told
 // why not. A rejected score's warning, which breaks its lines at carriage returns for the
 // box, is told on one line.
-template <typename Input, typename Validation>
-std::optional<Input> CompleteCase(const ReportRequest& request, const Validation& validation)
+template <typename Validation>
+std::optional<CaseInput> CompleteCase(const ReportRequest& request, const Validation& validation)
 {
     if (!validation.passed()) {
         std::cerr << "brelvox-report: " << MessageLine(validation.message) << '\n';
@@ -63,8 +63,8 @@ std::optional<Input> CompleteCase(const ReportRequest& request, const Validation
     }
     if (!FilesAreApart(request))
         return std::nullopt;
-    Input input;
-    input.scores = validation.scores;
+    CaseInput input;
+    input.scores.assign(validation.scores.begin(), validation.scores.end());
     input.criterion = request.criterion;
     input.basis = request.basis;
     if (request.notesPath) {
@@ -80,12 +80,10 @@ std::optional<Input> CompleteCase(const ReportRequest& request, const Validation
 
 std::optional<CaseInput> RequestedCase(const ReportRequest& request)
 {
-    return CompleteCase<CaseInput>(request, ValidateScoreFields(request.scoreTexts));
+    return CompleteCase(request, ValidateScoreFields(request.scoreTexts));
 }
 
-std::optional<BatteryCaseInput> RequestedBatteryCase(const ReportRequest& request,
-                                                     const Battery& battery)
+std::optional<CaseInput> RequestedBatteryCase(const ReportRequest& request, const Battery& battery)
 {
-    return CompleteCase<BatteryCaseInput>(
-        request, ValidateBatteryScoreFields(battery, request.batteryScoreTexts));
+    return CompleteCase(request, ValidateBatteryScoreFields(battery, request.batteryScoreTexts));
 }

@@ -2,7 +2,7 @@
 
 #include "CommandLine.h"
 
-#include "battery/BatteryAnalysis.h"
+#include "analysis/CaseAnalysis.h"
 
 #include <optional>
 
@@ -15,5 +15,4 @@ std::optional<CaseInput> RequestedCase(const ReportRequest& request);
 
 // The same for a battery: one score per Index from the request's battery operands, each
 // checked against its Index's range.
-std::optional<BatteryCaseInput> RequestedBatteryCase(const ReportRequest& request,
-                                                     const Battery& battery);
+std::optional<CaseInput> RequestedBatteryCase(const ReportRequest& request, const Battery& battery);

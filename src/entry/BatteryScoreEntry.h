@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battery/Battery.h"
+#include "analysis/Battery.h"
 
 #include <string>
 #include <vector>

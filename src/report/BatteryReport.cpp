@@ -107,9 +107,8 @@ ReportLayout BatteryLayout(const Battery& battery, const BatteryNorms& norms,
 } // namespace
 
 void AppendBatteryReport(ReportText& report, const std::string& programTitle,
-                         const Battery& battery, const BatteryNorms& norms,
-                         const BatteryCaseInput& input, const BatteryResult& result,
-                         std::string_view decimalMark)
+                         const Battery& battery, const BatteryNorms& norms, const CaseInput& input,
+                         const AnalysisResult& result, std::string_view decimalMark)
 {
     const ReportLayout layout = IsWais3(battery)
                                     ? Wais3ReportLayout(input.criterion)

@@ -2,7 +2,7 @@
 
 #include "ReportText.h"
 
-#include "battery/BatteryAnalysis.h"
+#include "analysis/CaseAnalysis.h"
 
 #include <string>
 #include <string_view>
@@ -12,9 +12,8 @@
 // matrix among the inputs and a line on how its base rates were obtained. The built-in
 // WAIS-III (IsWais3) gets the report AppendReport writes, byte for byte.
 void AppendBatteryReport(ReportText& report, const std::string& programTitle,
-                         const Battery& battery, const BatteryNorms& norms,
-                         const BatteryCaseInput& input, const BatteryResult& result,
-                         std::string_view decimalMark);
+                         const Battery& battery, const BatteryNorms& norms, const CaseInput& input,
+                         const AnalysisResult& result, std::string_view decimalMark);
 
 // The title line of the battery's reports: ProgramTitle for the built-in WAIS-III, the
 // battery's name in the WAIS-III's place for any other.

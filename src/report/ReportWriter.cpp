@@ -47,8 +47,8 @@ std::string DifferenceLinePattern(const ReportLayout& layout, int pair)
 
 class ReportWriter {
 public:
-    ReportWriter(ReportText& report, const ReportLayout& layout, const BatteryCaseInput& input,
-                 const BatteryResult& result, std::string_view decimalMark)
+    ReportWriter(ReportText& report, const ReportLayout& layout, const CaseInput& input,
+                 const AnalysisResult& result, std::string_view decimalMark)
         : m_report(report), m_layout(layout), m_input(input), m_result(result),
           m_decimalMark(decimalMark)
     {
@@ -217,16 +217,15 @@ private:
 
     ReportText& m_report;
     const ReportLayout& m_layout;
-    const BatteryCaseInput& m_input;
-    const BatteryResult& m_result;
+    const CaseInput& m_input;
+    const AnalysisResult& m_result;
     std::string_view m_decimalMark;
 };
 
 } // namespace
 
 void WriteReport(ReportText& report, const std::string& programTitle, const ReportLayout& layout,
-                 const BatteryCaseInput& input, const BatteryResult& result,
-                 std::string_view decimalMark)
+                 const CaseInput& input, const AnalysisResult& result, std::string_view decimalMark)
 {
     ReportWriter writer(report, layout, input, result, decimalMark);
     writer.separatorBlock();

@@ -157,8 +157,7 @@ void TfrmTemplateResults::showReport(const CaseInput& input, const AnalysisResul
 }
 
 void TfrmTemplateResults::showBatteryReport(const Battery& battery, const BatteryNorms& norms,
-                                            const BatteryCaseInput& input,
-                                            const BatteryResult& result)
+                                            const CaseInput& input, const AnalysisResult& result)
 {
     const std::string title = BatteryProgramTitle(battery);
     show();

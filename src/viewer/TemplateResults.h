@@ -16,8 +16,8 @@ class QAction;
 class MemoReportText;
 struct Battery;
 struct BatteryNorms;
-struct BatteryCaseInput;
-struct BatteryResult;
+struct CaseInput;
+struct AnalysisResult;
 
 // The results viewer: holds the report text, which every Compute appends to, and saves,
 // prints, clears it, returns to the worksheet or ends the program. Created hidden. Besides
@@ -36,7 +36,7 @@ public:
     // The same for a case of any other battery, whose name takes the WAIS-III's place in
     // the caption and the report's title.
     void showBatteryReport(const Battery& battery, const BatteryNorms& norms,
-                           const BatteryCaseInput& input, const BatteryResult& result);
+                           const CaseInput& input, const AnalysisResult& result);
 
     // The report text exactly as Save Output writes it: every line break as CR LF.
     QByteArray savedBytes() const;

@@ -7,8 +7,9 @@
 #include "NormsTransfer.h"
 #include "PageChart.h"
 
-#include "battery/BatteryAnalysis.h"
+#include "analysis/CaseAnalysis.h"
 #include "battery/BatteryFile.h"
+#include "battery/MatrixNorms.h"
 #include "chart/ProfileChartContent.h"
 #include "entry/BatteryScoreEntry.h"
 #include "entry/NotesFile.h"
@@ -17,7 +18,6 @@
 #include "report/ReportText.h"
 
 #include <emscripten.h>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,9 +50,9 @@ const char* Returned(std::string text)
 }
 
 // The case of scores that passed the check, without notes.
-BatteryCaseInput CaseOf(const char* texts, int criterion, int basis)
+CaseInput CaseOf(const char* texts, int criterion, int basis)
 {
-    BatteryCaseInput input;
+    CaseInput input;
     input.scores = ValidateBatteryScoreFields(*inUse, ScoreTexts(texts)).scores;
     input.criterion = AbnormalityCriterion(criterion);
     input.basis = static_cast<DeviationBasis>(basis);
@@ -165,12 +165,12 @@ EMSCRIPTEN_KEEPALIVE const char* brelvoxBatteryReport(const char* texts, int cri
                                                       const char* notes, const char* decimalMark,
                                                       int followsEarlierText)
 {
-    BatteryCaseInput input = CaseOf(texts, criterion, basis);
+    CaseInput input = CaseOf(texts, criterion, basis);
     input.notes = SplitNotesLines(notes);
     const BatteryNorms& norms = CachedBatteryNorms(*inUse);
     PlainReportText report(followsEarlierText != 0);
     AppendBatteryReport(report, BatteryProgramTitle(*inUse), *inUse, norms, input,
-                        AnalyseBatteryCase(*inUse, norms, input), decimalMark);
+                        AnalyseCase(*inUse, norms, input), decimalMark);
     return Returned(report.text());
 }
 
@@ -179,11 +179,10 @@ EMSCRIPTEN_KEEPALIVE const char* brelvoxBatteryReport(const char* texts, int cri
 EMSCRIPTEN_KEEPALIVE const char* brelvoxBatteryChartSvg(const char* texts, int criterion, int basis,
                                                         const char* decimalMark)
 {
-    const BatteryCaseInput input = CaseOf(texts, criterion, basis);
+    const CaseInput input = CaseOf(texts, criterion, basis);
     const BatteryNorms& norms = CachedBatteryNorms(*inUse);
-    return PageChartSvg(ComposeBatteryProfileChart(*inUse, input,
-                                                   AnalyseBatteryCase(*inUse, norms, input),
-                                                   decimalMark));
+    return PageChartSvg(
+        ComposeBatteryProfileChart(*inUse, input, AnalyseCase(*inUse, norms, input), decimalMark));
 }
 
 } // extern "C"

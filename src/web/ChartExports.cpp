@@ -16,7 +16,8 @@ EMSCRIPTEN_KEEPALIVE const char* brelvoxChartSvg(const char* vc, const char* po,
                                                  const char* decimalMark)
 {
     const CaseInput input = PageCase(vc, po, wm, ps, criterion, basis);
-    return PageChartSvg(ComposeProfileChart(input, AnalyseCase(input), decimalMark));
+    return PageChartSvg(
+        ComposeProfileChart(input, AnalyseCase(Wais3Battery(), Wais3Norms(), input), decimalMark));
 }
 
 } // extern "C"

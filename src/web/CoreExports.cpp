@@ -15,7 +15,6 @@
 #include "worksheet/WorksheetDescription.h"
 
 #include <emscripten.h>
-
 #include <string>
 
 namespace {
@@ -60,7 +59,8 @@ EMSCRIPTEN_KEEPALIVE const char* brelvoxReport(const char* vc, const char* po, c
     CaseInput input = PageCase(vc, po, wm, ps, criterion, basis);
     input.notes = SplitNotesLines(notes);
     PlainReportText report(followsEarlierText != 0);
-    AppendReport(report, ProgramTitle, input, AnalyseCase(input), decimalMark);
+    AppendReport(report, ProgramTitle, input, AnalyseCase(Wais3Battery(), Wais3Norms(), input),
+                 decimalMark);
     reportText = report.text();
     return reportText.c_str();
 }

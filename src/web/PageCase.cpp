@@ -6,7 +6,8 @@ CaseInput PageCase(const char* vc, const char* po, const char* wm, const char* p
                    int basis)
 {
     CaseInput input;
-    input.scores = ValidateScoreFields({vc, po, wm, ps}).scores;
+    const std::array<double, IndexCount> scores = ValidateScoreFields({vc, po, wm, ps}).scores;
+    input.scores.assign(scores.begin(), scores.end());
     input.criterion = AbnormalityCriterion(criterion);
     input.basis = static_cast<DeviationBasis>(basis);
     return input;

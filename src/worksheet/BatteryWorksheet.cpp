@@ -1,12 +1,12 @@
 // The worksheet with a battery other than the built-in WAIS-III: the battery menu, the
 // battery kept beside the state file, and Compute with the battery's own base rates.
 #include "NormsComputation.h"
+#include "RadioGroup.h"
 #include "TemplateForm.h"
 
-#include "RadioGroup.h"
-
-#include "battery/BatteryAnalysis.h"
+#include "analysis/CaseAnalysis.h"
 #include "battery/BatteryFile.h"
+#include "battery/MatrixNorms.h"
 #include "entry/BatteryScoreEntry.h"
 #include "entry/StateFile.h"
 #include "entry/StateFileLocation.h"
@@ -201,7 +201,7 @@ void TfrmTemplate::computeBattery()
     });
     if (!saved)
         return;
-    BatteryCaseInput input;
+    CaseInput input;
     input.scores = validation.scores;
     input.criterion = chosenCriterion();
     input.basis = chosenBasis();
@@ -217,9 +217,9 @@ void TfrmTemplate::computeBattery()
 }
 
 void TfrmTemplate::showBatteryReport(const Battery& battery, const BatteryNorms& norms,
-                                     const BatteryCaseInput& input)
+                                     const CaseInput& input)
 {
-    const BatteryResult result = AnalyseBatteryCase(battery, norms, input);
+    const AnalysisResult result = AnalyseCase(battery, norms, input);
     m_viewer->showBatteryReport(battery, norms, input, result);
     hide();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battery/BatteryNorms.h"
+#include "battery/MatrixNorms.h"
 
 #include <QObject>
 

@@ -183,11 +183,11 @@ void TfrmTemplate::cmdComputeClick()
     ErrorDisplay::Guard([&] {
         SaveCurrentData();
         CaseInput input;
-        input.scores = validation.scores;
+        input.scores.assign(validation.scores.begin(), validation.scores.end());
         input.criterion = chosenCriterion();
         input.basis = chosenBasis();
         input.notes = notesAsDisplayed();
-        const AnalysisResult result = AnalyseCase(input);
+        const AnalysisResult result = AnalyseCase(Wais3Battery(), Wais3Norms(), input);
 
         // The viewer shows itself, takes its caption and appends the report; the worksheet
         // steps aside.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "analysis/AbnormalityCriterion.h"
+#include "analysis/Battery.h"
 #include "analysis/DeviationBasis.h"
-#include "battery/Battery.h"
 
 #include <QWidget>
 
@@ -24,7 +24,7 @@ class RadioGroup;
 class TfrmTemplateResults;
 class NormsComputation;
 struct BatteryNorms;
-struct BatteryCaseInput;
+struct CaseInput;
 
 // The worksheet: the program's main window, where the user enters the four Index scores,
 // picks the criterion and the basis for differences, writes notes, and runs Compute.
@@ -149,7 +149,7 @@ private:
     void restoreBattery();
     void computeBattery();
     void showBatteryReport(const Battery& battery, const BatteryNorms& norms,
-                           const BatteryCaseInput& input);
+                           const CaseInput& input);
 
     std::optional<std::string> m_stateFilePath;
     TfrmTemplateResults* m_viewer = nullptr;

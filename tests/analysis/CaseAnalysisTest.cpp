@@ -3,11 +3,13 @@
 #include "analysis/distrib.h"
 #include "support/Cases.h"
 #include "support/NamedByRule.h"
+#include "support/TrioBattery.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -20,7 +22,7 @@ CaseInput Case(std::array<double, 4> scores, int criterion)
 // PS 80), to the decimals the report prints.
 TEST(AnalyseCase, WorkedExample)
 {
-    const AnalysisResult r = AnalyseCase(Case({110, 95, 100, 80}, 4));
+    const AnalysisResult r = AnalyseCase(Wais3Battery(), Wais3Norms(), Case({110, 95, 100, 80}, 4));
 
     const std::array<double, 4> percentLower = {74.75, 36.94, 50.00, 9.12};
     for (int i = 0; i < 4; ++i)
@@ -53,7 +55,8 @@ TEST(AnalyseCase, WorkedExample)
 TEST(AnalyseCase, AllScoresAtTheMeanGiveExactValuesWithoutAWarning)
 {
     const int warningsBefore = TooManyStepsCount();
-    const AnalysisResult r = AnalyseCase(Case({100, 100, 100, 100}, 4));
+    const AnalysisResult r =
+        AnalyseCase(Wais3Battery(), Wais3Norms(), Case({100, 100, 100, 100}, 4));
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(r.percentLower[i], 50.0);
         EXPECT_EQ(r.deviations[i], 0.0);
@@ -79,7 +82,7 @@ class AbnormalCounts : public ::testing::TestWithParam<CountCase> {};
 TEST_P(AbnormalCounts, CompareStrictlyWithTheCriterion)
 {
     const CountCase& c = GetParam();
-    const AnalysisResult r = AnalyseCase(Case(c.scores, c.criterion));
+    const AnalysisResult r = AnalyseCase(Wais3Battery(), Wais3Norms(), Case(c.scores, c.criterion));
     EXPECT_EQ(r.lowCount, c.lowCount) << c.rule;
     EXPECT_EQ(r.deviationCount, c.deviationCount) << c.rule;
     EXPECT_EQ(r.differenceCount, c.differenceCount) << c.rule;
@@ -94,16 +97,17 @@ TEST_P(AbnormalCounts, CompareStrictlyWithTheCriterion)
 // The marks name the very results that were counted, so that nothing needs to judge again.
 TEST(AnalyseCase, MarksWhichResultsAreAbnormal)
 {
-    const AnalysisResult low = AnalyseCase(Case({75, 76, 100, 100}, 4));
-    EXPECT_EQ(low.abnormallyLow, (std::array<bool, 4>{true, false, false, false}));
-    EXPECT_EQ(low.abnormalDifferences,
-              (std::array<bool, 6>{false, true, false, false, false, false}))
+    const AnalysisResult low =
+        AnalyseCase(Wais3Battery(), Wais3Norms(), Case({75, 76, 100, 100}, 4));
+    EXPECT_EQ(low.abnormallyLow, (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(low.abnormalDifferences, (std::vector<bool>{false, true, false, false, false, false}))
         << "VC minus WM, and not VC minus PS (1.719) nor PO minus WM (1.860)";
 
-    const AnalysisResult deviant = AnalyseCase(Case({130, 100, 100, 100}, 4));
-    EXPECT_EQ(deviant.abnormalDeviations, (std::array<bool, 4>{true, false, false, false}));
+    const AnalysisResult deviant =
+        AnalyseCase(Wais3Battery(), Wais3Norms(), Case({130, 100, 100, 100}, 4));
+    EXPECT_EQ(deviant.abnormalDeviations, (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(deviant.abnormalDifferences,
-              (std::array<bool, 6>{true, true, true, false, false, false}));
+              (std::vector<bool>{true, true, true, false, false, false}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,13 +125,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AnalyseCase, EqualScoresGiveExactPercentagesForDeviationsAndDifferences)
 {
     // PO and PS equal the mean of 100; WM-PS and PO-PS differ by 0 or not at all.
-    const AnalysisResult r = AnalyseCase(Case({90, 100, 110, 100}, 4));
+    const AnalysisResult r =
+        AnalyseCase(Wais3Battery(), Wais3Norms(), Case({90, 100, 110, 100}, 4));
     EXPECT_EQ(r.caseMean, 100.0);
     EXPECT_EQ(r.deviationPercents[PO], 100.0);
     EXPECT_EQ(r.deviationPercents[PS], 100.0);
     EXPECT_EQ(r.differencePercents[4], 100.0); // PO versus PS
 
-    const AnalysisResult same = AnalyseCase(Case({70, 70, 70, 70}, 4));
+    const AnalysisResult same =
+        AnalyseCase(Wais3Battery(), Wais3Norms(), Case({70, 70, 70, 70}, 4));
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ(same.differencePercents[k], 100.0);
     for (int i = 0; i < 4; ++i)
@@ -138,7 +144,21 @@ TEST(AnalyseCase, MeanIsSummedInIndexOrderInDoublePrecision)
 {
     const CaseInput input = Case({100.1, 50.3, 149.7, 54.9}, 4);
     const double expected = (((100.1 + 50.3) + 149.7) + 54.9) / 4.0;
-    EXPECT_EQ(AnalyseCase(input).caseMean, expected);
+    EXPECT_EQ(AnalyseCase(Wais3Battery(), Wais3Norms(), input).caseMean, expected);
+}
+
+TEST(AnalyseCase, UsesTheBatterysOwnMeanAndSd)
+{
+    const AnalysisResult result =
+        AnalyseCase(TrioBattery(), TrioSpreads(), {{4, 10, 13}, {}, {}, {}});
+    EXPECT_DOUBLE_EQ(result.zScores[0], -2.0);
+    EXPECT_DOUBLE_EQ(result.caseMean, 9.0);
+    EXPECT_TRUE(result.abnormallyLow[0]); // -2 < -1.645 at 5%
+    EXPECT_EQ(result.lowCount, 1);
+    // A minus B is -2 in z units over a spread of 1: beyond 1.96.
+    EXPECT_TRUE(result.abnormalDifferences[0]);
+    EXPECT_FALSE(result.abnormalDifferences[2]); // B minus C is -1
+    EXPECT_DOUBLE_EQ(result.differences[1], -9.0);
 }
 
 } // namespace

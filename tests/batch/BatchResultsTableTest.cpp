@@ -89,7 +89,7 @@ TEST(BatchResultsTable, EveryNumberReadsBackAsTheAnalysedDouble)
 {
     const BatchCase batchCase = WorkedExample();
     const CheckedCase checked = CheckBatchCase(batchCase, {});
-    const BatteryResult& r = checked.result;
+    const AnalysisResult& r = checked.result;
     Row row = ResultRow(batchCase, checked, {"group"});
 
     EXPECT_EQ(row["caseMean"], "96.25");

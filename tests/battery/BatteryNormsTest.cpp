@@ -1,7 +1,6 @@
-#include "battery/BatteryNorms.h"
-
 #include "analysis/BaseRates.h"
 #include "analysis/IndexSpreads.h"
+#include "battery/MatrixNorms.h"
 
 #include <gtest/gtest.h>
 
@@ -173,6 +172,7 @@ TEST(BatteryNorms, AreKeptForTheSameMatrixAndBuiltInForTheWais3)
     EXPECT_EQ(&CachedBatteryNorms(renamed), &first);
 
     const BatteryNorms& wais3 = CachedBatteryNorms(Wais3Battery());
+    EXPECT_EQ(&wais3, &Wais3Norms());
     EXPECT_EQ(wais3.deviationPercents[4][1],
               BaseRatePercent(BaseRateKind::Deviations, AbnormalityCriterion(4), 2));
 }

@@ -7,9 +7,9 @@ namespace {
 
 TEST(BatteryChartContent, ShowsEveryIndexOfTheBatteryOnTheStandardScoreAxis)
 {
-    const BatteryCaseInput input{
+    const CaseInput input{
         {4, 10, 13}, AbnormalityCriterion(4), DeviationBasis::PairwiseComparisons, {}};
-    const BatteryResult result = AnalyseBatteryCase(TrioBattery(), TrioSpreads(), input);
+    const AnalysisResult result = AnalyseCase(TrioBattery(), TrioSpreads(), input);
     const ProfileChartContent chart = ComposeBatteryProfileChart(TrioBattery(), input, result, ".");
 
     EXPECT_EQ(chart.title.rfind("Brelvox: Analysis of Trio Index Scores \u2014 abnormal: ", 0), 0u);

@@ -167,7 +167,7 @@ const std::vector<CrowdedChart>& CrowdedCharts()
 ProfileChartContent ChartOf(const CrowdedChart& chart)
 {
     const CaseInput input = CaseOf(chart.scores, chart.criterion, chart.basis);
-    return ComposeProfileChart(input, AnalyseCase(input), ".");
+    return ComposeProfileChart(input, AnalyseCase(Wais3Battery(), Wais3Norms(), input), ".");
 }
 
 std::vector<std::string> LayoutFaults(const ProfileChartLayout& layout)

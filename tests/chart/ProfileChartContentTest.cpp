@@ -10,7 +10,8 @@ ProfileChartContent ChartOf(std::array<double, 4> scores, int criterion, Deviati
                             std::string_view decimalMark = ".")
 {
     const CaseInput input = CaseOf(scores, criterion, basis);
-    return ComposeProfileChart(input, AnalyseCase(input), decimalMark);
+    return ComposeProfileChart(input, AnalyseCase(Wais3Battery(), Wais3Norms(), input),
+                               decimalMark);
 }
 
 int Marks(const ProfileChartContent& chart, ChartMarkKind kind)
@@ -122,7 +123,7 @@ TEST(ProfileChartContent, MarksExactlyWhatTheAnalysisMarked)
         for (const DeviationBasis basis :
              {DeviationBasis::PairwiseComparisons, DeviationBasis::ComparisonToMean}) {
             const CaseInput input = CaseOf(scores, 2, basis);
-            const AnalysisResult result = AnalyseCase(input);
+            const AnalysisResult result = AnalyseCase(Wais3Battery(), Wais3Norms(), input);
             const ProfileChartContent chart = ComposeProfileChart(input, result, ".");
             for (int i = 0; i < IndexCount; ++i) {
                 std::array<int, 3> expected = {result.abnormallyLow[i], 0, 0};

@@ -1,8 +1,9 @@
+#include "chartsvg/ProfileChartSvg.h"
+
 #include "XmlTree.h"
 
 #include "chart/ChartLayoutChecks.h"
 #include "chart/ProfileChartLayout.h"
-#include "chartsvg/ProfileChartSvg.h"
 #include "chartsvg/SvgMarkup.h"
 #include "support/Cases.h"
 #include "support/TrioBattery.h"
@@ -151,10 +152,10 @@ TEST(ProfileChartSvg, BatteryNamesAreWrittenAsTextNeverAsMarkup)
     Battery battery = TrioBattery();
     battery.name = "Q<&>\"'";
     battery.indices[0].name = "Alpha </text><script>";
-    const BatteryCaseInput input{
+    const CaseInput input{
         {4, 10, 13}, AbnormalityCriterion(4), DeviationBasis::PairwiseComparisons, {}};
-    const ProfileChartContent chart = ComposeBatteryProfileChart(
-        battery, input, AnalyseBatteryCase(battery, TrioSpreads(), input), ".");
+    const ProfileChartContent chart =
+        ComposeBatteryProfileChart(battery, input, AnalyseCase(battery, TrioSpreads(), input), ".");
     const std::string svg = ProfileChartSvg(chart, FixedMeasure());
 
     XmlElement root;

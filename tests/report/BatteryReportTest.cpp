@@ -1,5 +1,6 @@
 #include "report/BatteryReport.h"
 
+#include "battery/MatrixNorms.h"
 #include "report/ResultsReport.h"
 
 #include <gtest/gtest.h>
@@ -18,11 +19,12 @@ TEST(BatteryReport, TheWais3GetsTheBuiltInReportByteForByte)
         input.basis = basis;
         input.notes = {"P1"};
         PlainReportText builtIn;
-        AppendReport(builtIn, "Title", input, AnalyseCase(input), ",");
-        const BatteryCaseInput general = AsBatteryCaseInput(input);
+        AppendReport(builtIn, "Title", input, AnalyseCase(Wais3Battery(), Wais3Norms(), input),
+                     ",");
+        const CaseInput general = input;
         PlainReportText battery;
         AppendBatteryReport(battery, "Title", wais3, CachedBatteryNorms(wais3), general,
-                            AnalyseBatteryCase(wais3, CachedBatteryNorms(wais3), general), ",");
+                            AnalyseCase(wais3, CachedBatteryNorms(wais3), general), ",");
         EXPECT_EQ(battery.text(), builtIn.text());
     }
 }
@@ -43,10 +45,10 @@ TEST(BatteryReport, LongNamesAndAbbreviationsKeepTheirColumnsApart)
     for (auto& percents : norms.differencePercents)
         percents = {5.0};
     norms.methodLine = " Method.";
-    const BatteryCaseInput input{{70, 100}, {}, DeviationBasis::PairwiseComparisons, {}};
+    const CaseInput input{{70, 100}, {}, DeviationBasis::PairwiseComparisons, {}};
     LineList report;
-    AppendBatteryReport(report, "Title", battery, norms, input,
-                        AnalyseBatteryCase(battery, norms, input), ".");
+    AppendBatteryReport(report, "Title", battery, norms, input, AnalyseCase(battery, norms, input),
+                        ".");
     const std::vector<std::string> expected = {
         "  Visual-Spatial Reasoning and Construction Index:     70                 2.28%",
         "  Auditory Working Memory Index:    100                50.00%",

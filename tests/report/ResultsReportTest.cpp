@@ -16,7 +16,7 @@ const std::string Title = "Brelvox.EXE: Analysis of WAIS-III Index Scores";
 std::vector<std::string> Report(const CaseInput& input, const std::string& decimalMark = ".")
 {
     LineList text;
-    AppendReport(text, Title, input, AnalyseCase(input), decimalMark);
+    AppendReport(text, Title, input, AnalyseCase(Wais3Battery(), Wais3Norms(), input), decimalMark);
     return text.lines();
 }
 
@@ -51,7 +51,7 @@ TEST(AppendReport, WorkedExamplePairwiseIsPrintedLineForLine)
 TEST(AppendReport, ASecondReportFollowsTheSeparatorBlock)
 {
     const CaseInput input = CaseOf({110, 95, 100, 80}, 4, DeviationBasis::ComparisonToMean);
-    const AnalysisResult result = AnalyseCase(input);
+    const AnalysisResult result = AnalyseCase(Wais3Battery(), Wais3Norms(), input);
     LineList text;
     AppendReport(text, Title, input, result, ".");
     const std::vector<std::string> first = text.lines();
@@ -70,7 +70,7 @@ TEST(AppendReport, TextTypedBeforeTheFirstReportAlsoGetsTheSeparator)
     LineList text;
     text.appendLine("typed by the user");
     const CaseInput input = CaseOf({100, 100, 100, 100}, 4, DeviationBasis::ComparisonToMean);
-    AppendReport(text, Title, input, AnalyseCase(input), ".");
+    AppendReport(text, Title, input, AnalyseCase(Wais3Battery(), Wais3Norms(), input), ".");
     EXPECT_EQ(text.lines()[4], std::string(103, '-'));
 }
 

@@ -12,7 +12,7 @@ inline CaseInput CaseOf(std::array<double, IndexCount> scores, int criterion, De
                         std::vector<std::string> notes = {})
 {
     CaseInput input;
-    input.scores = scores;
+    input.scores.assign(scores.begin(), scores.end());
     input.criterion = AbnormalityCriterion(criterion);
     input.basis = basis;
     input.notes = std::move(notes);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "battery/BatteryNorms.h"
+#include "analysis/Battery.h"
+#include "analysis/BatteryNorms.h"
 
 #include <cmath>
 

@@ -23,7 +23,8 @@ inline CaseInput ExampleCase(DeviationBasis basis, std::vector<std::string> note
 // Appends the report the viewer appends for `input`.
 inline void AppendCase(ReportText& text, const CaseInput& input)
 {
-    AppendReport(text, ProgramTitle, input, AnalyseCase(input), RegionalDecimalMark());
+    AppendReport(text, ProgramTitle, input, AnalyseCase(Wais3Battery(), Wais3Norms(), input),
+                 RegionalDecimalMark());
 }
 
 // The bytes of a saved file holding exactly these lines.

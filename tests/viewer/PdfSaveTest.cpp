@@ -101,7 +101,8 @@ class PdfSave : public testing::Test {
 protected:
     void compute(DeviationBasis basis)
     {
-        m_viewer.showReport(ExampleCase(basis), AnalyseCase(ExampleCase(basis)));
+        m_viewer.showReport(ExampleCase(basis),
+                            AnalyseCase(Wais3Battery(), Wais3Norms(), ExampleCase(basis)));
     }
 
     void save(QAction* item, const std::string& path)

@@ -61,7 +61,10 @@ protected:
         g_cups->forgetOutput();
     }
 
-    void compute(const CaseInput& input) { m_viewer.showReport(input, AnalyseCase(input)); }
+    void compute(const CaseInput& input)
+    {
+        m_viewer.showReport(input, AnalyseCase(Wais3Battery(), Wais3Norms(), input));
+    }
 
     std::string memoText() const { return m_viewer.memoResults->toPlainText().toStdString(); }
 

@@ -66,7 +66,7 @@ protected:
 
     void compute(const CaseInput& input)
     {
-        m_viewer.showReport(input, AnalyseCase(input));
+        m_viewer.showReport(input, AnalyseCase(Wais3Battery(), Wais3Norms(), input));
         AppendCase(m_expected, input);
     }
 
@@ -334,7 +334,8 @@ TEST_F(Viewer, ClearResultsEmptiesTheTextAndTheNextReportHasNoSeparator)
     EXPECT_EQ(m_viewer.savedBytes(), QByteArray());
 
     m_viewer.showReport(ExampleCase(DeviationBasis::PairwiseComparisons),
-                        AnalyseCase(ExampleCase(DeviationBasis::PairwiseComparisons)));
+                        AnalyseCase(Wais3Battery(), Wais3Norms(),
+                                    ExampleCase(DeviationBasis::PairwiseComparisons)));
     EXPECT_EQ(m_viewer.savedBytes(),
               SavedReports({ExampleCase(DeviationBasis::PairwiseComparisons)}));
     EXPECT_TRUE(m_boxes.shown().empty()) << "clearing asks nothing";

@@ -2,8 +2,9 @@
 // file of scores beside the WAIS-III's, the battery kept for the next start, and Compute.
 #include "WorksheetFixture.h"
 
-#include "battery/BatteryAnalysis.h"
+#include "analysis/CaseAnalysis.h"
 #include "battery/BatteryFile.h"
+#include "battery/MatrixNorms.h"
 #include "entry/BatteryScoreEntry.h"
 #include "matrixentry/MatrixEntryDialog.h"
 #include "platform/ApplicationTitle.h"
@@ -15,8 +16,8 @@
 
 #include <QAccessible>
 #include <QMenu>
-#include <QSpinBox>
 #include <QProgressDialog>
+#include <QSpinBox>
 
 #include <filesystem>
 
@@ -30,13 +31,13 @@ const std::string FiveIndices = BRELVOX_BATTERY_DIR "/five_indices.brelvox.toml"
 // criterion and basis the worksheet starts with.
 QByteArray SavedBatteryReport(const Battery& battery, const std::vector<double>& scores)
 {
-    BatteryCaseInput input;
+    CaseInput input;
     input.scores = scores;
     input.criterion = AbnormalityCriterion();
     const BatteryNorms& norms = CachedBatteryNorms(battery);
     LineList lines;
     AppendBatteryReport(lines, BatteryProgramTitle(battery), battery, norms, input,
-                        AnalyseBatteryCase(battery, norms, input), RegionalDecimalMark());
+                        AnalyseCase(battery, norms, input), RegionalDecimalMark());
     return WithCrLf(lines.lines());
 }
 

@@ -47,7 +47,9 @@ std::vector<double> Battery::reliabilities() const
     return values;
 }
 
-Battery Wais3Battery()
+namespace {
+
+Battery BuiltInWais3()
 {
     Battery wais3;
     wais3.name = "WAIS-III";
@@ -60,10 +62,18 @@ Battery Wais3Battery()
     return wais3;
 }
 
-bool IsWais3(const Battery& battery)
+} // namespace
+
+const Battery& Wais3Battery()
 {
     // Asked for every case of a batch: the built-in battery is made once.
-    static const Battery wais3 = Wais3Battery();
+    static const Battery wais3 = BuiltInWais3();
+    return wais3;
+}
+
+bool IsWais3(const Battery& battery)
+{
+    const Battery& wais3 = Wais3Battery();
     if (battery.name != wais3.name || battery.mean != wais3.mean || battery.sd != wais3.sd ||
         battery.correlations != wais3.correlations ||
         battery.indices.size() != wais3.indices.size())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "analysis/Indices.h"
+#include "Indices.h"
 
 #include <optional>
 #include <string>
@@ -44,14 +44,16 @@ struct Battery {
 inline constexpr int MinBatteryIndices = 2;
 inline constexpr int MaxBatteryIndices = 8;
 
-// The WAIS-III as the program has always analysed it: the Indices' names of IndexNames, the
-// matrix implied by the difference variances (r = 1 - variance / 2), Processing Speed from 54.
-Battery Wais3Battery();
+// The built-in WAIS-III: the Indices' names of IndexNames, the matrix implied by the
+// difference variances (r = 1 - variance / 2), Processing Speed from 54. Its norms are the
+// fixed constants of Wais3Norms, never derived from that matrix.
+const Battery& Wais3Battery();
 
 // Whether the battery is the built-in WAIS-III in everything that changes a result: name,
 // Indices, ranges, mean, SD and matrix. Its source and its reliabilities do not count: they
-// change no result of the case analysis, only add the analyses that need them. Such a battery is
-// analysed by the built-in path, so that its output stays exactly as it always was.
+// change no result of the case analysis, only add the analyses that need them. Such a battery
+// takes the fixed norms and the WAIS-III's own report, so that its output stays exactly as it
+// always was.
 bool IsWais3(const Battery& battery);
 
 // Every pair (i, j), i < j, in lexicographic order; for four Indices the order of IndexPairs.

@@ -1,8 +1,6 @@
-#include "BatteryNorms.h"
+#include "MatrixNorms.h"
 
 #include "BaseRateSimulation.h"
-
-#include "analysis/IndexSpreads.h"
 
 #include <cmath>
 #include <map>
@@ -36,27 +34,6 @@ std::vector<double> DifferenceVariances(const Battery& battery)
     return variances;
 }
 
-BatteryNorms BuiltInWais3Norms()
-{
-    BatteryNorms norms;
-    norms.deviationSD.assign(DeviationSD.begin(), DeviationSD.end());
-    norms.differenceVariance.assign(DifferenceVariance.begin(), DifferenceVariance.end());
-    for (int c = 0; c < CriterionCount; ++c) {
-        const AbnormalityCriterion criterion(c);
-        for (int count = 1; count <= IndexCount; ++count) {
-            norms.lowPercents[c].push_back(
-                ::BaseRatePercent(BaseRateKind::LowScores, criterion, count));
-            norms.deviationPercents[c].push_back(
-                ::BaseRatePercent(BaseRateKind::Deviations, criterion, count));
-        }
-        for (int count = 1; count <= PairCount; ++count)
-            norms.differencePercents[c].push_back(
-                ::BaseRatePercent(BaseRateKind::Differences, criterion, count));
-    }
-    norms.methodLine = " Base rates: the built-in WAIS-III tables.";
-    return norms;
-}
-
 // The tables depend on the matrix alone.
 using NormsKey = std::vector<std::vector<double>>;
 
@@ -69,21 +46,6 @@ std::map<NormsKey, BatteryNorms>& Cache()
 
 } // namespace
 
-double BatteryNorms::BaseRatePercent(BaseRateKind kind, AbnormalityCriterion criterion,
-                                     int count) const
-{
-    const int c = criterion.itemIndex();
-    switch (kind) {
-    case BaseRateKind::LowScores:
-        return lowPercents[c][count - 1];
-    case BaseRateKind::Deviations:
-        return deviationPercents[c][count - 1];
-    case BaseRateKind::Differences:
-        break;
-    }
-    return differencePercents[c][count - 1];
-}
-
 BatteryNorms ComputeBatteryNorms(const Battery& battery, const NormsProgress& progress)
 {
     BatteryNorms norms;
@@ -95,10 +57,8 @@ BatteryNorms ComputeBatteryNorms(const Battery& battery, const NormsProgress& pr
 
 const BatteryNorms& CachedBatteryNorms(const Battery& battery, const NormsProgress& progress)
 {
-    if (IsWais3(battery)) {
-        static const BatteryNorms wais3 = BuiltInWais3Norms();
-        return wais3;
-    }
+    if (IsWais3(battery))
+        return Wais3Norms();
     {
         std::lock_guard<std::mutex> lock(CacheMutex);
         const auto found = Cache().find(battery.correlations);

@@ -1,31 +1,13 @@
 #pragma once
 
-#include "Battery.h"
+// The norms a battery's matrix implies: the spreads computed from it and the base-rate
+// tables simulated under it, and a cache of them for the program's lifetime.
 
-#include "analysis/AbnormalityCriterion.h"
-#include "analysis/BaseRates.h"
+#include "analysis/Battery.h"
+#include "analysis/BatteryNorms.h"
 
 #include <exception>
 #include <functional>
-#include <string>
-#include <vector>
-
-// What a battery's matrix implies for the analysis: the spreads of the deviations and
-// differences, and the base-rate tables.
-struct BatteryNorms {
-    std::vector<double> deviationSD;        // one per Index, in z units
-    std::vector<double> differenceVariance; // one per pair (BatteryPairs), in z units
-    // Percent of the population with `count` or more abnormal results, per criterion:
-    // low scores and deviations for counts 1..k, differences for counts 1..pairs.
-    std::vector<double> lowPercents[CriterionCount];
-    std::vector<double> deviationPercents[CriterionCount];
-    std::vector<double> differencePercents[CriterionCount];
-
-    // Expects a count from 1 to the table's largest.
-    double BaseRatePercent(BaseRateKind kind, AbnormalityCriterion criterion, int count) const;
-
-    std::string methodLine; // one line for the report: how the tables were obtained
-};
 
 // Told the fraction done from time to time; returning false cancels the computation.
 using NormsProgress = std::function<bool(double fractionDone)>;
@@ -40,7 +22,7 @@ BatteryNorms ComputeBatteryNorms(const Battery& battery, const NormsProgress& pr
 
 // The norms of the battery, computed once per matrix and kept for the program's lifetime:
 // later calls for a battery with the same matrix return at once. The built-in WAIS-III
-// (IsWais3) gives its published constants, never computed. Safe to call from any thread.
+// (IsWais3) gives its fixed constants (Wais3Norms), never computed. Safe to call from any thread.
 const BatteryNorms& CachedBatteryNorms(const Battery& battery, const NormsProgress& progress = {});
 
 // Whether CachedBatteryNorms would return at once.
