@@ -15,6 +15,10 @@
 //                     # each may add reliability = 0.94: every Index, or none
 //     correlations = [ [0.67], [0.65, 0.63], ... ]   # lower triangle, row by row
 
+// A battery file's name ends in the first; the program opens files with either ending.
+inline constexpr const char* BatteryFileSuffix = ".brelvox.toml";
+inline constexpr const char* TomlFileSuffix = ".toml";
+
 // A file that is not TOML, or not a usable battery; the message names the line or the value.
 struct BatteryFileError : std::runtime_error {
     using runtime_error::runtime_error;

@@ -10,8 +10,8 @@ namespace {
 std::string RangeMessage(std::string_view caption, double value, std::string_view validRange)
 {
     // The fields accept only a point as decimal mark, so the message shows one too.
-    return "INPUT ERROR\r(  " + std::string(caption) + "  " + FormatFixed(value, 3, 3, ".") +
-           "  )\r" + std::string(validRange);
+    return std::string(InputErrorLine) + "\r(  " + std::string(caption) + "  " +
+           FormatFixed(value, 3, 3, ".") + "  )\r" + std::string(validRange);
 }
 
 } // namespace
@@ -59,8 +59,8 @@ ScoreReading ReadScoreField(std::string_view fieldText, std::string_view labelCa
     ScoreReading reading;
     if (fieldText.empty()) {
         reading.inputError = true;
-        reading.message = "INPUT ERROR\r\r(  " + std::string(labelCaption) +
-                          "  )\r\rData have not been entered in this field.";
+        reading.message = std::string(InputErrorLine) + "\r\r(  " + std::string(labelCaption) +
+                          "  )\r\r" + NotEnteredLine;
         return reading;
     }
 
@@ -98,8 +98,8 @@ ScoreReading ReadScoreField(std::string_view fieldText, std::string_view labelCa
 
     if (!valid) {
         reading.inputError = true;
-        reading.message = "INPUT ERROR\r(  " + std::string(labelCaption) + "  " +
-                          std::string(fieldText) + "  )\r\rEnter numeric data only.";
+        reading.message = std::string(InputErrorLine) + "\r(  " + std::string(labelCaption) + "  " +
+                          std::string(fieldText) + "  )\r\r" + NumericOnlyLine;
     }
     reading.value = negative ? -value : value;
     return reading;

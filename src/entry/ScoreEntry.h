@@ -12,6 +12,10 @@
 std::string ScoreFieldCaption(int index);
 
 inline constexpr int MaxScoreLength = 6;
+// The lines of the warnings for a field that cannot be read.
+inline constexpr const char* InputErrorLine = "INPUT ERROR";
+inline constexpr const char* NotEnteredLine = "Data have not been entered in this field.";
+inline constexpr const char* NumericOnlyLine = "Enter numeric data only.";
 inline constexpr const char* RejectedKeyMessage = "INPUT ERROR\r\rEnter numeric data only.";
 inline constexpr const char* OverlongInputMessage = "Maximum length of input is 6 characters.";
 

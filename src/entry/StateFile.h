@@ -16,7 +16,9 @@ inline constexpr int StoredInputCount = 4;
 inline constexpr std::size_t StateFileReadLimit = 4096;
 
 // The file's bytes for the given score texts; the spare entry fields the worksheet
-// does not show are written as empty.
+// does not show are written as empty. Blanks inside a score can only have been pasted;
+// they do not change the number it reads as, but the reader would split the score at
+// them, so they are left out.
 std::string StateFileContent(const std::vector<std::string>& scoreTexts);
 
 // What the file restores: one text per stored score read before any failure, and the

@@ -1,67 +1,19 @@
 #include "MatrixEntryDialog.h"
 
-#include "battery/BatteryCheck.h"
 #include "battery/BatteryFile.h"
+#include "entry/MatrixEntryForm.h"
 #include "platform/AccessibleLineEdit.h"
 #include "platform/ErrorDisplay.h"
 #include "platform/MessageBox.h"
 #include "platform/SaveFileDialog.h"
 #include "platform/WindowPlacement.h"
+#include "wording/MatrixEntryWording.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
-
-#include <cmath>
-
-namespace {
-
-constexpr const char* BatteryFileSuffix = ".brelvox.toml";
-
-// A number as a clinician copies it from a manual: blanks around it ignored, and a decimal
-// comma read as the point, whatever the region.
-std::optional<double> ReadEntryNumber(const QString& text)
-{
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed().replace(QLatin1Char(','),
-                                                                      QLatin1Char('.')), &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-// Shown the way the worksheet tells of a score field it cannot read.
-QString UnreadableNumberMessage(const QString& what, const QString& text)
-{
-    if (text.trimmed().isEmpty())
-        return QStringLiteral("INPUT ERROR\r\r(  ") + what + QStringLiteral("    )\r\r") +
-               QStringLiteral("Data have not been entered in this field.");
-    return QStringLiteral("INPUT ERROR\r(  ") + what + QStringLiteral("  ") + text +
-           QStringLiteral("  )\r\rEnter numeric data only.");
-}
-
-QString NumberText(double value)
-{
-    return QString::number(value, 'g', 6);
-}
-
-// The battery's name as a file name: what a file system may refuse becomes "_".
-QString ProposedFileName(const QString& batteryName)
-{
-    QString name = batteryName.trimmed();
-    for (QChar& c : name)
-        if (!(c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') ||
-              c == QLatin1Char('_')))
-            c = QLatin1Char('_');
-    if (name.isEmpty())
-        name = QStringLiteral("battery");
-    return name + QLatin1String(BatteryFileSuffix);
-}
-
-} // namespace
 
 MatrixEntryDialog::MatrixEntryDialog(const Battery& start, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -69,7 +21,7 @@ MatrixEntryDialog::MatrixEntryDialog(const Battery& start, QWidget* parent)
       m_start(start), m_accepted(start)
 {
     setObjectName(QStringLiteral("frmMatrixEntry"));
-    setWindowTitle(QStringLiteral("Matrix Entry"));
+    setWindowTitle(QString::fromUtf8(MatrixEntryCaption));
     setModal(true);
     createControls();
     fill(start);
@@ -92,18 +44,18 @@ int MatrixEntryDialog::indexCount() const
 
 void MatrixEntryDialog::fill(const Battery& battery)
 {
-    txtBatteryName->setText(QString::fromStdString(battery.name));
-    txtSource->setText(QString::fromStdString(battery.source));
-    for (int i = 0; i < battery.indexCount(); ++i) {
-        const BatteryIndex& index = battery.indices[static_cast<std::size_t>(i)];
-        const IndexRow& row = indexRows[static_cast<std::size_t>(i)];
+    const MatrixEntryTexts texts = MatrixEntryTextsOf(battery);
+    txtBatteryName->setText(QString::fromStdString(texts.batteryName));
+    txtSource->setText(QString::fromStdString(texts.source));
+    for (std::size_t i = 0; i < texts.indices.size(); ++i) {
+        const MatrixEntryIndexTexts& index = texts.indices[i];
+        const IndexRow& row = indexRows[i];
         row.name->setText(QString::fromStdString(index.name));
         row.abbreviation->setText(QString::fromStdString(index.abbreviation));
-        row.lowest->setText(NumberText(index.lowest));
-        row.highest->setText(NumberText(index.highest));
-        for (int c = 0; c < i; ++c)
-            cells[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)]->setText(
-                NumberText(battery.correlation(i, c)));
+        row.lowest->setText(QString::fromStdString(index.lowest));
+        row.highest->setText(QString::fromStdString(index.highest));
+        for (std::size_t c = 0; c < i; ++c)
+            cells[i][c]->setText(QString::fromStdString(texts.correlations[i - 1][c]));
     }
     spnIndexCount->setValue(battery.indexCount());
     showIndexCount();
@@ -116,11 +68,10 @@ void MatrixEntryDialog::showIndexCount()
     const int count = indexCount();
     for (int i = 0; i < MaxBatteryIndices; ++i) {
         const IndexRow& row = indexRows[static_cast<std::size_t>(i)];
-        for (QWidget* widget : {static_cast<QWidget*>(row.caption),
-                                static_cast<QWidget*>(row.name),
-                                static_cast<QWidget*>(row.abbreviation),
-                                static_cast<QWidget*>(row.lowest),
-                                static_cast<QWidget*>(row.highest)})
+        for (QWidget* widget :
+             {static_cast<QWidget*>(row.caption), static_cast<QWidget*>(row.name),
+              static_cast<QWidget*>(row.abbreviation), static_cast<QWidget*>(row.lowest),
+              static_cast<QWidget*>(row.highest)})
             widget->setVisible(i < count);
         if (QLabel* column = columnCaptions[static_cast<std::size_t>(i)])
             column->setVisible(i + 1 < count);
@@ -137,66 +88,66 @@ void MatrixEntryDialog::showIndexCount()
 // so that a screen reader and a warning can say which cell is meant.
 void MatrixEntryDialog::nameCells()
 {
-    const auto abbreviation = [this](int i) {
-        const QString typed = indexRows[static_cast<std::size_t>(i)].abbreviation->text().trimmed();
-        return typed.isEmpty() ? QStringLiteral("Index %1").arg(i + 1) : typed;
-    };
+    std::vector<std::string> abbreviations;
+    for (const IndexRow& row : indexRows)
+        abbreviations.push_back(row.abbreviation->text().toStdString());
     for (int i = 0; i < MaxBatteryIndices; ++i) {
+        const QString heading =
+            QString::fromStdString(IndexHeading(i, abbreviations[static_cast<std::size_t>(i)]));
         if (QLabel* column = columnCaptions[static_cast<std::size_t>(i)])
-            column->setText(abbreviation(i));
+            column->setText(heading);
         if (QLabel* rowCaption = rowCaptions[static_cast<std::size_t>(i)])
-            rowCaption->setText(abbreviation(i));
+            rowCaption->setText(heading);
         for (int c = 0; c < i; ++c)
             cells[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)]->setAccessibleName(
-                QStringLiteral("Correlation of %1 with %2").arg(abbreviation(i), abbreviation(c)));
+                QString::fromStdString(
+                    MatrixEntryFieldName({true, i, c, IndexPart::Name}, abbreviations)));
     }
+}
+
+MatrixEntryTexts MatrixEntryDialog::enteredTexts() const
+{
+    MatrixEntryTexts texts;
+    texts.batteryName = txtBatteryName->text().toStdString();
+    texts.source = txtSource->text().toStdString();
+    const int count = indexCount();
+    for (int i = 0; i < count; ++i) {
+        const IndexRow& row = indexRows[static_cast<std::size_t>(i)];
+        texts.indices.push_back(
+            {row.name->text().toStdString(), row.abbreviation->text().toStdString(),
+             row.lowest->text().toStdString(), row.highest->text().toStdString()});
+    }
+    for (int r = 1; r < count; ++r) {
+        texts.correlations.emplace_back();
+        for (int c = 0; c < r; ++c)
+            texts.correlations.back().push_back(
+                cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]
+                    ->text()
+                    .toStdString());
+    }
+    return texts;
+}
+
+QLineEdit* MatrixEntryDialog::fieldOf(const MatrixEntryField& field) const
+{
+    const auto row = static_cast<std::size_t>(field.row);
+    if (field.isCell)
+        return cells[row][static_cast<std::size_t>(field.column)];
+    return field.part == IndexPart::Lowest ? indexRows[row].lowest : indexRows[row].highest;
 }
 
 std::optional<Battery> MatrixEntryDialog::checkedBattery()
 {
-    bool readable = true;
-    const auto number = [&readable](QLineEdit* field) {
-        if (!readable)
-            return 0.0;
-        const std::optional<double> value = ReadEntryNumber(field->text());
-        if (value)
-            return *value;
-        readable = false;
-        MessageBox::Warning(UnreadableNumberMessage(field->accessibleName(), field->text()));
+    const MatrixEntryReading reading = ReadMatrixEntry(m_start, enteredTexts());
+    if (reading.battery)
+        return reading.battery;
+    MessageBox::Warning(QString::fromStdString(reading.message));
+    if (reading.unreadable) {
+        QLineEdit* field = fieldOf(*reading.unreadable);
         field->setFocus();
         field->selectAll();
-        return 0.0;
-    };
-
-    Battery battery = m_start;
-    battery.name = txtBatteryName->text().trimmed().toStdString();
-    battery.source = txtSource->text().trimmed().toStdString();
-    battery.indices.clear();
-    battery.correlations.clear();
-    const int count = indexCount();
-    for (int i = 0; i < count; ++i) {
-        const IndexRow& row = indexRows[static_cast<std::size_t>(i)];
-        BatteryIndex index;
-        index.name = row.name->text().trimmed().toStdString();
-        index.abbreviation = row.abbreviation->text().trimmed().toStdString();
-        index.lowest = number(row.lowest);
-        index.highest = number(row.highest);
-        battery.indices.push_back(index);
     }
-    for (int r = 1; r < count; ++r) {
-        std::vector<double> cellRow;
-        for (int c = 0; c < r; ++c)
-            cellRow.push_back(number(cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
-        battery.correlations.push_back(cellRow);
-    }
-    if (!readable)
-        return std::nullopt;
-    const std::string problem = BatteryProblem(battery);
-    if (!problem.empty()) {
-        MessageBox::Warning(QString::fromStdString(problem));
-        return std::nullopt;
-    }
-    return battery;
+    return std::nullopt;
 }
 
 void MatrixEntryDialog::cmdSaveAsClick()
@@ -204,16 +155,15 @@ void MatrixEntryDialog::cmdSaveAsClick()
     const std::optional<Battery> battery = checkedBattery();
     if (!battery)
         return;
-    const std::optional<QString> chosen =
-        SaveFileDialog::Run(this, ProposedFileName(txtBatteryName->text()),
-                            QStringLiteral("Battery files (*") + QLatin1String(BatteryFileSuffix) +
-                                QLatin1Char(')'));
+    const std::optional<QString> chosen = SaveFileDialog::Run(
+        this, QString::fromStdString(ProposedBatteryFileName(txtBatteryName->text().toStdString())),
+        QStringLiteral("Battery files (*") + QLatin1String(BatteryFileSuffix) + QLatin1Char(')'));
     if (!chosen)
         return;
     // A name typed without the file type's ending gets it, so that the file opens the
     // program from a file manager.
     QString path = *chosen;
-    if (!path.endsWith(QStringLiteral(".toml")))
+    if (!path.endsWith(QLatin1String(TomlFileSuffix)))
         path += QLatin1String(BatteryFileSuffix);
     ErrorDisplay::Guard([&] { WriteBatteryFile(QFile::encodeName(path).toStdString(), *battery); });
 }

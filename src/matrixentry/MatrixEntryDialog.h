@@ -7,6 +7,8 @@
 #include <array>
 #include <optional>
 
+struct MatrixEntryField;
+struct MatrixEntryTexts;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -59,6 +61,8 @@ private:
     void fill(const Battery& battery);
     void showIndexCount();
     void nameCells();
+    MatrixEntryTexts enteredTexts() const;
+    QLineEdit* fieldOf(const MatrixEntryField& field) const;
     // The battery as entered, or nothing once a warning has named what is wrong.
     std::optional<Battery> checkedBattery();
 

@@ -3,6 +3,8 @@
 
 #include "platform/AccessibleLineEdit.h"
 #include "platform/Fonts.h"
+#include "wording/DialogWording.h"
+#include "wording/MatrixEntryWording.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -18,10 +20,15 @@ namespace {
 constexpr int ScoreWidth = 56;
 constexpr int CellWidth = 56;
 
-QLineEdit* NewField(QWidget* parent, const QString& accessibleName, int width = 0)
+QString Text(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+QLineEdit* NewField(QWidget* parent, const std::string& accessibleName, int width = 0)
 {
     auto* field = new AccessibleLineEdit(parent);
-    field->setAccessibleName(accessibleName);
+    field->setAccessibleName(QString::fromStdString(accessibleName));
     if (width > 0)
         field->setFixedWidth(width);
     return field;
@@ -45,52 +52,52 @@ void MatrixEntryDialog::createControls()
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* about = new QFormLayout;
-    txtBatteryName = NewField(this, QStringLiteral("Battery name"));
+    txtBatteryName = NewField(this, BatteryNameName);
     txtBatteryName->setMinimumWidth(360);
-    about->addRow(QStringLiteral("&Battery name:"), txtBatteryName);
-    txtSource = NewField(this, QStringLiteral("Source of the correlations"));
-    about->addRow(QStringLiteral("Sou&rce of the correlations:"), txtSource);
+    about->addRow(Text(BatteryNameLabel), txtBatteryName);
+    txtSource = NewField(this, SourceName);
+    about->addRow(Text(SourceLabel), txtSource);
     spnIndexCount = new QSpinBox(this);
     spnIndexCount->setRange(MinBatteryIndices, MaxBatteryIndices);
-    spnIndexCount->setAccessibleName(QStringLiteral("Number of Indices"));
+    spnIndexCount->setAccessibleName(Text(IndexCountName));
     spnIndexCount->setFixedWidth(ScoreWidth);
-    about->addRow(QStringLiteral("&Number of Indices:"), spnIndexCount);
+    about->addRow(Text(IndexCountLabel), spnIndexCount);
     layout->addLayout(about);
 
-    auto* indices = new QGroupBox(QStringLiteral("Indices"), this);
+    auto* indices = new QGroupBox(Text(IndicesGroupCaption), this);
     auto* indexGrid = new QGridLayout(indices);
-    const char* headings[] = {"Name", "Abbreviation", "Lowest", "Highest"};
-    for (int column = 0; column < 4; ++column)
-        indexGrid->addWidget(NewHeading(QLatin1String(headings[column]), indices), 0, column + 1);
+    for (int column = 0; column < IndexPartCount; ++column)
+        indexGrid->addWidget(
+            NewHeading(Text(IndexPartHeading(static_cast<IndexPart>(column))), indices), 0,
+            column + 1);
     for (int i = 0; i < MaxBatteryIndices; ++i) {
-        const QString index = QStringLiteral("Index %1").arg(i + 1);
         IndexRow& row = indexRows[static_cast<std::size_t>(i)];
-        row.caption = new QLabel(index, indices);
-        row.name = NewField(indices, index + QStringLiteral(" name"));
+        row.caption = new QLabel(QString::fromStdString(IndexRowCaption(i)), indices);
+        row.name = NewField(indices, IndexFieldName(i, IndexPart::Name));
         row.name->setMinimumWidth(240);
-        row.abbreviation = NewField(indices, index + QStringLiteral(" abbreviation"), 96);
-        row.lowest = NewField(indices, index + QStringLiteral(" lowest score"), ScoreWidth);
-        row.highest = NewField(indices, index + QStringLiteral(" highest score"), ScoreWidth);
-        QWidget* rowWidgets[] = {row.caption, row.name, row.abbreviation, row.lowest,
-                                 row.highest};
+        row.abbreviation = NewField(indices, IndexFieldName(i, IndexPart::Abbreviation), 96);
+        row.lowest = NewField(indices, IndexFieldName(i, IndexPart::Lowest), ScoreWidth);
+        row.highest = NewField(indices, IndexFieldName(i, IndexPart::Highest), ScoreWidth);
+        QWidget* rowWidgets[] = {row.caption, row.name, row.abbreviation, row.lowest, row.highest};
         for (int column = 0; column < 5; ++column)
             indexGrid->addWidget(rowWidgets[column], i + 1, column);
     }
     layout->addWidget(indices);
 
-    auto* matrix = new QGroupBox(QStringLiteral("Correlations (lower triangle)"), this);
+    auto* matrix = new QGroupBox(Text(CorrelationsGroupCaption), this);
     auto* cellGrid = new QGridLayout(matrix);
     // The cells keep to the left, beside their rows' captions.
     cellGrid->setColumnStretch(MaxBatteryIndices, 1);
     for (int c = 0; c + 1 < MaxBatteryIndices; ++c) {
         columnCaptions[static_cast<std::size_t>(c)] = NewHeading(QString(), matrix);
-        cellGrid->addWidget(columnCaptions[static_cast<std::size_t>(c)], 0, c + 1, Qt::AlignHCenter);
+        cellGrid->addWidget(columnCaptions[static_cast<std::size_t>(c)], 0, c + 1,
+                            Qt::AlignHCenter);
     }
     for (int r = 1; r < MaxBatteryIndices; ++r) {
         rowCaptions[static_cast<std::size_t>(r)] = NewHeading(QString(), matrix);
         cellGrid->addWidget(rowCaptions[static_cast<std::size_t>(r)], r, 0);
         for (int c = 0; c < r; ++c) {
-            QLineEdit* cell = NewField(matrix, QString(), CellWidth);
+            QLineEdit* cell = NewField(matrix, std::string(), CellWidth);
             cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = cell;
             cellGrid->addWidget(cell, r, c + 1);
         }
@@ -98,10 +105,10 @@ void MatrixEntryDialog::createControls()
     layout->addWidget(matrix);
 
     auto* buttons = new QHBoxLayout;
-    cmdSaveAs = new QPushButton(QStringLiteral("&Save As..."), this);
-    cmdOk = new QPushButton(QStringLiteral("OK"), this);
+    cmdSaveAs = new QPushButton(Text(SaveAsCaption), this);
+    cmdOk = new QPushButton(Text(OkCaption), this);
     cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel = new QPushButton(Text(CancelCaption), this);
     buttons->addWidget(cmdSaveAs);
     buttons->addStretch();
     buttons->addWidget(cmdOk);

@@ -3,6 +3,8 @@
 #include "ApplicationTitle.h"
 #include "FrameCentring.h"
 
+#include "wording/DialogWording.h"
+
 #include <QMessageBox>
 
 namespace MessageBox {
@@ -77,20 +79,21 @@ void SetHandler(Handler handler)
 
 void Warning(const QString& text)
 {
-    Show(Kind::Warning, QStringLiteral("Warning"), text, QMessageBox::Ok);
+    Show(Kind::Warning, QString::fromUtf8(WarningCaption), text, QMessageBox::Ok);
 }
 
 bool Confirm(const QString& text)
 {
-    return Show(Kind::Confirmation, QStringLiteral("Confirm"), text,
+    return Show(Kind::Confirmation, QString::fromUtf8(ConfirmCaption), text,
                 QMessageBox::Yes | QMessageBox::No) == Answer::Yes;
 }
 
 void Error(const QString& message, const QString& detail)
 {
-    QString text = message + QLatin1Char('.');
+    QString text = QString::fromStdString(ErrorDisplayText(message.toStdString()));
     if (!detail.isEmpty())
-        text += QLatin1Char('\r') + detail.left(1).toUpper() + detail.mid(1) + QLatin1Char('.');
+        text += QLatin1Char('\r') + QString::fromStdString(ErrorDisplayText(
+                                        (detail.left(1).toUpper() + detail.mid(1)).toStdString()));
     Show(Kind::Error, ApplicationTitle(), text, QMessageBox::Ok);
 }
 

@@ -18,6 +18,8 @@
 #include "report/DecimalMark.h"
 #include "report/ProgramTitle.h"
 #include "report/ResultsReport.h"
+#include "wording/ViewerWording.h"
+#include "wording/WorksheetWording.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -34,6 +36,11 @@ namespace {
 
 // Whole-pixel character widths keep the report's widest line, the separator rule, on one
 // line of the memo.
+QString Text(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
 QFont MemoFont()
 {
     QFont font = CourierNewFont();
@@ -76,7 +83,7 @@ QPlainTextEdit* MakeMemo(QWidget* parent)
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setTabChangesFocus(true);
-    memo->setAccessibleName(QStringLiteral("Results report"));
+    memo->setAccessibleName(Text(ReportName));
     QPalette palette = memo->palette();
     palette.setColor(QPalette::Text, Qt::black);
     // A menu command acts on the selection after the memo has lost the focus, so the user
@@ -95,19 +102,20 @@ void PrintGuarded(const QString& text)
 } // namespace
 
 TfrmTemplateResults::TfrmTemplateResults()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_saveFileName(Text(SavedReportFileName)), m_pdfFileName(Text(SavedPdfFileName))
 {
     setObjectName(QStringLiteral("frmTemplateResults"));
-    setWindowTitle(QStringLiteral("Output"));
+    setWindowTitle(Text(ViewerStartCaption));
     setFont(SansFont(QStringLiteral("MS Sans Serif"), 11));
 
     MainMenu1 = new KeyboardMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    File1 = MainMenu1->addMenu(QStringLiteral("Printer options..."));
-    mnuPrint = File1->addAction(QStringLiteral("Print All"));
-    mnuPrintSelection = File1->addAction(QStringLiteral("Print Selection"));
-    mnuSavePdf = File1->addAction(QStringLiteral("Save All as PDF..."));
-    mnuSaveSelectionPdf = File1->addAction(QStringLiteral("Save Selection as PDF..."));
+    File1 = MainMenu1->addMenu(Text(PrinterMenuCaption));
+    mnuPrint = File1->addAction(Text(PrintAllItem));
+    mnuPrintSelection = File1->addAction(Text(PrintSelectionItem));
+    mnuSavePdf = File1->addAction(Text(SaveAllPdfItem));
+    mnuSaveSelectionPdf = File1->addAction(Text(SaveSelectionPdfItem));
 
     // Controls sit at fixed places in the area below the menu bar.
     auto* client = new QWidget(this);
@@ -116,10 +124,10 @@ TfrmTemplateResults::TfrmTemplateResults()
     QFrame* panel1 = MakePanel(client, "Panel1", QRect(12, 2, 765, 468), QFrame::Raised);
     memoResults = MakeMemo(panel1);
     MakePanel(client, "Panel2", QRect(12, 482, 765, 49), QFrame::Sunken);
-    cmdSaveOutput = MakeButton(client, "cmdSaveOutput", QStringLiteral("Save Output"), 28);
-    cmdClearResults = MakeButton(client, "cmdClearResults", QStringLiteral("Clear Results"), 220);
-    cmdReturn = MakeButton(client, "cmdReturn", QStringLiteral("Return to Worksheet"), 411);
-    cmdExit = MakeButton(client, "cmdExit", QStringLiteral("Exit"), 603);
+    cmdSaveOutput = MakeButton(client, "cmdSaveOutput", Text(SaveOutputCaption), 28);
+    cmdClearResults = MakeButton(client, "cmdClearResults", Text(ClearResultsCaption), 220);
+    cmdReturn = MakeButton(client, "cmdReturn", Text(ReturnCaption), 411);
+    cmdExit = MakeButton(client, "cmdExit", Text(ExitCaption), 603);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -151,7 +159,7 @@ TfrmTemplateResults::~TfrmTemplateResults() = default;
 void TfrmTemplateResults::showReport(const CaseInput& input, const AnalysisResult& result)
 {
     show();
-    setWindowTitle(QStringLiteral("Results viewer: ") + QString::fromUtf8(ProgramTitle));
+    setWindowTitle(QString::fromStdString(ResultsViewerCaption(ProgramTitle)));
     AppendReport(*m_reportText, ProgramTitle, input, result, RegionalDecimalMark());
     m_reportText->showAppendedLines(ProgramTitle);
 }
@@ -161,9 +169,8 @@ void TfrmTemplateResults::showBatteryReport(const Battery& battery, const Batter
 {
     const std::string title = BatteryProgramTitle(battery);
     show();
-    setWindowTitle(QStringLiteral("Results viewer: ") + QString::fromStdString(title));
-    AppendBatteryReport(*m_reportText, title, battery, norms, input, result,
-                        RegionalDecimalMark());
+    setWindowTitle(QString::fromStdString(ResultsViewerCaption(title)));
+    AppendBatteryReport(*m_reportText, title, battery, norms, input, result, RegionalDecimalMark());
     m_reportText->showAppendedLines(title);
 }
 
@@ -174,14 +181,12 @@ QByteArray TfrmTemplateResults::savedBytes() const
 
 void TfrmTemplateResults::cmdSaveOutputClick()
 {
-    const std::optional<std::string> path =
-        chooseSavePath(m_saveFileName, QStringLiteral("*.txt"));
+    const std::optional<std::string> path = chooseSavePath(m_saveFileName, Text(SavedReportFilter));
     if (!path)
         return;
     const QByteArray bytes = savedBytes();
-    ErrorDisplay::Guard([&] {
-        ReplaceFileAtomically(*path, std::string_view(bytes.constData(), bytes.size()));
-    });
+    ErrorDisplay::Guard(
+        [&] { ReplaceFileAtomically(*path, std::string_view(bytes.constData(), bytes.size())); });
 }
 
 void TfrmTemplateResults::cmdClearResultsClick()
@@ -197,7 +202,7 @@ void TfrmTemplateResults::cmdReturnClick()
 
 void TfrmTemplateResults::cmdExitClick()
 {
-    if (MessageBox::Confirm(QStringLiteral("Exit from program?")))
+    if (MessageBox::Confirm(Text(ExitQuestion)))
         QCoreApplication::exit(0);
 }
 
@@ -227,7 +232,7 @@ std::optional<QString> TfrmTemplateResults::selectedText()
 {
     const QTextCursor selection = memoResults->textCursor();
     if (!selection.hasSelection()) {
-        MessageBox::Warning(QStringLiteral("You have not selected any text."));
+        MessageBox::Warning(Text(NoSelectionMessage));
         return std::nullopt;
     }
     return selection.selection().toPlainText();
@@ -237,7 +242,7 @@ std::optional<QString> TfrmTemplateResults::selectedText()
 // after it included.
 void TfrmTemplateResults::saveAsPdf(const QString& text)
 {
-    const std::optional<std::string> path = chooseSavePath(m_pdfFileName, QStringLiteral("*.pdf"));
+    const std::optional<std::string> path = chooseSavePath(m_pdfFileName, Text(SavedPdfFilter));
     if (!path)
         return;
     ErrorDisplay::Guard([&] { SaveTextAsPdf(text + QLatin1Char('\n'), PrinterFont(), *path); });

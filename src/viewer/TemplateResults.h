@@ -79,6 +79,6 @@ private:
     std::optional<std::string> chooseSavePath(QString& lastPath, const QString& filter);
 
     std::unique_ptr<MemoReportText> m_reportText;
-    QString m_saveFileName = QStringLiteral("results.txt");
-    QString m_pdfFileName = QStringLiteral("results.pdf");
+    QString m_saveFileName;
+    QString m_pdfFileName;
 };

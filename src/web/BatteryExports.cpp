@@ -4,6 +4,7 @@
 // A returned text stays valid until the next call of this family.
 
 #include "BatteryInUse.h"
+#include "JoinedTexts.h"
 #include "NormsTransfer.h"
 #include "PageChart.h"
 
@@ -28,21 +29,6 @@ std::optional<Battery>& inUse = BatteryInUse();
 std::string message;
 std::string returned;
 
-std::vector<std::string> ScoreTexts(const char* joined)
-{
-    std::vector<std::string> texts;
-    std::string text;
-    for (const char* c = joined; *c != '\0'; ++c) {
-        if (*c == '\n') {
-            texts.push_back(text);
-            text.clear();
-        } else {
-            text += *c;
-        }
-    }
-    return texts;
-}
-
 const char* Returned(std::string text)
 {
     returned = std::move(text);
@@ -53,7 +39,7 @@ const char* Returned(std::string text)
 CaseInput CaseOf(const char* texts, int criterion, int basis)
 {
     CaseInput input;
-    input.scores = ValidateBatteryScoreFields(*inUse, ScoreTexts(texts)).scores;
+    input.scores = ValidateBatteryScoreFields(*inUse, SplitJoinedTexts(texts)).scores;
     input.criterion = AbnormalityCriterion(criterion);
     input.basis = static_cast<DeviationBasis>(basis);
     return input;
@@ -127,7 +113,8 @@ EMSCRIPTEN_KEEPALIVE const char* brelvoxBatteryFileText()
 // from brelvoxBatteryMessage.
 EMSCRIPTEN_KEEPALIVE int brelvoxCheckBatteryScores(const char* texts)
 {
-    const BatteryScoreValidation validation = ValidateBatteryScoreFields(*inUse, ScoreTexts(texts));
+    const BatteryScoreValidation validation =
+        ValidateBatteryScoreFields(*inUse, SplitJoinedTexts(texts));
     message = validation.message;
     return validation.failedField;
 }
@@ -135,7 +122,7 @@ EMSCRIPTEN_KEEPALIVE int brelvoxCheckBatteryScores(const char* texts)
 // The bytes of the desktop's battery scores file for the score texts.
 EMSCRIPTEN_KEEPALIVE const char* brelvoxBatteryStateContent(const char* texts)
 {
-    return Returned(StateFileContent(ScoreTexts(texts)));
+    return Returned(StateFileContent(SplitJoinedTexts(texts)));
 }
 
 // Whether the report can be written at once, or the norms must be computed first.

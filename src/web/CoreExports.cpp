@@ -12,7 +12,6 @@
 #include "report/ReportText.h"
 #include "report/ResultsReport.h"
 #include "report/SavedReport.h"
-#include "worksheet/WorksheetDescription.h"
 
 #include <emscripten.h>
 #include <string>
@@ -72,15 +71,10 @@ EMSCRIPTEN_KEEPALIVE const char* brelvoxSavedBytes(const char* viewerText)
     return savedBytes.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* brelvoxDescription()
-{
-    return WorksheetDescription;
-}
-
 // What the page keeps of a Compute in the browser's storage: the state file's bytes for
 // the four score texts.
-EMSCRIPTEN_KEEPALIVE const char* brelvoxStateContent(const char* vc, const char* po,
-                                                     const char* wm, const char* ps)
+EMSCRIPTEN_KEEPALIVE const char* brelvoxStateContent(const char* vc, const char* po, const char* wm,
+                                                     const char* ps)
 {
     stateText = StateFileContent({vc, po, wm, ps});
     return stateText.c_str();

@@ -1,26 +1,30 @@
-// The functions of the page's Matrix Entry dialog: the battery it opens with, and the
-// battery as entered, checked as the desktop's dialog checks it, for Save As and OK. The
-// parts of a battery cross as one text, each part ended by a line feed: the name, the
-// source, the number of Indices, each Index's name, abbreviation, lowest and highest
-// score, then the correlations row by row.
+// The functions of the page's Matrix Entry dialog: the battery it opens with, the names of
+// its fields, and the battery as entered, read and checked by the desktop dialog's rules,
+// for Save As and OK. What the dialog holds crosses as one text, each part ended by a line
+// feed: the name, the source, the number of Indices, each Index's name, abbreviation,
+// lowest and highest score, then the correlations row by row. A returned text stays valid
+// until the next call of this family.
 
 #include "BatteryInUse.h"
+#include "JoinedTexts.h"
+#include "JsonText.h"
 
-#include "battery/BatteryCheck.h"
 #include "battery/BatteryFile.h"
+#include "entry/MatrixEntryForm.h"
 
 #include <emscripten.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <sstream>
 #include <string>
 
 namespace {
 
 std::optional<Battery> entered;
-std::string message;
 std::string returned;
+
+const char* Returned(std::string text)
+{
+    returned = std::move(text);
+    return returned.c_str();
+}
 
 // The start's mean and SD are kept as they are.
 Battery Start(int fromBatteryInUse)
@@ -28,19 +32,22 @@ Battery Start(int fromBatteryInUse)
     return fromBatteryInUse != 0 ? *BatteryInUse() : Wais3Battery();
 }
 
-// As the desktop's dialog shows a number: six significant digits.
-std::string EntryText(double value)
+MatrixEntryTexts TextsOfParts(const std::vector<std::string>& parts)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6g", value);
-    return text;
-}
-
-double NumberPart(std::istream& parts)
-{
-    std::string line;
-    std::getline(parts, line);
-    return std::strtod(line.c_str(), nullptr);
+    MatrixEntryTexts texts;
+    std::size_t at = 0;
+    const auto next = [&] { return at < parts.size() ? parts[at++] : std::string(); };
+    texts.batteryName = next();
+    texts.source = next();
+    const int count = IndexCountOf(next());
+    for (int i = 0; i < count; ++i)
+        texts.indices.push_back({next(), next(), next(), next()});
+    for (int r = 1; r < count; ++r) {
+        texts.correlations.emplace_back();
+        for (int c = 0; c < r; ++c)
+            texts.correlations.back().push_back(next());
+    }
+    return texts;
 }
 
 } // namespace
@@ -51,58 +58,89 @@ extern "C" {
 // built-in WAIS-III.
 EMSCRIPTEN_KEEPALIVE const char* brelvoxMatrixStart(int fromBatteryInUse)
 {
-    const Battery start = Start(fromBatteryInUse);
-    returned = start.name + '\n' + start.source + '\n' + std::to_string(start.indexCount()) + '\n';
-    for (const BatteryIndex& index : start.indices)
-        returned += index.name + '\n' + index.abbreviation + '\n' + EntryText(index.lowest) + '\n' +
-                    EntryText(index.highest) + '\n';
-    for (const std::vector<double>& row : start.correlations)
-        for (const double cell : row)
-            returned += EntryText(cell) + '\n';
-    return returned.c_str();
+    const MatrixEntryTexts texts = MatrixEntryTextsOf(Start(fromBatteryInUse));
+    std::string parts = texts.batteryName + '\n' + texts.source + '\n' +
+                        std::to_string(texts.indices.size()) + '\n';
+    for (const MatrixEntryIndexTexts& index : texts.indices)
+        parts += index.name + '\n' + index.abbreviation + '\n' + index.lowest + '\n' +
+                 index.highest + '\n';
+    for (const std::vector<std::string>& row : texts.correlations)
+        for (const std::string& cell : row)
+            parts += cell + '\n';
+    return Returned(parts);
 }
 
-// Checks the battery entered (its numbers already read): 1 when it can be used, else -1
-// with the warning from brelvoxMatrixMessage.
-EMSCRIPTEN_KEEPALIVE int brelvoxMatrixCheck(const char* partsText, int fromBatteryInUse)
+// The number of Indices that the count field's text asks for.
+EMSCRIPTEN_KEEPALIVE int brelvoxMatrixIndexCount(const char* typedCount)
 {
-    std::istringstream parts(partsText);
-    Battery battery = Start(fromBatteryInUse);
-    battery.indices.clear();
-    battery.correlations.clear();
-    std::getline(parts, battery.name);
-    std::getline(parts, battery.source);
-    const int count = static_cast<int>(NumberPart(parts));
-    for (int i = 0; i < count; ++i) {
-        BatteryIndex index;
-        std::getline(parts, index.name);
-        std::getline(parts, index.abbreviation);
-        index.lowest = NumberPart(parts);
-        index.highest = NumberPart(parts);
-        battery.indices.push_back(index);
-    }
-    for (int r = 1; r < count; ++r) {
-        battery.correlations.emplace_back();
-        for (int c = 0; c < r; ++c)
-            battery.correlations.back().push_back(NumberPart(parts));
-    }
-    message = BatteryProblem(battery);
-    if (!message.empty())
-        return -1;
-    entered = battery;
-    return 1;
+    return IndexCountOf(typedCount);
 }
 
-EMSCRIPTEN_KEEPALIVE const char* brelvoxMatrixMessage()
+// How the dialog heads and names its rows, columns and fields for the abbreviations as
+// typed (one per row, each ended by a line feed), as JSON: "rows" the captions of the
+// Indices' rows, "headings" of the triangle's rows and columns, "fields" the names of each
+// row's name, abbreviation, lowest and highest score fields, "cells" row by row the names
+// of the triangle's cells.
+EMSCRIPTEN_KEEPALIVE const char* brelvoxMatrixNames(const char* typedAbbreviations)
 {
-    return message.c_str();
+    const std::vector<std::string> abbreviations = SplitJoinedTexts(typedAbbreviations);
+    std::vector<std::string> rows;
+    std::vector<std::string> headings;
+    std::vector<std::vector<std::string>> fields;
+    std::vector<std::vector<std::string>> cells;
+    for (int i = 0; i < MaxBatteryIndices; ++i) {
+        rows.push_back(IndexRowCaption(i));
+        headings.push_back(IndexHeading(i, i < static_cast<int>(abbreviations.size())
+                                               ? abbreviations[static_cast<std::size_t>(i)]
+                                               : ""));
+        std::vector<std::string> rowFields;
+        for (int part = 0; part < IndexPartCount; ++part)
+            rowFields.push_back(IndexFieldName(i, static_cast<IndexPart>(part)));
+        fields.push_back(rowFields);
+        std::vector<std::string> rowCells;
+        for (int c = 0; c < i; ++c)
+            rowCells.push_back(MatrixEntryFieldName({true, i, c, IndexPart::Name}, abbreviations));
+        cells.push_back(rowCells);
+    }
+    return Returned(JsonObject()
+                        .add("rows", rows)
+                        .add("headings", headings)
+                        .add("fields", fields)
+                        .add("cells", cells)
+                        .text());
 }
 
-// The checked battery as the desktop's Save As writes it.
+// Reads and checks the parts as typed, as JSON: "usable" when the battery can be used;
+// else "message", the warning, and for a number that cannot be read "field", the field it
+// names: "cell" true with its "row" and "column", or the "row" and "part" (2 lowest, 3
+// highest) of an Index's field.
+EMSCRIPTEN_KEEPALIVE const char* brelvoxMatrixCheck(const char* partsText, int fromBatteryInUse)
+{
+    const MatrixEntryReading reading =
+        ReadMatrixEntry(Start(fromBatteryInUse), TextsOfParts(SplitJoinedTexts(partsText)));
+    JsonObject outcome;
+    outcome.add("usable", reading.battery.has_value()).add("message", reading.message);
+    if (const std::optional<MatrixEntryField>& field = reading.unreadable)
+        outcome.add("field", JsonObject()
+                                 .add("cell", field->isCell)
+                                 .add("row", field->row)
+                                 .add("column", field->column)
+                                 .add("part", static_cast<int>(field->part)));
+    if (reading.battery)
+        entered = reading.battery;
+    return Returned(outcome.text());
+}
+
+// The name Save As proposes for the checked battery's file, and its text as the desktop's
+// Save As writes it.
+EMSCRIPTEN_KEEPALIVE const char* brelvoxMatrixFileName()
+{
+    return Returned(ProposedBatteryFileName(entered->name));
+}
+
 EMSCRIPTEN_KEEPALIVE const char* brelvoxMatrixFileText()
 {
-    returned = BatteryFileText(*entered);
-    return returned.c_str();
+    return Returned(BatteryFileText(*entered));
 }
 
 // Makes the checked battery the one in use: 1, or 0 when it is the built-in WAIS-III.

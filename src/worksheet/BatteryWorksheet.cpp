@@ -16,6 +16,7 @@
 #include "platform/MessageBox.h"
 #include "platform/OpenFileDialog.h"
 #include "viewer/TemplateResults.h"
+#include "wording/BatteryWording.h"
 
 #include <QContextMenuEvent>
 #include <QFile>
@@ -30,7 +31,6 @@
 namespace {
 
 // Beside the WAIS-III's state file, in the folder it lies in.
-constexpr const char* BatteryFileName = "battery.brelvox.toml";
 constexpr const char* BatteryScoresFileName = "battery_scores.txt";
 
 // None when the program keeps no state file.
@@ -44,8 +44,8 @@ std::optional<std::string> BesideStateFile(const std::optional<std::string>& sta
 
 void ShowUnusableBattery(const QString& path, const BatteryFileError& error)
 {
-    MessageBox::Warning(QStringLiteral("The battery file ") + QFileInfo(path).fileName() +
-                        QStringLiteral(" cannot be used.\r\r") + QString::fromUtf8(error.what()));
+    MessageBox::Warning(QString::fromStdString(
+        UnusableBatteryMessage(QFileInfo(path).fileName().toStdString(), error.what())));
 }
 
 // None when the file cannot be read or holds no battery, once the user has been told why.
@@ -74,17 +74,17 @@ std::optional<std::string> TfrmTemplate::scoresFilePath() const
 
 std::optional<std::string> TfrmTemplate::batteryFilePath() const
 {
-    return BesideStateFile(m_stateFilePath, BatteryFileName);
+    return BesideStateFile(m_stateFilePath, KeptBatteryFileName);
 }
 
 void TfrmTemplate::createBatteryMenu()
 {
-    mnuBattery = new QMenu(QStringLiteral("Battery"), this);
+    mnuBattery = new QMenu(QString::fromUtf8(BatteryMenuCaption), this);
     mnuBattery->setObjectName(QStringLiteral("mnuBattery"));
-    mnuBattery->setAccessibleName(QStringLiteral("Battery"));
-    mnuOpenBattery = mnuBattery->addAction(QStringLiteral("&Open Battery File..."));
-    mnuMatrixEntry = mnuBattery->addAction(QStringLiteral("&Matrix Entry..."));
-    mnuWais3 = mnuBattery->addAction(QStringLiteral("Built-in &WAIS-III"));
+    mnuBattery->setAccessibleName(QString::fromUtf8(BatteryMenuCaption));
+    mnuOpenBattery = mnuBattery->addAction(QString::fromUtf8(OpenBatteryItem));
+    mnuMatrixEntry = mnuBattery->addAction(QString::fromUtf8(MatrixEntryItem));
+    mnuWais3 = mnuBattery->addAction(QString::fromUtf8(Wais3Item));
     connect(mnuOpenBattery, &QAction::triggered, this, &TfrmTemplate::mnuOpenBatteryClick);
     connect(mnuMatrixEntry, &QAction::triggered, this, &TfrmTemplate::mnuMatrixEntryClick);
     connect(mnuWais3, &QAction::triggered, this, &TfrmTemplate::mnuWais3Click);
@@ -93,9 +93,7 @@ void TfrmTemplate::createBatteryMenu()
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(f10, &QShortcut::activated, this,
             [this] { showBatteryMenu(mapToGlobal(DescripFld->geometry().topLeft())); });
-    setAccessibleDescription(QStringLiteral("F10 opens the Battery menu: open a battery file, "
-                                            "enter a battery in Matrix Entry, or go back to "
-                                            "the built-in WAIS-III."));
+    setAccessibleDescription(QString::fromUtf8(BatteryMenuHint));
 }
 
 void TfrmTemplate::showBatteryMenu(const QPoint& globalPlace)
@@ -116,7 +114,9 @@ void TfrmTemplate::contextMenuEvent(QContextMenuEvent* event)
 void TfrmTemplate::mnuOpenBatteryClick()
 {
     const std::optional<QString> chosen = OpenFileDialog::Run(
-        this, QStringLiteral("Battery files (*.brelvox.toml *.toml);;All files (*)"));
+        this, QStringLiteral("Battery files (*") + QLatin1String(BatteryFileSuffix) +
+                  QStringLiteral(" *") + QLatin1String(TomlFileSuffix) +
+                  QStringLiteral(");;All files (*)"));
     if (chosen)
         openBatteryFile(*chosen);
 }

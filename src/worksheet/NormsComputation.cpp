@@ -2,32 +2,26 @@
 
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
+#include "wording/BatteryWording.h"
+#include "wording/DialogWording.h"
 
 #include <QProgressDialog>
 
 #include <new>
 
-namespace {
-
-// A computation that ends sooner than this shows no dialog at all.
-constexpr int ProgressDelayMs = 400;
-
-} // namespace
-
 NormsComputation::NormsComputation(const Battery& battery, QWidget& window, Done done)
     : m_progress(new QProgressDialog(&window)), m_done(std::move(done))
 {
     m_progress->setObjectName(QStringLiteral("frmNormsProgress"));
-    m_progress->setWindowTitle(QStringLiteral("Base rates"));
-    m_progress->setLabelText(QStringLiteral("Computing the base rates of ") +
-                             QString::fromStdString(battery.name) + QStringLiteral("..."));
-    m_progress->setCancelButtonText(QStringLiteral("Cancel"));
+    m_progress->setWindowTitle(QString::fromUtf8(NormsProgressCaption));
+    m_progress->setLabelText(QString::fromStdString(NormsProgressLabel(battery.name)));
+    m_progress->setCancelButtonText(QString::fromUtf8(CancelCaption));
     m_progress->setAccessibleName(m_progress->labelText());
     m_progress->setRange(0, 100);
     m_progress->setWindowModality(Qt::WindowModal);
     m_progress->setAutoClose(false);
     m_progress->setAutoReset(false);
-    m_progress->setMinimumDuration(ProgressDelayMs);
+    m_progress->setMinimumDuration(NormsProgressDelayMs);
     m_progress->setValue(0);
     connect(m_progress, &QProgressDialog::canceled, this, [this] { m_cancelled = true; });
 
@@ -38,7 +32,8 @@ NormsComputation::NormsComputation(const Battery& battery, QWidget& window, Done
         std::string failure;
         bool outOfMemory = false;
         try {
-            norms = &CachedBatteryNorms(battery, [this](double fraction) { return tell(fraction); });
+            norms =
+                &CachedBatteryNorms(battery, [this](double fraction) { return tell(fraction); });
         } catch (const NormsCancelled&) {
         } catch (const std::bad_alloc&) {
             outOfMemory = true;

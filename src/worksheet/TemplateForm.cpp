@@ -2,7 +2,6 @@
 
 #include "NormsComputation.h"
 #include "RadioGroup.h"
-#include "WorksheetDescription.h"
 
 #include "analysis/CaseAnalysis.h"
 #include "entry/NotesFile.h"
@@ -17,6 +16,8 @@
 #include "platform/MessageBox.h"
 #include "platform/WindowPlacement.h"
 #include "viewer/TemplateResults.h"
+#include "wording/WorksheetDescription.h"
+#include "wording/WorksheetWording.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -113,7 +114,7 @@ void TfrmTemplate::FormShow()
 
 void TfrmTemplate::ExitBtnClick()
 {
-    if (MessageBox::Confirm(QStringLiteral("Exit from program?")))
+    if (MessageBox::Confirm(QString::fromUtf8(ExitQuestion)))
         QCoreApplication::exit();
 }
 
@@ -239,10 +240,8 @@ void TfrmTemplate::LoadPreviousData()
         throw IoError(*restored.errorCode);
 }
 
-// Blanks inside a score can only have been pasted; they do not change the number it
-// reads as, but the reader would split the score at them, so they are left out. The first
-// Compute of an installed program creates the user's state folder. A link where the file
-// should be is replaced, and what it points to left alone.
+// The first Compute of an installed program creates the user's state folder. A link where
+// the file should be is replaced, and what it points to left alone.
 void TfrmTemplate::SaveCurrentData()
 {
     const std::optional<std::string> path = scoresFilePath();
@@ -251,8 +250,7 @@ void TfrmTemplate::SaveCurrentData()
     std::vector<std::string> texts;
     const std::array<QLineEdit*, 8> fields = entryFields();
     for (int k = 0; k < inputCount(); ++k)
-        texts.push_back(
-            fields[static_cast<std::size_t>(k)]->text().remove(QLatin1Char(' ')).toStdString());
+        texts.push_back(fields[static_cast<std::size_t>(k)]->text().toStdString());
     CreateStateFileFolder(*path);
     ReplaceFileAtomically(*path, StateFileContent(texts), NewFileAccess::OwnerOnly,
                           LinkAtPath::Replaced);
@@ -350,8 +348,7 @@ std::array<QLineEdit*, 4> TfrmTemplate::scoreFields() const
 
 std::array<QLineEdit*, 8> TfrmTemplate::entryFields() const
 {
-    return {txtInput1, txtInput2, txtInput3, txtInput4,
-            txtInput5, txtInput6, txtInput7, txtinput8};
+    return {txtInput1, txtInput2, txtInput3, txtInput4, txtInput5, txtInput6, txtInput7, txtinput8};
 }
 
 std::array<QLabel*, 8> TfrmTemplate::entryLabels() const

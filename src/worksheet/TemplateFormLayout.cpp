@@ -6,14 +6,15 @@
 #include "analysis/DeviationBasis.h"
 #include "entry/BatteryScoreEntry.h"
 #include "entry/ScoreEntry.h"
-#include "report/BatteryReport.h"
-#include "report/ProgramTitle.h"
 #include "platform/AccessibleLineEdit.h"
 #include "platform/BevelPanel.h"
 #include "platform/CommandButton.h"
 #include "platform/Fonts.h"
 #include "platform/MemoField.h"
 #include "platform/WindowPlacement.h"
+#include "report/BatteryReport.h"
+#include "report/ProgramTitle.h"
+#include "wording/WorksheetWording.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -41,6 +42,11 @@ QRect Wais3LabelPlace(int row)
 {
     const int width = row < 4 ? Wais3LabelWidths[static_cast<std::size_t>(row)] : BatteryLabelWidth;
     return QRect(ScoreLabelLeft, ScoreLabelTop + ScoreRowPitch * row, width, 16);
+}
+
+QString Text(const char* text)
+{
+    return QString::fromUtf8(text);
 }
 
 QFont WindowFont()
@@ -79,10 +85,10 @@ void TfrmTemplate::createControls()
     QPalette descriptionColours = DescripFld->palette();
     descriptionColours.setColor(QPalette::Base, descriptionColours.color(QPalette::Button));
     DescripFld->setPalette(descriptionColours);
-    DescripFld->setAccessibleName(QStringLiteral("About this program"));
+    DescripFld->setAccessibleName(Text(DescriptionName));
 
     Panel3 = new BevelPanel(this, QFrame::Raised, QRect(12, 106, 768, 33));
-    lblComments = new QLabel(QStringLiteral("User's Notes:"), Panel3);
+    lblComments = new QLabel(Text(NotesCaption), Panel3);
     lblComments->setFont(BoldWindowFont());
     lblComments->move(6, 8);
     lblComments->adjustSize();
@@ -101,9 +107,9 @@ void TfrmTemplate::createControls()
     createScoreRows();
 
     pan1 = new BevelPanel(this, QFrame::Sunken, QRect(12, 500, 768, 49));
-    cmdCompute = NewCommandButton(QStringLiteral("Compute"), this, QRect(28, 506, 165, 37));
-    btnclearData = NewCommandButton(QStringLiteral("Clear Data "), this, QRect(220, 506, 161, 37));
-    ExitBtn = NewCommandButton(QStringLiteral("Exit"), this, QRect(603, 506, 161, 37));
+    cmdCompute = NewCommandButton(Text(ComputeCaption), this, QRect(28, 506, 165, 37));
+    btnclearData = NewCommandButton(Text(ClearDataCaption), this, QRect(220, 506, 161, 37));
+    ExitBtn = NewCommandButton(Text(ExitCaption), this, QRect(603, 506, 161, 37));
 
     setKeyboardOrder();
     nameControls();
@@ -137,9 +143,8 @@ void TfrmTemplate::createScoreRows()
 {
     QStringList basisItems;
     for (const char* item : BasisItemTexts)
-        basisItems.push_back(QString::fromUtf8(item));
-    RadioGroup3 =
-        new RadioGroup(QStringLiteral("Base analysis of differences on..."), basisItems, Panel1);
+        basisItems.push_back(Text(item));
+    RadioGroup3 = new RadioGroup(Text(BasisGroupCaption), basisItems, Panel1);
     RadioGroup3->setGeometry(16, 8, 329, 97);
     RadioGroup3->setItemIndex(ItemIndex(DefaultBasis));
 
@@ -161,11 +166,8 @@ void TfrmTemplate::createScoreRows()
 
     QStringList criterionItems;
     for (const CriterionDefinition& criterion : CriterionTable)
-        criterionItems.push_back(QString::fromUtf8(criterion.itemText));
-    RadioGroup1 = new RadioGroup(
-        QStringLiteral("An abnormally low score (and abnormally large score difference) is "
-                       "defined as being exhibited by less than..."),
-        criterionItems, Panel1);
+        criterionItems.push_back(Text(criterion.itemText));
+    RadioGroup1 = new RadioGroup(Text(CriterionGroupCaption), criterionItems, Panel1);
     RadioGroup1->setGeometry(16, 160, 737, 177);
     RadioGroup1->setItemIndex(AbnormalityCriterion().itemIndex());
 }

@@ -16,6 +16,12 @@ TEST(StateFileContent, WritesEachFieldAndABlankWithoutLineEnds)
     EXPECT_EQ(content.size(), 20u);
 }
 
+// A blank pasted into a score would split it in two when the file is read back.
+TEST(StateFileContent, LeavesOutBlanksInsideAScore)
+{
+    EXPECT_EQ(StateFileContent({"1 00", " 95", "87 ", "1 1 0"}), "100 95 87 110     ");
+}
+
 struct RestoreCase {
     const char* rule;
     std::string bytes;

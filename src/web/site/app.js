@@ -5,10 +5,7 @@ import { ProfileChart } from './chart.js';
 import { loadCore } from './core.js';
 import { download } from './download.js';
 
-// The application title of the error display: the program's name.
-const ApplicationTitle = 'Brelvox';
 const StorageKey = 'brelvox.lastScores';
-const MaxScoreLength = 6;
 
 const element = id => document.getElementById(id);
 const fields = [1, 2, 3, 4, 5, 6, 7, 8].map(k => element(`txtInput${k}`));
@@ -18,8 +15,11 @@ const memoComments = element('memoComments');
 const memoResults = element('memoResults');
 
 const core = await loadCore();
-const chart = new ProfileChart(element('profileChart'), element('cmdSaveChart'));
+const texts = core.texts;
+const chart = new ProfileChart(element('profileChart'), element('cmdSaveChart'), texts.SavedChartFileName);
 const batteries = new BatteryWorksheet(fields, {
+    texts,
+    fill: (pattern, ...values) => core.fill(pattern, ...values),
     messageBox,
     errorBox,
     reload: async () => {
@@ -30,12 +30,12 @@ const batteries = new BatteryWorksheet(fields, {
 
 // The application's error display: the failure's text as a sentence, under the program's name.
 function errorBox(text) {
-    return messageBox(`${text}.`, { caption: ApplicationTitle });
+    return messageBox(core.fill(texts.ErrorDisplayPattern, text), { caption: texts.PageApplicationTitle });
 }
 
 // One modal message box: a warning with OK, or a question with Yes and No that answers
 // true only for Yes. Carriage returns in the text break its lines.
-function messageBox(text, { caption = 'Warning', question = false } = {}) {
+function messageBox(text, { caption = texts.WarningCaption, question = false } = {}) {
     const box = element('messageBox');
     element('messageCaption').textContent = caption;
     element('messageText').textContent = text.replace(/\r/g, '\n');
@@ -109,16 +109,16 @@ for (const field of fields) {
             return;
         event.preventDefault();
         beep();
-        await messageBox('INPUT ERROR\r\rEnter numeric data only.');
+        await messageBox(texts.RejectedKeyMessage);
         field.focus();
     });
     // The length limit is applied when a key is released, as on the desktop.
     field.addEventListener('keyup', async () => {
-        if (field.value.length <= MaxScoreLength)
+        if (field.value.length <= texts.MaxScoreLength)
             return;
         beep();
-        await messageBox('Maximum length of input is 6 characters.');
-        field.value = field.value.slice(0, MaxScoreLength);
+        await messageBox(texts.OverlongInputMessage);
+        field.value = field.value.slice(0, texts.MaxScoreLength);
         field.focus();
         field.select();
     });
@@ -136,7 +136,7 @@ function showWorksheet() {
 function showViewer() {
     worksheet.hidden = true;
     viewer.hidden = false;
-    document.title = `Results viewer: ${batteries.title()}`;
+    document.title = core.fill(texts.ResultsViewerPattern, batteries.title());
     element('viewerTitle').textContent = document.title;
     memoResults.focus();
 }
@@ -169,21 +169,21 @@ async function compute() {
         }
         return;
     }
-    const texts = batteries.fieldsInUse().map(field => field.value);
-    const check = core.checkScores(texts);
+    const scores = batteries.fieldsInUse().map(field => field.value);
+    const check = core.checkScores(scores);
     if (check.field >= 0) {
         await messageBox(check.message);
         fields[check.field].focus();
         return;
     }
     try {
-        localStorage.setItem(StorageKey, core.stateContent(texts.map(text => text.replace(/ /g, ''))));
+        localStorage.setItem(StorageKey, core.stateContent(scores));
     } catch {
-        await errorBox('File access denied');
+        await errorBox(texts.FileAccessDenied);
         return;
     }
-    showReport(core.report(texts, criterion, basis, notesLines(), mark, memoResults.value !== ''));
-    chart.showAfterPaint(core.module, () => core.chartSvg(texts, criterion, basis, mark));
+    showReport(core.report(scores, criterion, basis, notesLines(), mark, memoResults.value !== ''));
+    chart.showAfterPaint(core.module, () => core.chartSvg(scores, criterion, basis, mark));
 }
 
 function showReport(report) {
@@ -194,7 +194,7 @@ function showReport(report) {
 }
 
 async function exitProgram() {
-    if (!await messageBox('Exit from program?', { caption: 'Confirm', question: true }))
+    if (!await messageBox(texts.ExitQuestion, { caption: texts.ConfirmCaption, question: true }))
         return;
     // A page cannot end its browser: the session's views are emptied and taken away, and
     // the tab is closed where the browser lets a page do so.
@@ -218,7 +218,7 @@ function clearData() {
 }
 
 function saveOutput() {
-    download(new TextEncoder().encode(core.savedText(memoResults.value)), 'results.txt', 'text/plain');
+    download(new TextEncoder().encode(core.savedText(memoResults.value)), texts.SavedReportFileName, 'text/plain');
 }
 
 function printText(text) {
@@ -229,7 +229,7 @@ function printText(text) {
 async function printSelection() {
     const selection = memoResults.value.slice(memoResults.selectionStart, memoResults.selectionEnd);
     if (selection === '') {
-        await messageBox('You have not selected any text.');
+        await messageBox(texts.NoSelectionMessage);
         memoResults.focus();
         return;
     }
@@ -253,7 +253,6 @@ async function restoreScores() {
         await errorBox(restored.error);
 }
 
-element('DescripFld').value = core.description();
 element('cmdCompute').addEventListener('click', compute);
 element('btnclearData').addEventListener('click', clearData);
 element('ExitBtn').addEventListener('click', exitProgram);

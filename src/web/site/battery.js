@@ -8,31 +8,21 @@ import { computeNorms } from './norms-progress.js';
 
 const BatteryKey = 'brelvox.battery';
 const BatteryScoresKey = 'brelvox.batteryScores';
-// The name of the desktop's kept battery file, which its messages name.
-const BatteryFileName = 'battery.brelvox.toml';
-// The desktop's message when the file beside the state file cannot be written or removed.
-const StorageDenied = 'File access denied';
 
 const element = id => document.getElementById(id);
 
-function unusableMessage(fileName, problem) {
-    return `The battery file ${fileName} cannot be used.\r\r${problem}`;
-}
-
 export class BatteryWorksheet {
-    // `fields` are the eight score fields; `page` gives messageBox, errorBox (the desktop's
-    // error display, with the program's caption and a full stop added) and reload (restores
-    // the scores of the battery in use and shows the worksheet, as the desktop's
-    // LoadPreviousData and FormShow do).
+    // `fields` are the eight score fields; `page` gives the core's texts and fill (see
+    // core.js), messageBox, errorBox (the desktop's error display, with the program's
+    // caption and a full stop added) and reload (restores the scores of the battery in use
+    // and shows the worksheet, as the desktop's LoadPreviousData and FormShow do).
     constructor(fields, page) {
         this.core = null;
         this.loading = null;
         this.fields = fields;
         this.labels = fields.map((_, k) => element(`Label${k + 1}`));
-        // The WAIS-III's title and captions are the page's own, as it is first shown.
-        this.wais3Title = element('worksheetTitle').textContent;
-        this.wais3Captions = this.labels.slice(0, 4).map(label => label.textContent);
         this.page = page;
+        this.texts = page.texts;
         this.battery = null;
         this.computing = false;
         this.menu = new BatteryMenu(element('frmTemplate'), {
@@ -72,7 +62,7 @@ export class BatteryWorksheet {
     }
 
     title() {
-        return this.battery ? this.battery.title : this.wais3Title;
+        return this.battery ? this.battery.title : this.texts.ProgramTitle;
     }
 
     // Where the last Compute's scores are kept: `wais3Key` for the WAIS-III.
@@ -89,7 +79,7 @@ export class BatteryWorksheet {
             await this.load();
             const outcome = this.core.use(new TextEncoder().encode(stored));
             if (outcome.problem)
-                await this.page.messageBox(unusableMessage(BatteryFileName, outcome.problem));
+                await this.unusable(this.texts.KeptBatteryFileName, outcome.problem);
             else if (outcome === 'battery')
                 this.takeBattery();
         }
@@ -100,10 +90,14 @@ export class BatteryWorksheet {
         await this.load();
         const outcome = this.core.use(bytes);
         if (outcome.problem) {
-            await this.page.messageBox(unusableMessage(name, outcome.problem));
+            await this.unusable(name, outcome.problem);
             return;
         }
         await this.use(outcome);
+    }
+
+    unusable(fileName, problem) {
+        return this.page.messageBox(this.page.fill(this.texts.UnusableBatteryPattern, fileName, problem));
     }
 
     // A battery is kept only while it is in use, and a new battery starts without the last
@@ -119,7 +113,7 @@ export class BatteryWorksheet {
             denied = !this.storage(storage => storage.setItem(BatteryKey, this.battery.text)) || denied;
         }
         if (denied)
-            await this.page.errorBox(StorageDenied);
+            await this.page.errorBox(this.texts.FileAccessDenied);
         this.showRows();
         await this.page.reload();
     }
@@ -145,7 +139,7 @@ export class BatteryWorksheet {
 
     // The rows of the battery's Indices, captioned as on the desktop, the rest hidden.
     showRows() {
-        const captions = this.battery ? this.battery.captions : this.wais3Captions;
+        const captions = this.battery ? this.battery.captions : this.texts.ScoreCaptions;
         this.labels.forEach((label, k) => {
             label.textContent = captions[k] ?? '';
             label.hidden = k >= captions.length;
@@ -168,9 +162,9 @@ export class BatteryWorksheet {
             fields[check.field].focus();
             return null;
         }
-        const content = this.core.stateContent(texts.map(text => text.replace(/ /g, '')));
+        const content = this.core.stateContent(texts);
         if (!this.storage(storage => storage.setItem(BatteryScoresKey, content))) {
-            await this.page.errorBox(StorageDenied);
+            await this.page.errorBox(this.texts.FileAccessDenied);
             return null;
         }
         if (!this.core.hasNorms() && !await this.computeNorms())
@@ -189,7 +183,11 @@ export class BatteryWorksheet {
         const battery = this.battery;
         this.computing = true;
         try {
-            const norms = await computeNorms(battery.text, battery.name);
+            const norms = await computeNorms(battery.text, {
+                label: this.page.fill(this.texts.NormsProgressPattern, battery.name),
+                delayMs: this.texts.NormsProgressDelayMs,
+                failure: this.texts.NormsFailureMessage,
+            });
             // The battery may have changed while the dialog waited to open.
             if (norms === null || battery !== this.battery)
                 return false;

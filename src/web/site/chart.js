@@ -38,13 +38,13 @@ const chartText = {
 };
 
 export class ProfileChart {
-    // `view` holds the chart; `saveButton` downloads it.
-    constructor(view, saveButton) {
+    // `view` holds the chart; `saveButton` downloads it as `fileName`.
+    constructor(view, saveButton, fileName) {
         this.view = view;
         this.saveButton = saveButton;
         this.svg = '';
         this.drawing = 0;
-        saveButton.addEventListener('click', () => download(this.svg, 'chart.svg', 'image/svg+xml'));
+        saveButton.addEventListener('click', () => download(this.svg, fileName, 'image/svg+xml'));
         this.clear();
     }
 

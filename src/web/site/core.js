@@ -6,6 +6,14 @@ import { withHeapTexts } from './heap-texts.js';
 class Core {
     constructor(module) {
         this.module = module;
+        // Every text and limit the page shows or applies (see brelvoxTexts).
+        this.texts = JSON.parse(module.UTF8ToString(module._brelvoxTexts()));
+    }
+
+    // `pattern`, one of the texts named ...Pattern, with its places filled by `values`.
+    fill(pattern, ...values) {
+        return this.withTexts([pattern, values.map(value => `${value}\n`).join('')], (text, joined) =>
+            this.module.UTF8ToString(this.module._brelvoxFill(text, joined)));
     }
 
     withTexts(texts, call) {
@@ -35,10 +43,6 @@ class Core {
     chartSvg(scoreTexts, criterion, basis, decimalMark) {
         return this.withTexts([...scoreTexts, decimalMark], (vc, po, wm, ps, mark) =>
             this.module.UTF8ToString(this.module._brelvoxChartSvg(vc, po, wm, ps, criterion, basis, mark)));
-    }
-
-    description() {
-        return this.module.UTF8ToString(this.module._brelvoxDescription());
     }
 
     // The state file's bytes for the four score texts, kept in the browser's storage.

@@ -1,41 +1,21 @@
 // The Matrix Entry dialog: a battery's name, its Indices (name, abbreviation, lowest and
-// highest score) and one field per cell of the lower triangle of their correlations. OK and
-// Save As take the battery only once its numbers read and it passes the battery check;
+// highest score) and one field per cell of the lower triangle of their correlations. The
+// battery module reads and checks what is typed by the desktop dialog's rules: OK and Save
+// As take the battery only once its numbers read and it passes the battery check;
 // otherwise a warning names the field or the problem and the dialog stays open. Save As
 // downloads the battery file.
 import { download } from './download.js';
 
 const element = id => document.getElementById(id);
 
-const MaxIndices = 8;
-const BatteryFileSuffix = '.brelvox.toml';
+// The fields of an Index's row, in the order of their columns.
+const IndexParts = ['name', 'abbreviation', 'lowest', 'highest'];
 
-// A number as a clinician copies it from a manual: blanks around it ignored, and a decimal
-// comma read as the point, whatever the language.
-function entryNumber(text) {
-    const plain = text.trim().replace(/,/g, '.');
-    return /^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/.test(plain) && Number.isFinite(Number(plain)) ? Number(plain) : null;
-}
-
-// Told the way the worksheet tells of a score field it cannot read.
-function unreadableMessage(what, text) {
-    if (text.trim() === '')
-        return `INPUT ERROR\r\r(  ${what}    )\r\rData have not been entered in this field.`;
-    return `INPUT ERROR\r(  ${what}  ${text}  )\r\rEnter numeric data only.`;
-}
-
-// The battery's name as a file name: what a file system may refuse becomes "_".
-function proposedFileName(batteryName) {
-    const name = batteryName.trim().replace(/[^\p{L}\p{N} _-]/gu, '_');
-    return `${name === '' ? 'battery' : name}${BatteryFileSuffix}`;
-}
-
-function newField(id, label) {
+function newField(id) {
     const field = document.createElement('input');
     field.type = 'text';
     field.id = id;
     field.autocomplete = 'off';
-    field.setAttribute('aria-label', label);
     return field;
 }
 
@@ -49,10 +29,11 @@ function newCell(tag, content = '') {
 }
 
 export class MatrixEntry {
-    // `core` is the page's BatteryCore; `page` gives messageBox.
+    // `core` is the page's BatteryCore; `page` gives the core's texts and messageBox.
     constructor(core, page) {
         this.core = core;
         this.page = page;
+        this.maxIndices = page.texts.MaxBatteryIndices;
         this.dialog = element('frmMatrixEntry');
         this.count = element('spnIndexCount');
         this.rows = [];
@@ -80,26 +61,21 @@ export class MatrixEntry {
         const cellTable = element('matrixCells').querySelector('table');
         const heads = document.createElement('tr');
         heads.append(newCell('td'));
-        for (let i = 0; i < MaxIndices; ++i) {
-            const index = `Index ${i + 1}`;
-            const row = {
-                tr: document.createElement('tr'),
-                name: newField(`txtIndexName${i + 1}`, `${index} name`),
-                abbreviation: newField(`txtIndexAbbreviation${i + 1}`, `${index} abbreviation`),
-                lowest: newField(`txtIndexLowest${i + 1}`, `${index} lowest score`),
-                highest: newField(`txtIndexHighest${i + 1}`, `${index} highest score`),
-            };
-            row.tr.append(newCell('th', index), ...['name', 'abbreviation', 'lowest', 'highest'].map(part => newCell('td', row[part])));
-            row.abbreviation.addEventListener('input', () => this.nameCells());
+        this.columnCaptions = [];
+        this.rowCaptions = [];
+        for (let i = 0; i < this.maxIndices; ++i) {
+            const row = { tr: document.createElement('tr'), caption: newCell('th') };
+            for (const part of IndexParts)
+                row[part] = newField(`txtIndex${part[0].toUpperCase()}${part.slice(1)}${i + 1}`);
+            row.tr.append(row.caption, ...IndexParts.map(part => newCell('td', row[part])));
+            row.abbreviation.addEventListener('input', () => this.nameFields());
             indexBody.append(row.tr);
             this.rows.push(row);
         }
         cellTable.append(heads);
-        this.columnCaptions = [];
-        this.rowCaptions = [];
-        for (let r = 0; r < MaxIndices; ++r) {
+        for (let r = 0; r < this.maxIndices; ++r) {
             this.cells.push([]);
-            if (r + 1 < MaxIndices) {
+            if (r + 1 < this.maxIndices) {
                 this.columnCaptions.push(newCell('th'));
                 heads.append(this.columnCaptions[r]);
             }
@@ -109,7 +85,7 @@ export class MatrixEntry {
             this.rowCaptions[r] = newCell('th');
             tr.append(this.rowCaptions[r]);
             for (let c = 0; c < r; ++c) {
-                this.cells[r].push(newField(`txtCorrelation${r + 1}_${c + 1}`, ''));
+                this.cells[r].push(newField(`txtCorrelation${r + 1}_${c + 1}`));
                 tr.append(newCell('td', this.cells[r][c]));
             }
             this.rows[r].cellRow = tr;
@@ -128,11 +104,11 @@ export class MatrixEntry {
         element('txtSource').value = source;
         let at = 3;
         this.rows.forEach((row, i) => {
-            for (const part of ['name', 'abbreviation', 'lowest', 'highest'])
+            for (const part of IndexParts)
                 row[part].value = i < count ? parts[at++] : '';
         });
         this.cells.forEach((cellRow, r) => cellRow.forEach(cell => { cell.value = r < count ? parts[at++] : ''; }));
-        this.count.value = String(count);
+        this.count.value = countText;
         this.showIndexCount();
         this.dialog.showModal();
         element('txtBatteryName').focus();
@@ -140,7 +116,7 @@ export class MatrixEntry {
     }
 
     indexCount() {
-        return Math.min(MaxIndices, Math.max(2, Math.trunc(Number(this.count.value)) || 2));
+        return this.core.withTexts([this.count.value], text => this.core.module._brelvoxMatrixIndexCount(text));
     }
 
     // Rows and cells past the count are hidden, not emptied: a count lowered by mistake
@@ -154,54 +130,52 @@ export class MatrixEntry {
             if (this.columnCaptions[i])
                 this.columnCaptions[i].hidden = i + 1 >= count;
         });
-        this.nameCells();
+        this.nameFields();
     }
 
-    // Each cell is named after the two Indices it correlates, by their abbreviations as
-    // typed, so that a screen reader and a warning can say which cell is meant.
-    nameCells() {
-        const abbreviation = i => this.rows[i].abbreviation.value.trim() || `Index ${i + 1}`;
-        this.columnCaptions.forEach((caption, c) => { caption.textContent = abbreviation(c); });
-        this.rowCaptions.forEach((caption, r) => { caption.textContent = abbreviation(r); });
-        this.cells.forEach((cellRow, r) => cellRow.forEach((cell, c) =>
-            cell.setAttribute('aria-label', `Correlation of ${abbreviation(r)} with ${abbreviation(c)}`)));
+    // Each row and cell is named after the Indices' abbreviations as typed, so that a
+    // screen reader and a warning can say which field is meant.
+    nameFields() {
+        const abbreviations = this.rows.map(row => `${row.abbreviation.value}\n`).join('');
+        const names = JSON.parse(this.core.withTexts([abbreviations], text =>
+            this.core.text(this.core.module._brelvoxMatrixNames(text))));
+        this.rows.forEach((row, i) => {
+            row.caption.textContent = names.rows[i];
+            IndexParts.forEach((part, p) => row[part].setAttribute('aria-label', names.fields[i][p]));
+        });
+        this.columnCaptions.forEach((caption, c) => { caption.textContent = names.headings[c]; });
+        this.rowCaptions.forEach((caption, r) => { caption.textContent = names.headings[r]; });
+        this.cells.forEach((cellRow, r) => cellRow.forEach((cell, c) => cell.setAttribute('aria-label', names.cells[r][c])));
     }
 
-    // Whether the battery as entered reads and passes the check; a warning tells why not.
+    // Whether the battery as entered reads and passes the check; a warning tells why not,
+    // and a number that cannot be read takes the cursor to its field.
     async checked() {
         const count = this.indexCount();
-        const parts = [element('txtBatteryName').value.trim(), element('txtSource').value.trim(), String(count)];
-        const numberFields = [];
-        for (const row of this.rows.slice(0, count)) {
-            parts.push(row.name.value.trim(), row.abbreviation.value.trim(), row.lowest, row.highest);
-            numberFields.push(row.lowest, row.highest);
-        }
-        for (const cellRow of this.cells.slice(1, count))
-            for (const cell of cellRow) {
-                parts.push(cell);
-                numberFields.push(cell);
-            }
-        const unreadable = numberFields.find(field => entryNumber(field.value) === null);
-        if (unreadable) {
-            await this.page.messageBox(unreadableMessage(unreadable.getAttribute('aria-label'), unreadable.value));
-            unreadable.focus();
-            unreadable.select();
-            return false;
-        }
-        const text = parts.map(part => `${typeof part === 'string' ? part : String(entryNumber(part.value))}\n`).join('');
+        const fields = [element('txtBatteryName'), element('txtSource'), this.count,
+                        ...this.rows.slice(0, count).flatMap(row => IndexParts.map(part => row[part])),
+                        ...this.cells.slice(1, count).flat()];
+        const text = fields.map(field => `${field.value}\n`).join('');
         const module = this.core.module;
-        const outcome = this.core.withTexts([text], pointer => module._brelvoxMatrixCheck(pointer, this.fromBatteryInUse));
-        if (outcome < 0) {
-            await this.page.messageBox(this.core.text(module._brelvoxMatrixMessage()));
-            return false;
+        const outcome = JSON.parse(this.core.withTexts([text], pointer =>
+            this.core.text(module._brelvoxMatrixCheck(pointer, this.fromBatteryInUse))));
+        if (outcome.usable)
+            return true;
+        await this.page.messageBox(outcome.message);
+        if (outcome.field) {
+            const { cell, row, column, part } = outcome.field;
+            const field = cell ? this.cells[row][column] : this.rows[row][IndexParts[part]];
+            field.focus();
+            field.select();
         }
-        return true;
+        return false;
     }
 
     async saveAs() {
         if (!await this.checked())
             return;
-        download(this.core.text(this.core.module._brelvoxMatrixFileText()), proposedFileName(element('txtBatteryName').value),
+        const module = this.core.module;
+        download(this.core.text(module._brelvoxMatrixFileText()), this.core.text(module._brelvoxMatrixFileName()),
                  'application/toml');
     }
 

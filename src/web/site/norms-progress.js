@@ -3,22 +3,20 @@
 // is and lets the user cancel, which ends the worker.
 const element = id => document.getElementById(id);
 
-// A computation that ends sooner than this shows no dialog at all.
-const ProgressDelayMs = 400;
-
-// The norms as text for the battery module to keep, or null when the user cancelled; a worker that
-// failed rejects with its message.
-export function computeNorms(batteryText, batteryName) {
+// The norms as text for the battery module to keep, or null when the user cancelled; a
+// worker that failed rejects with its message, or `failure` when it has none. The dialog
+// shows `label`, and opens only when the computation takes longer than `delayMs`.
+export function computeNorms(batteryText, { label, delayMs, failure }) {
     const dialog = element('frmNormsProgress');
     const bar = element('normsProgress');
-    element('normsLabel').textContent = `Computing the base rates of ${batteryName}...`;
+    element('normsLabel').textContent = label;
     bar.value = 0;
     const worker = new Worker(new URL('norms-worker.js', import.meta.url), { type: 'module' });
     return new Promise((resolve, reject) => {
         const opening = setTimeout(() => {
             dialog.showModal();
             element('normsCancel').focus();
-        }, ProgressDelayMs);
+        }, delayMs);
         const finish = () => {
             clearTimeout(opening);
             worker.terminate();
@@ -35,7 +33,7 @@ export function computeNorms(batteryText, batteryName) {
         };
         worker.onerror = event => {
             finish();
-            reject(new Error(event.message || 'The base rates could not be computed.'));
+            reject(new Error(event.message || failure));
         };
         const cancel = () => {
             finish();

@@ -1,0 +1,216 @@
+#include "MatrixEntryForm.h"
+
+#include "DecimalNumber.h"
+#include "ScoreEntry.h"
+
+#include "battery/BatteryCheck.h"
+#include "battery/BatteryFile.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// One character of UTF-8 text: its code point and its bytes; a byte that begins no
+// well-formed character is one of its own, with no code point.
+struct Character {
+    char32_t codePoint;
+    std::size_t length;
+    bool wellFormed;
+};
+
+Character CharacterAt(std::string_view text, std::size_t at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return {lead, 1, true};
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || lead > 0xF4 || at + length > text.size())
+        return {0, 1, false};
+    char32_t codePoint = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return {0, 1, false};
+        codePoint = (codePoint << 6) | (byte(i) & 0x3F);
+    }
+    const char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (codePoint < shortest[length] || codePoint > 0x10FFFF ||
+        (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+        return {0, 1, false};
+    return {codePoint, length, true};
+}
+
+// Blanks and line breaks of every script, the byte-order mark among them.
+bool IsBlank(char32_t c)
+{
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000 || c == 0xFEFF;
+}
+
+// Outside ASCII, what is no letter or digit of a script lies in a few blocks of signs:
+// Latin-1's, the general punctuation and symbol blocks, the ideographic punctuation and
+// the private and special code points.
+bool IsLetterOrDigit(char32_t c)
+{
+    if (c < 0x80)
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    return !(c <= 0xBF || c == 0xD7 || c == 0xF7 || (c >= 0x2000 && c <= 0x2BFF) ||
+             (c >= 0x3000 && c <= 0x303F) || (c >= 0xE000 && c <= 0xF8FF) || c >= 0xFFF0);
+}
+
+// Reads the numbers of the texts in the order the Tab key visits their fields, and stops
+// at the first that cannot be read.
+class NumberReader {
+public:
+    explicit NumberReader(const MatrixEntryTexts& texts)
+    {
+        for (const MatrixEntryIndexTexts& index : texts.indices)
+            m_abbreviations.push_back(index.abbreviation);
+    }
+
+    double read(const std::string& text, const MatrixEntryField& field)
+    {
+        if (m_reading.unreadable)
+            return 0.0;
+        if (const std::optional<double> value = ReadEntryNumber(text))
+            return *value;
+        m_reading.unreadable = field;
+        m_reading.message =
+            UnreadableNumberMessage(MatrixEntryFieldName(field, m_abbreviations), text);
+        return 0.0;
+    }
+
+    MatrixEntryReading& reading() { return m_reading; }
+
+private:
+    std::vector<std::string> m_abbreviations;
+    MatrixEntryReading m_reading;
+};
+
+} // namespace
+
+MatrixEntryTexts MatrixEntryTextsOf(const Battery& battery)
+{
+    MatrixEntryTexts texts;
+    texts.batteryName = battery.name;
+    texts.source = battery.source;
+    for (const BatteryIndex& index : battery.indices)
+        texts.indices.push_back({index.name, index.abbreviation, GeneralNumberText(index.lowest),
+                                 GeneralNumberText(index.highest)});
+    for (const std::vector<double>& row : battery.correlations) {
+        texts.correlations.emplace_back();
+        for (const double cell : row)
+            texts.correlations.back().push_back(GeneralNumberText(cell));
+    }
+    return texts;
+}
+
+MatrixEntryReading ReadMatrixEntry(const Battery& start, const MatrixEntryTexts& texts)
+{
+    NumberReader numbers(texts);
+    Battery battery = start;
+    battery.name = TrimmedEntry(texts.batteryName);
+    battery.source = TrimmedEntry(texts.source);
+    battery.indices.clear();
+    battery.correlations.clear();
+    const int count = static_cast<int>(texts.indices.size());
+    for (int i = 0; i < count; ++i) {
+        const MatrixEntryIndexTexts& row = texts.indices[static_cast<std::size_t>(i)];
+        BatteryIndex index;
+        index.name = TrimmedEntry(row.name);
+        index.abbreviation = TrimmedEntry(row.abbreviation);
+        index.lowest = numbers.read(row.lowest, {false, i, 0, IndexPart::Lowest});
+        index.highest = numbers.read(row.highest, {false, i, 0, IndexPart::Highest});
+        battery.indices.push_back(index);
+    }
+    for (int r = 1; r < count; ++r) {
+        const std::vector<std::string>& cells = texts.correlations[static_cast<std::size_t>(r - 1)];
+        battery.correlations.emplace_back();
+        for (int c = 0; c < r; ++c)
+            battery.correlations.back().push_back(
+                numbers.read(cells[static_cast<std::size_t>(c)], {true, r, c, IndexPart::Name}));
+    }
+    MatrixEntryReading& reading = numbers.reading();
+    if (reading.unreadable)
+        return reading;
+    reading.message = BatteryProblem(battery);
+    if (reading.message.empty())
+        reading.battery = std::move(battery);
+    return reading;
+}
+
+std::optional<double> ReadEntryNumber(std::string_view text)
+{
+    std::string number = TrimmedEntry(text);
+    std::replace(number.begin(), number.end(), ',', '.');
+    return ReadDecimalNumber(number);
+}
+
+std::string TrimmedEntry(std::string_view text)
+{
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const Character character = CharacterAt(text, at);
+        const bool blank = character.wellFormed && IsBlank(character.codePoint);
+        at += character.length;
+        if (blank && end == 0)
+            begin = at;
+        else if (!blank)
+            end = at;
+    }
+    return end > begin ? std::string(text.substr(begin, end - begin)) : std::string();
+}
+
+std::string IndexHeading(int index, std::string_view typedAbbreviation)
+{
+    const std::string abbreviation = TrimmedEntry(typedAbbreviation);
+    return abbreviation.empty() ? IndexRowCaption(index) : abbreviation;
+}
+
+std::string MatrixEntryFieldName(const MatrixEntryField& field,
+                                 const std::vector<std::string>& typedAbbreviations)
+{
+    if (!field.isCell)
+        return IndexFieldName(field.row, field.part);
+    const auto heading = [&](int index) {
+        const std::size_t at = static_cast<std::size_t>(index);
+        return IndexHeading(index, at < typedAbbreviations.size() ? typedAbbreviations[at] : "");
+    };
+    return CorrelationCellName(heading(field.row), heading(field.column));
+}
+
+std::string UnreadableNumberMessage(std::string_view fieldName, std::string_view text)
+{
+    if (TrimmedEntry(text).empty())
+        return std::string(InputErrorLine) + "\r\r(  " + std::string(fieldName) + "    )\r\r" +
+               NotEnteredLine;
+    return std::string(InputErrorLine) + "\r(  " + std::string(fieldName) + "  " +
+           std::string(text) + "  )\r\r" + NumericOnlyLine;
+}
+
+int IndexCountOf(std::string_view typedCount)
+{
+    const std::optional<double> count = ReadEntryNumber(typedCount);
+    if (!count || std::trunc(*count) < MinBatteryIndices)
+        return MinBatteryIndices;
+    return static_cast<int>(std::min<double>(std::trunc(*count), MaxBatteryIndices));
+}
+
+std::string ProposedBatteryFileName(std::string_view batteryName)
+{
+    const std::string trimmed = TrimmedEntry(batteryName);
+    std::string name;
+    for (std::size_t at = 0; at < trimmed.size();) {
+        const Character character = CharacterAt(trimmed, at);
+        const char32_t c = character.codePoint;
+        if (character.wellFormed && (IsLetterOrDigit(c) || c == U' ' || c == U'-' || c == U'_'))
+            name.append(trimmed, at, character.length);
+        else
+            name += '_';
+        at += character.length;
+    }
+    return (name.empty() ? std::string("battery") : name) + BatteryFileSuffix;
+}

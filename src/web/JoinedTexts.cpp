@@ -1,0 +1,16 @@
+#include "JoinedTexts.h"
+
+std::vector<std::string> SplitJoinedTexts(const char* joined)
+{
+    std::vector<std::string> texts;
+    std::string text;
+    for (const char* c = joined; *c != '\0'; ++c) {
+        if (*c == '\n') {
+            texts.push_back(text);
+            text.clear();
+        } else {
+            text += *c;
+        }
+    }
+    return texts;
+}

@@ -1,0 +1,8 @@
+#include "ViewerWording.h"
+
+#include "TextPattern.h"
+
+std::string ResultsViewerCaption(std::string_view programTitle)
+{
+    return FillPattern(ResultsViewerPattern, {programTitle});
+}
