@@ -2,11 +2,10 @@
 // its fields, and the battery as entered, read and checked by the desktop dialog's rules,
 // for Save As and OK. What the dialog holds crosses as one text, each part ended by a line
 // feed: the name, the source, the number of Indices, each Index's name, abbreviation,
-// lowest and highest score, then the correlations row by row. A returned text stays valid
-// until the next call of this family.
+// lowest and highest score, then the correlations row by row.
 
 #include "BatteryInUse.h"
-#include "JoinedTexts.h"
+#include "CrossingTexts.h"
 #include "JsonText.h"
 
 #include "battery/BatteryFile.h"
@@ -18,18 +17,11 @@
 namespace {
 
 std::optional<Battery> entered;
-std::string returned;
-
-const char* Returned(std::string text)
-{
-    returned = std::move(text);
-    return returned.c_str();
-}
 
 // The start's mean and SD are kept as they are.
-Battery Start(int fromBatteryInUse)
+const Battery& Start(int fromBatteryInUse)
 {
-    return fromBatteryInUse != 0 ? *BatteryInUse() : Wais3Battery();
+    return fromBatteryInUse != 0 ? BatteryInUse() : Wais3Battery();
 }
 
 MatrixEntryTexts TextsOfParts(const std::vector<std::string>& parts)
@@ -67,7 +59,7 @@ EMSCRIPTEN_KEEPALIVE const char* brelvoxMatrixStart(int fromBatteryInUse)
     for (const std::vector<std::string>& row : texts.correlations)
         for (const std::string& cell : row)
             parts += cell + '\n';
-    return Returned(parts);
+    return ReturnText(parts);
 }
 
 // The number of Indices that the count field's text asks for.
@@ -102,12 +94,12 @@ EMSCRIPTEN_KEEPALIVE const char* brelvoxMatrixNames(const char* typedAbbreviatio
             rowCells.push_back(MatrixEntryFieldName({true, i, c, IndexPart::Name}, abbreviations));
         cells.push_back(rowCells);
     }
-    return Returned(JsonObject()
-                        .add("rows", rows)
-                        .add("headings", headings)
-                        .add("fields", fields)
-                        .add("cells", cells)
-                        .text());
+    return ReturnText(JsonObject()
+                          .add("rows", rows)
+                          .add("headings", headings)
+                          .add("fields", fields)
+                          .add("cells", cells)
+                          .text());
 }
 
 // Reads and checks the parts as typed, as JSON: "usable" when the battery can be used;
@@ -128,25 +120,25 @@ EMSCRIPTEN_KEEPALIVE const char* brelvoxMatrixCheck(const char* partsText, int f
                                  .add("part", static_cast<int>(field->part)));
     if (reading.battery)
         entered = reading.battery;
-    return Returned(outcome.text());
+    return ReturnText(outcome.text());
 }
 
 // The name Save As proposes for the checked battery's file, and its text as the desktop's
 // Save As writes it.
 EMSCRIPTEN_KEEPALIVE const char* brelvoxMatrixFileName()
 {
-    return Returned(ProposedBatteryFileName(entered->name));
+    return ReturnText(ProposedBatteryFileName(entered->name));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* brelvoxMatrixFileText()
 {
-    return Returned(BatteryFileText(*entered));
+    return ReturnText(BatteryFileText(*entered));
 }
 
 // Makes the checked battery the one in use: 1, or 0 when it is the built-in WAIS-III.
 EMSCRIPTEN_KEEPALIVE int brelvoxUseMatrixBattery()
 {
-    BatteryInUse() = entered;
+    BatteryInUse() = *entered;
     return IsWais3(*entered) ? 0 : 1;
 }
 

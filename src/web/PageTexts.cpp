@@ -2,12 +2,12 @@
 // typed in the page's JavaScript or HTML: the page's HTML is written from them when it is
 // built, and its scripts ask for them once the core has loaded.
 
-#include "JoinedTexts.h"
+#include "CrossingTexts.h"
 #include "JsonText.h"
 
 #include "analysis/AbnormalityCriterion.h"
-#include "analysis/DeviationBasis.h"
 #include "analysis/Battery.h"
+#include "analysis/DeviationBasis.h"
 #include "battery/BatteryFile.h"
 #include "entry/NotesFile.h"
 #include "entry/ScoreEntry.h"
@@ -138,8 +138,6 @@ void AddBatteryTexts(JsonObject& texts)
         .add("MaxBatteryIndices", MaxBatteryIndices);
 }
 
-std::string filled;
-
 } // namespace
 
 extern "C" {
@@ -159,13 +157,12 @@ EMSCRIPTEN_KEEPALIVE const char* brelvoxTexts()
     return texts.c_str();
 }
 
-// `pattern` with its places filled by `arguments`, each ended by a line feed. The text stays
-// valid until the next call.
+// `pattern` with its places filled by `arguments`, each ended by a line feed.
 EMSCRIPTEN_KEEPALIVE const char* brelvoxFill(const char* pattern, const char* arguments)
 {
     const std::vector<std::string> lines = SplitJoinedTexts(arguments);
-    filled = FillPattern(pattern, std::vector<std::string_view>(lines.begin(), lines.end()));
-    return filled.c_str();
+    return ReturnText(
+        FillPattern(pattern, std::vector<std::string_view>(lines.begin(), lines.end())));
 }
 
 } // extern "C"

@@ -1,9 +1,12 @@
 // The worksheet and the results viewer in the browser: the desktop's controls, rules and
 // messages, with the WebAssembly core doing every check, report and byte of the saved file.
+// One Compute serves the built-in WAIS-III and every other battery, through the module of
+// the battery in use.
 import { BatteryWorksheet } from './battery.js';
 import { ProfileChart } from './chart.js';
 import { loadCore } from './core.js';
 import { download } from './download.js';
+import { changeStorage, storedText } from './storage.js';
 
 const StorageKey = 'brelvox.lastScores';
 
@@ -18,8 +21,7 @@ const core = await loadCore();
 const texts = core.texts;
 const chart = new ProfileChart(element('profileChart'), element('cmdSaveChart'), texts.SavedChartFileName);
 const batteries = new BatteryWorksheet(fields, {
-    texts,
-    fill: (pattern, ...values) => core.fill(pattern, ...values),
+    core,
     messageBox,
     errorBox,
     reload: async () => {
@@ -156,34 +158,42 @@ function decimalMark() {
     return regionalMark;
 }
 
+// Compute: the scores checked, the first one rejected told with the cursor put in its field;
+// then kept, the battery's base rates computed where it has none yet, and the report and
+// its chart shown. A Compute waiting for base rates takes no second one.
+let computing = false;
 async function compute() {
+    if (computing)
+        return;
+    computing = true;
+    try {
+        await computeCase(batteries.core(), batteries.fieldsInUse());
+    } finally {
+        computing = false;
+    }
+}
+
+async function computeCase(caseCore, scoreFields) {
     const mark = decimalMark();
     const criterion = checkedIndex('RadioGroup1');
     const basis = checkedIndex('RadioGroup3');
-    if (batteries.inUse()) {
-        const report = await batteries.report(criterion, basis, notesLines(), mark, memoResults.value !== '');
-        if (report !== null) {
-            showReport(report);
-            const { module, draw } = batteries.chartOfLastReport(criterion, basis, mark);
-            chart.showAfterPaint(module, draw);
-        }
-        return;
-    }
-    const scores = batteries.fieldsInUse().map(field => field.value);
-    const check = core.checkScores(scores);
+    const notes = notesLines();
+    const scores = scoreFields.map(field => field.value);
+    const check = caseCore.checkScores(scores);
     if (check.field >= 0) {
         await messageBox(check.message);
-        fields[check.field].focus();
+        scoreFields[check.field].focus();
         return;
     }
-    try {
-        localStorage.setItem(StorageKey, core.stateContent(scores));
-    } catch {
+    const content = caseCore.stateContent(scores);
+    if (!changeStorage(storage => storage.setItem(batteries.scoresKey(StorageKey), content))) {
         await errorBox(texts.FileAccessDenied);
         return;
     }
-    showReport(core.report(scores, criterion, basis, notesLines(), mark, memoResults.value !== ''));
-    chart.showAfterPaint(core.module, () => core.chartSvg(scores, criterion, basis, mark));
+    if (!caseCore.hasNorms() && !await batteries.computeNorms())
+        return;
+    showReport(caseCore.report(scores, criterion, basis, notes, mark, memoResults.value !== ''));
+    chart.showAfterPaint(caseCore.module, () => caseCore.chartSvg(scores, criterion, basis, mark));
 }
 
 function showReport(report) {
@@ -209,11 +219,8 @@ async function exitProgram() {
 function clearData() {
     fields.forEach(field => { field.value = ''; });
     memoComments.value = '';
-    try {
-        localStorage.removeItem(batteries.scoresKey(StorageKey));
-    } catch {
-        // Storage that cannot be changed holds nothing of this page to remove.
-    }
+    // Storage that cannot be changed holds nothing of this page to remove.
+    changeStorage(storage => storage.removeItem(batteries.scoresKey(StorageKey)));
     fields[0].focus();
 }
 
@@ -239,15 +246,10 @@ async function printSelection() {
 // The scores of the last Compute, read by the state file's rules; a stored token that is
 // no number leaves its field and those after it empty and is told as the desktop tells it.
 async function restoreScores() {
-    let stored = null;
-    try {
-        stored = localStorage.getItem(batteries.scoresKey(StorageKey));
-    } catch {
-        stored = null;
-    }
+    const stored = storedText(batteries.scoresKey(StorageKey));
     if (stored === null)
         return;
-    const restored = core.restoredScores(stored, batteries.fieldsInUse().length);
+    const restored = batteries.core().restoredScores(stored);
     restored.texts.forEach((text, k) => { fields[k].value = text; });
     if (restored.error)
         await errorBox(restored.error);

@@ -1,10 +1,13 @@
-// The worksheet with a battery other than the built-in WAIS-III, kept in the browser's
-// storage as the desktop keeps it beside its state file: the battery file's text while a
-// battery is in use, and the last Compute's scores of that battery in a place of their own.
+// The worksheet with a battery other than the built-in WAIS-III: the Battery menu, the
+// battery module that takes the WAIS-III core's place while a battery is in use, and the
+// battery kept in the browser's storage as the desktop keeps it beside its state file: the
+// battery file's text while a battery is in use, and the last Compute's scores of that
+// battery in a place of their own.
 import { BatteryCore } from './battery-core.js';
 import { BatteryMenu } from './battery-menu.js';
 import { MatrixEntry } from './matrix-entry.js';
 import { computeNorms } from './norms-progress.js';
+import { changeStorage, storedText } from './storage.js';
 
 const BatteryKey = 'brelvox.battery';
 const BatteryScoresKey = 'brelvox.batteryScores';
@@ -12,19 +15,19 @@ const BatteryScoresKey = 'brelvox.batteryScores';
 const element = id => document.getElementById(id);
 
 export class BatteryWorksheet {
-    // `fields` are the eight score fields; `page` gives the core's texts and fill (see
-    // core.js), messageBox, errorBox (the desktop's error display, with the program's
-    // caption and a full stop added) and reload (restores the scores of the battery in use
-    // and shows the worksheet, as the desktop's LoadPreviousData and FormShow do).
+    // `fields` are the eight score fields; `page` gives the WAIS-III's core (whose texts and
+    // fill serve every battery), messageBox, errorBox (the desktop's error display) and
+    // reload (restores the scores of the battery in use and shows the worksheet, as the
+    // desktop's LoadPreviousData and FormShow do).
     constructor(fields, page) {
-        this.core = null;
+        this.wais3 = page.core;
+        this.texts = page.core.texts;
+        this.batteries = null;
         this.loading = null;
         this.fields = fields;
         this.labels = fields.map((_, k) => element(`Label${k + 1}`));
         this.page = page;
-        this.texts = page.texts;
         this.battery = null;
-        this.computing = false;
         this.menu = new BatteryMenu(element('frmTemplate'), {
             mnuOpenBattery: () => element('batteryFile').click(),
             mnuMatrixEntry: async () => {
@@ -46,19 +49,20 @@ export class BatteryWorksheet {
     // The battery module, loaded the first time a battery is asked for, so that the
     // WAIS-III's page waits for nothing more.
     load() {
-        this.loading ??= BatteryCore.load().then(core => {
-            this.core = core;
-            this.matrixEntry = new MatrixEntry(core, this.page);
+        this.loading ??= BatteryCore.load().then(batteries => {
+            this.batteries = batteries;
+            this.matrixEntry = new MatrixEntry(batteries, this.page);
         });
         return this.loading;
     }
 
-    inUse() {
-        return this.battery !== null;
+    // The module whose case functions serve the battery in use.
+    core() {
+        return this.battery ? this.batteries : this.wais3;
     }
 
     fieldsInUse() {
-        return this.fields.slice(0, this.battery ? this.battery.captions.length : 4);
+        return this.fields.slice(0, this.battery ? this.battery.captions.length : this.texts.ScoreCaptions.length);
     }
 
     title() {
@@ -73,11 +77,10 @@ export class BatteryWorksheet {
     // The battery of the last visit, when one other than the WAIS-III was in use. One that
     // can no longer be read is told, and the WAIS-III takes its place.
     async restore() {
-        let stored = null;
-        this.storage(storage => { stored = storage.getItem(BatteryKey); });
+        const stored = storedText(BatteryKey);
         if (stored !== null) {
             await this.load();
-            const outcome = this.core.use(new TextEncoder().encode(stored));
+            const outcome = this.batteries.use(new TextEncoder().encode(stored));
             if (outcome.problem)
                 await this.unusable(this.texts.KeptBatteryFileName, outcome.problem);
             else if (outcome === 'battery')
@@ -88,7 +91,7 @@ export class BatteryWorksheet {
 
     async openFile(name, bytes) {
         await this.load();
-        const outcome = this.core.use(bytes);
+        const outcome = this.batteries.use(bytes);
         if (outcome.problem) {
             await this.unusable(name, outcome.problem);
             return;
@@ -97,20 +100,20 @@ export class BatteryWorksheet {
     }
 
     unusable(fileName, problem) {
-        return this.page.messageBox(this.page.fill(this.texts.UnusableBatteryPattern, fileName, problem));
+        return this.page.messageBox(this.wais3.fill(this.texts.UnusableBatteryPattern, fileName, problem));
     }
 
     // A battery is kept only while it is in use, and a new battery starts without the last
     // one's scores; one the storage refuses is still used until the page is left.
     async use(outcome) {
-        let denied = !this.storage(storage => storage.removeItem(BatteryScoresKey));
+        let denied = !changeStorage(storage => storage.removeItem(BatteryScoresKey));
         this.fields.forEach(field => { field.value = ''; });
         if (outcome === 'wais3') {
             this.battery = null;
-            denied = !this.storage(storage => storage.removeItem(BatteryKey)) || denied;
+            denied = !changeStorage(storage => storage.removeItem(BatteryKey)) || denied;
         } else {
             this.takeBattery();
-            denied = !this.storage(storage => storage.setItem(BatteryKey, this.battery.text)) || denied;
+            denied = !changeStorage(storage => storage.setItem(BatteryKey, this.battery.text)) || denied;
         }
         if (denied)
             await this.page.errorBox(this.texts.FileAccessDenied);
@@ -120,21 +123,11 @@ export class BatteryWorksheet {
 
     takeBattery() {
         this.battery = {
-            text: this.core.fileText(),
-            name: this.core.name(),
-            title: this.core.title(),
-            captions: this.core.captions(),
+            text: this.batteries.fileText(),
+            name: this.batteries.batteryName(),
+            title: this.batteries.title(),
+            captions: this.batteries.captions(),
         };
-    }
-
-    // Whether the storage did what was asked; a browser may refuse it altogether.
-    storage(change) {
-        try {
-            change(localStorage);
-            return true;
-        } catch {
-            return false;
-        }
     }
 
     // The rows of the battery's Indices, captioned as on the desktop, the rest hidden.
@@ -149,55 +142,25 @@ export class BatteryWorksheet {
         document.title = this.title();
     }
 
-    // The report of Compute with the battery, or null when a score was rejected, the scores
-    // could not be kept or the user cancelled the base rates.
-    async report(criterion, basis, notesLines, decimalMark, followsEarlierText) {
-        if (this.computing)
-            return null;
-        const fields = this.fieldsInUse();
-        const texts = fields.map(field => field.value);
-        const check = this.core.checkScores(texts);
-        if (check.field >= 0) {
-            await this.page.messageBox(check.message);
-            fields[check.field].focus();
-            return null;
-        }
-        const content = this.core.stateContent(texts);
-        if (!this.storage(storage => storage.setItem(BatteryScoresKey, content))) {
-            await this.page.errorBox(this.texts.FileAccessDenied);
-            return null;
-        }
-        if (!this.core.hasNorms() && !await this.computeNorms())
-            return null;
-        return this.core.report(texts, criterion, basis, notesLines, decimalMark, followsEarlierText);
-    }
-
-    // The battery module and the drawing of the profile chart of the case of the last
-    // report, for the scores the fields hold now.
-    chartOfLastReport(criterion, basis, decimalMark) {
-        const texts = this.fieldsInUse().map(field => field.value);
-        return { module: this.core.module, draw: () => this.core.chartSvg(texts, criterion, basis, decimalMark) };
-    }
-
+    // Computes the base rates of the battery in use in the page's worker, behind the
+    // progress dialog: whether they are there, false when the user cancelled, the battery
+    // changed meanwhile or the computation failed, which is told.
     async computeNorms() {
         const battery = this.battery;
-        this.computing = true;
         try {
             const norms = await computeNorms(battery.text, {
-                label: this.page.fill(this.texts.NormsProgressPattern, battery.name),
+                label: this.wais3.fill(this.texts.NormsProgressPattern, battery.name),
                 delayMs: this.texts.NormsProgressDelayMs,
                 failure: this.texts.NormsFailureMessage,
             });
             // The battery may have changed while the dialog waited to open.
             if (norms === null || battery !== this.battery)
                 return false;
-            this.core.keepNorms(norms);
+            this.batteries.keepNorms(norms);
             return true;
         } catch (failure) {
             await this.page.errorBox(failure.message);
             return false;
-        } finally {
-            this.computing = false;
         }
     }
 }

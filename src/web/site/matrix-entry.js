@@ -29,11 +29,11 @@ function newCell(tag, content = '') {
 }
 
 export class MatrixEntry {
-    // `core` is the page's BatteryCore; `page` gives the core's texts and messageBox.
+    // `core` is the page's BatteryCore; `page` gives messageBox.
     constructor(core, page) {
         this.core = core;
         this.page = page;
-        this.maxIndices = page.texts.MaxBatteryIndices;
+        this.maxIndices = core.texts.MaxBatteryIndices;
         this.dialog = element('frmMatrixEntry');
         this.count = element('spnIndexCount');
         this.rows = [];

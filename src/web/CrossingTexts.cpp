@@ -1,4 +1,4 @@
-#include "JoinedTexts.h"
+#include "CrossingTexts.h"
 
 std::vector<std::string> SplitJoinedTexts(const char* joined)
 {
@@ -13,4 +13,11 @@ std::vector<std::string> SplitJoinedTexts(const char* joined)
         }
     }
     return texts;
+}
+
+const char* ReturnText(std::string text)
+{
+    static std::string returned;
+    returned = std::move(text);
+    return returned.c_str();
 }

@@ -1,0 +1,11 @@
+#include "BatteryInUse.h"
+
+const BatteryNorms& NormsInUse()
+{
+    return Wais3Norms();
+}
+
+bool HasNormsInUse()
+{
+    return true;
+}
