@@ -2,8 +2,8 @@
 // The web page in headless Chromium, side by side with a plain page of the same fonts and a
 // few fields served in the same run: from navigation to a page ready for typing, Compute to
 // the frame that paints its report and to the one that paints its chart, and the bytes
-// transferred. Prints medians of the runs; the Computes of a run follow one another on one
-// page, so the viewer's text grows by a report each time.
+// transferred. Prints medians of the runs; the Computes follow one another on one page, and
+// their median is taken once the viewer holds 20 reports.
 // Not part of the test command; record what it prints in docs/performance.md.
 //
 //   bench/web.mjs [WEB_BUILD_DIR] [RUNS]    defaults: build-web 15
@@ -24,9 +24,9 @@ writeFileSync(path.join(plain, 'index.html'), `<!DOCTYPE html><html lang="en"><h
 <title>Plain</title><link rel="stylesheet" href="plain.css"><script src="plain.js" defer></script></head>
 <body><p class="mono">Plain page</p>${[1, 2, 3, 4].map(k => `<label>Score ${k} <input id="f${k}"></label>`).join('')}
 <button>Compute</button></body></html>`);
-writeFileSync(path.join(plain, 'plain.css'), `@font-face { font-family: S; src: url(fonts/LiberationSans-Regular.ttf); }
-@font-face { font-family: S; font-weight: bold; src: url(fonts/LiberationSans-Bold.ttf); }
-@font-face { font-family: M; src: url(fonts/LiberationMono-Regular.ttf); }
+writeFileSync(path.join(plain, 'plain.css'), `@font-face { font-family: S; src: url(fonts/LiberationSans-Regular.woff2); }
+@font-face { font-family: S; font-weight: bold; src: url(fonts/LiberationSans-Bold.woff2); }
+@font-face { font-family: M; src: url(fonts/LiberationMono-Regular.woff2); }
 body { font: 13px S; } input, button { font-weight: bold; font-family: S; } .mono { font-family: M; }`);
 writeFileSync(path.join(plain, 'plain.js'), `document.getElementById('f1').focus();
 performance.mark('brelvox-ready');
@@ -53,39 +53,41 @@ async function loadTimes(browser, folder) {
     return { ready: median(times), bytes: median(bytes) };
 }
 
+// The viewer holds this many reports before the Computes whose median is taken.
+const ReportsBefore = 20;
+
 async function computeToPaint(browser) {
     const server = await startStaticServer(site);
     const page = await browser.newPage();
     await page.goto(`${server.origin}/`);
     await page.waitForSelector('body[data-ready]');
     const times = [];
-    for (let run = 0; run < runs; ++run) {
+    for (let run = 0; run < ReportsBefore + runs; ++run) {
         times.push(await page.evaluate(() => new Promise(resolve => {
             ['110', '95', '100', '80'].forEach((score, k) => { document.getElementById(`txtInput${k + 1}`).value = score; });
             document.getElementById('frmTemplateResults').hidden = true;
             document.getElementById('frmTemplate').hidden = false;
-            const start = performance.now();
-            let report = 0;
-            // The chart comes after the report has painted; the frame after it paints it.
-            new MutationObserver((changes, observer) => {
-                observer.disconnect();
-                requestAnimationFrame(() => resolve({ report, chart: performance.now() - start }));
-            }).observe(document.getElementById('profileChart'), { childList: true });
-            // The next frame lays out and paints the report that the click puts in the text;
-            // a message posted as that frame starts is handled once it has painted, ahead of
-            // the chart, which waits for the same frame.
-            requestAnimationFrame(() => {
+            // The click comes as a frame starts, so that this frame lays out and paints what
+            // the click changes, without waiting for the next one; a message posted then is
+            // handled once it has painted, ahead of the chart, which waits for the next frame.
+            requestAnimationFrame(() => requestAnimationFrame(() => {
+                const start = performance.now();
+                let report = 0;
+                new MutationObserver((changes, observer) => {
+                    observer.disconnect();
+                    requestAnimationFrame(() => resolve({ report, chart: performance.now() - start }));
+                }).observe(document.getElementById('profileChart'), { childList: true });
+                document.getElementById('cmdCompute').click();
                 const channel = new MessageChannel();
                 channel.port1.onmessage = () => { report = performance.now() - start; };
                 channel.port2.postMessage(null);
-            });
-            document.getElementById('cmdCompute').click();
+            }));
         })));
     }
     await server.close();
-    const reports = times.map(time => time.report);
-    return { report: median(reports), first: reports[0], last: reports.at(-1),
-             chart: median(times.map(time => time.chart)) };
+    const measured = times.slice(ReportsBefore);
+    return { report: median(measured.map(time => time.report)), first: times[0].report,
+             chart: median(measured.map(time => time.chart)) };
 }
 
 const browser = await chromium.launch(ChromiumOptions);
@@ -95,13 +97,15 @@ const paint = await computeToPaint(browser);
 await browser.close();
 rmSync(plain, { recursive: true });
 
-const largest = readdirSync(site, { recursive: true })
-    .map(name => ({ name, size: statSync(path.join(site, name)).size }))
-    .sort((a, b) => b.size - a.size)[0];
+const files = readdirSync(site, { recursive: true, withFileTypes: true }).filter(entry => entry.isFile())
+    .map(entry => ({ name: entry.name, size: statSync(path.join(entry.parentPath ?? entry.path, entry.name)).size }))
+    .sort((a, b) => b.size - a.size);
+const siteBytes = files.reduce((sum, file) => sum + file.size, 0);
 console.log(`ready for typing: page ${page.ready.toFixed(1)} ms, plain page ${plainPage.ready.toFixed(1)} ms, ` +
             `ratio ${(page.ready / plainPage.ready).toFixed(2)} (goal at most 1.5)`);
-console.log(`Compute to the report painted: ${paint.report.toFixed(1)} ms (goal at most 16); ` +
-            `first Compute of the page ${paint.first.toFixed(1)} ms, Compute ${runs} ${paint.last.toFixed(1)} ms`);
+console.log(`Compute to the report painted, ${ReportsBefore} reports in the viewer: ${paint.report.toFixed(1)} ms ` +
+            `(goal at most 16); first Compute of the page ${paint.first.toFixed(1)} ms`);
 console.log(`Compute to the frame that paints the chart: ${paint.chart.toFixed(1)} ms`);
-console.log(`bytes transferred until ready, fonts loaded: page ${page.bytes}, plain page ${plainPage.bytes}`);
-console.log(`largest file: ${largest.name}, ${largest.size} bytes (goal under 1 MB)`);
+console.log(`bytes transferred until ready, fonts loaded: page ${page.bytes} (goal under 400 KB), ` +
+            `plain page ${plainPage.bytes}`);
+console.log(`the whole site: ${siteBytes} bytes (goal under 1 MB); largest file ${files[0].name}, ${files[0].size} bytes`);

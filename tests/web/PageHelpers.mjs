@@ -46,6 +46,10 @@ export function nativeOutput(tool, args, locale) {
 
 export const focusedId = page => page.evaluate(() => document.activeElement.id);
 
+// The results viewer's text as the browser renders it, each line ended by a line feed, as
+// a report's lines are.
+export const viewerText = page => page.$eval('#memoResults', memo => (memo.innerText === '' ? '' : `${memo.innerText}\n`));
+
 export async function typeScores(page, scores) {
     for (const [k, score] of scores.entries()) {
         if (k > 0)

@@ -11,7 +11,7 @@ const ContentTypes = {
     '.css': 'text/css',
     '.wasm': 'application/wasm',
     '.svg': 'image/svg+xml',
-    '.ttf': 'font/ttf',
+    '.woff2': 'font/woff2',
     '.txt': 'text/plain',
 };
 

@@ -15,7 +15,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { test } from 'node:test';
 import { accessibilityViolations, answerMessage, browserSession, focusedId, nativeOutput, pressOn,
-         typeScores } from './PageHelpers.mjs';
+         typeScores, viewerText } from './PageHelpers.mjs';
 
 const nativeTool = process.env.BRELVOX_NATIVE_TOOL;
 const site = path.resolve(process.env.BRELVOX_WEB_DIR, 'site');
@@ -79,7 +79,7 @@ test('a battery file gives its fields, its report as the native tool writes it, 
     await pressOn(page, 'cmdCompute');
     await page.waitForSelector('#frmTemplateResults:not([hidden])', { timeout: 60000 });
     const single = nativeOutput(nativeTool, ['--battery', fiveFile, ...FiveScores], 'C.UTF-8').toString();
-    assert.equal(await page.inputValue('#memoResults'), single);
+    assert.equal(await viewerText(page), single);
     assert.equal(await page.title(), 'Results viewer: Brelvox.EXE: Analysis of Five-Index test battery Index Scores');
     // Beside it the battery's profile chart, its own Indices with their scores.
     await page.waitForSelector('#profileChart svg');
@@ -90,7 +90,7 @@ test('a battery file gives its fields, its report as the native tool writes it, 
     assert.equal(await focusedId(page), 'txtInput5');
     await pressOn(page, 'cmdCompute');
     await page.waitForSelector('#frmTemplateResults:not([hidden])');
-    assert.ok((await page.inputValue('#memoResults')).endsWith(single.slice(single.indexOf('Brelvox.EXE'))));
+    assert.ok((await viewerText(page)).endsWith(single.slice(single.indexOf('Brelvox.EXE'))));
 
     // The storage holds what the desktop keeps beside its state file: a battery file that
     // gives the same report, and the scores.
@@ -133,7 +133,7 @@ test('the report takes the browser language\'s decimal mark with a battery too',
     await page.check('#RadioGroup1 input[value="1"]');
     await pressOn(page, 'cmdCompute');
     await page.waitForSelector('#frmTemplateResults:not([hidden])', { timeout: 60000 });
-    assert.equal(await page.inputValue('#memoResults'),
+    assert.equal(await viewerText(page),
                  nativeOutput(nativeTool, ['--battery', fiveFile, '--basis', 'pairwise', '--criterion', '1', ...scores],
                               'de_DE.UTF-8').toString());
     await page.context().close();
@@ -151,7 +151,7 @@ test('Cancel in the progress dialog leaves the worksheet as it was', async () =>
     await page.waitForSelector('#frmNormsProgress:not([open])', { state: 'attached' });
     assert.ok(await page.isVisible('#frmTemplate'));
     assert.deepEqual(await shownFields(page), FiveCaptions.map((caption, k) => [caption, FiveScores[k]]));
-    assert.equal(await page.inputValue('#memoResults'), '');
+    assert.equal(await viewerText(page), '');
     // Nothing was kept of a computation cancelled: the next Compute asks again.
     await pressOn(page, 'cmdCompute');
     await page.waitForSelector('#frmNormsProgress[open]');

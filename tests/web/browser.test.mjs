@@ -10,7 +10,7 @@ import { createRequire } from 'node:module';
 import path from 'node:path';
 import { test } from 'node:test';
 import { accessibilityViolations, answerMessage, browserSession, focusedId, nativeOutput as toolOutput, pressOn,
-         typeScores } from './PageHelpers.mjs';
+         typeScores, viewerText } from './PageHelpers.mjs';
 
 const nativeTool = process.env.BRELVOX_NATIVE_TOOL;
 const site = path.resolve(process.env.BRELVOX_WEB_DIR, 'site');
@@ -38,7 +38,7 @@ test('a clinician computes, saves, returns, reloads and clears by keyboard', asy
     await page.keyboard.press('Enter');
     assert.ok(await page.isVisible('#frmTemplateResults'));
     assert.equal(await page.title(), 'Results viewer: Brelvox.EXE: Analysis of WAIS-III Index Scores');
-    assert.equal(await page.inputValue('#memoResults'), nativeOutput(WorkedExample, 'C.UTF-8').toString());
+    assert.equal(await viewerText(page), nativeOutput(WorkedExample, 'C.UTF-8').toString());
 
     await page.keyboard.press('Tab');
     assert.equal(await focusedId(page), 'cmdSaveOutput');
@@ -139,7 +139,7 @@ test('the report takes the decimal mark of the browser language', async () => {
         const single = nativeOutput(['--basis', 'pairwise', '--criterion', '1', ...scores], locale).toString();
         // The second Compute follows the first as in the desktop's viewer: one report, then
         // the same report set off by its separator.
-        const text = await page.inputValue('#memoResults');
+        const text = await viewerText(page);
         assert.ok(text.startsWith(single), language);
         assert.ok(text.endsWith(single.slice(single.indexOf('Brelvox.EXE'))), language);
         assert.ok(text.includes(language === 'de-DE' ? '9,252%' : '9.252%'), language);

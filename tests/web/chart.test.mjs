@@ -49,14 +49,20 @@ test('the chart of the last Compute stands beside the report, saves as shown and
     }, saved);
     assert.equal(savedPicture, shownPicture);
 
-    // Beside the report in a wide window, under it in a narrow one.
+    // Beside the report where both fit, under it where they do not: the report keeps the
+    // width of its longest lines wherever the window is wide enough for them.
     const boxes = () => Promise.all(['#memoResults', '#profileChart'].map(selector => page.locator(selector).boundingBox()));
-    await page.setViewportSize({ width: 1280, height: 800 });
+    const linesFit = () => page.$eval('#memoResults', memo => memo.scrollWidth <= memo.clientWidth);
+    await page.setViewportSize({ width: 1600, height: 900 });
     let [report, chart] = await boxes();
     assert.ok(chart.x >= report.x + report.width && chart.y < report.y + report.height);
-    await page.setViewportSize({ width: 800, height: 800 });
-    [report, chart] = await boxes();
-    assert.ok(chart.y >= report.y + report.height);
+    assert.ok(await linesFit());
+    for (const width of [1280, 900]) {
+        await page.setViewportSize({ width, height: 900 });
+        [report, chart] = await boxes();
+        assert.ok(chart.y >= report.y + report.height, `${width}`);
+        assert.ok(await linesFit(), `${width}`);
+    }
 
     // Paper gets the report alone.
     await page.emulateMedia({ media: 'print' });

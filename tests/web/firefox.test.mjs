@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { launchFirefox } from './FirefoxSession.mjs';
-import { nativeOutput } from './PageHelpers.mjs';
+import { nativeOutput, viewerText } from './PageHelpers.mjs';
 import { startStaticServer } from './StaticServer.mjs';
 
 const nativeTool = process.env.BRELVOX_NATIVE_TOOL;
@@ -43,7 +43,7 @@ for (const [language, locale] of [['en-US', 'C.UTF-8'], ['de-DE', 'de_DE.UTF-8']
             assert.equal(await focusedId(page), 'cmdCompute');
             await page.keyboard.press('Enter');
             await page.waitForSelector('#frmTemplateResults:not([hidden])');
-            assert.equal(await page.$eval('#memoResults', memo => memo.value),
+            assert.equal(await viewerText(page),
                          nativeOutput(nativeTool, scores, locale).toString());
 
             await page.keyboard.press('Tab');

@@ -6,6 +6,7 @@ import { BatteryWorksheet } from './battery.js';
 import { ProfileChart } from './chart.js';
 import { loadCore } from './core.js';
 import { download } from './download.js';
+import { ResultsText } from './results-text.js';
 import { changeStorage, storedText } from './storage.js';
 
 const StorageKey = 'brelvox.lastScores';
@@ -15,7 +16,7 @@ const fields = [1, 2, 3, 4, 5, 6, 7, 8].map(k => element(`txtInput${k}`));
 const worksheet = element('frmTemplate');
 const viewer = element('frmTemplateResults');
 const memoComments = element('memoComments');
-const memoResults = element('memoResults');
+const memoResults = new ResultsText(element('memoResults'));
 
 const core = await loadCore();
 const texts = core.texts;
@@ -140,6 +141,8 @@ function showViewer() {
     viewer.hidden = false;
     document.title = core.fill(texts.ResultsViewerPattern, batteries.title());
     element('viewerTitle').textContent = document.title;
+    // The viewer opens at its top, as a window opens with its caption in sight.
+    window.scrollTo(0, 0);
     memoResults.focus();
 }
 
@@ -192,15 +195,13 @@ async function computeCase(caseCore, scoreFields) {
     }
     if (!caseCore.hasNorms() && !await batteries.computeNorms())
         return;
-    showReport(caseCore.report(scores, criterion, basis, notes, mark, memoResults.value !== ''));
+    showReport(caseCore.report(scores, criterion, basis, notes, mark, !memoResults.isEmpty()));
     chart.showAfterPaint(caseCore.module, () => caseCore.chartSvg(scores, criterion, basis, mark));
 }
 
 function showReport(report) {
-    const reportStart = memoResults.value.length;
-    memoResults.value += report;
     showViewer();
-    memoResults.setSelectionRange(reportStart, reportStart);
+    memoResults.append(report);
 }
 
 async function exitProgram() {
@@ -208,7 +209,7 @@ async function exitProgram() {
         return;
     // A page cannot end its browser: the session's views are emptied and taken away, and
     // the tab is closed where the browser lets a page do so.
-    memoResults.value = '';
+    memoResults.clear();
     chart.clear();
     worksheet.hidden = true;
     viewer.hidden = true;
@@ -225,7 +226,7 @@ function clearData() {
 }
 
 function saveOutput() {
-    download(new TextEncoder().encode(core.savedText(memoResults.value)), texts.SavedReportFileName, 'text/plain');
+    download(new TextEncoder().encode(core.savedText(memoResults.text)), texts.SavedReportFileName, 'text/plain');
 }
 
 function printText(text) {
@@ -234,7 +235,7 @@ function printText(text) {
 }
 
 async function printSelection() {
-    const selection = memoResults.value.slice(memoResults.selectionStart, memoResults.selectionEnd);
+    const selection = memoResults.selectedText();
     if (selection === '') {
         await messageBox(texts.NoSelectionMessage);
         memoResults.focus();
@@ -261,11 +262,11 @@ element('ExitBtn').addEventListener('click', exitProgram);
 element('cmdExit').addEventListener('click', exitProgram);
 element('cmdSaveOutput').addEventListener('click', saveOutput);
 element('cmdClearResults').addEventListener('click', () => {
-    memoResults.value = '';
+    memoResults.clear();
     chart.clear();
 });
 element('cmdReturn').addEventListener('click', showWorksheet);
-element('mnuPrint').addEventListener('click', () => printText(memoResults.value));
+element('mnuPrint').addEventListener('click', () => printText(memoResults.text));
 element('mnuPrintSelection').addEventListener('click', printSelection);
 
 await batteries.restore();
