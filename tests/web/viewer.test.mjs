@@ -61,6 +61,11 @@ test('each new report is shown from its first line, at every window size', async
             // The first line of the separator above the report's own five lines.
             assert.deepEqual(await lastTitle(page), { line: 6, shown: true }, size);
             assert.equal(await focusedId(page), 'memoResults', size);
+            // The caret waits at the title, as on the desktop.
+            assert.ok(await page.evaluate(() => {
+                const caret = getSelection();
+                return caret.isCollapsed && caret.anchorNode.data.startsWith('Brelvox.EXE', caret.anchorOffset);
+            }), size);
         }
         await page.context().close();
     }

@@ -201,7 +201,7 @@ async function computeCase(caseCore, scoreFields) {
 
 function showReport(report) {
     showViewer();
-    memoResults.append(report);
+    memoResults.append(report, batteries.title());
 }
 
 async function exitProgram() {

@@ -53,14 +53,16 @@ export class ResultsText {
         return !this.element.querySelector(':scope > div') && this.text === '';
     }
 
-    // Adds a report below the text, puts the caret at its first line and scrolls that line
-    // to the top of the view.
-    append(report) {
+    // Adds a report below the text and scrolls its first line to the top of the view. The
+    // caret waits at its title, `titleLine`, below the separator, as on the desktop, so that
+    // a screen reader entering the text reads the new report from its title.
+    append(report, titleLine) {
         const block = document.createElement('div');
         block.textContent = report.endsWith('\n') ? report.slice(0, -1) : report;
         this.element.append(block);
         this.element.focus({ preventScroll: true });
-        getSelection().collapse(block.firstChild ?? block, 0);
+        const title = block.textContent.indexOf(`\n${titleLine}\n`);
+        getSelection().collapse(block.firstChild, title < 0 ? 0 : title + 1);
         this.element.scrollTop = block.offsetTop;
     }
 
