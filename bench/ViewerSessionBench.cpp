@@ -95,7 +95,7 @@ public:
     void compute()
     {
         const Request& request = m_requests[m_computes++ % m_requests.size()];
-        m_viewer.showReport(request.input, request.result);
+        m_viewer.showReport(Wais3Battery(), Wais3Norms(), request.input, request.result);
         QApplication::processEvents();
     }
 

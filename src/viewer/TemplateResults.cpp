@@ -16,8 +16,6 @@
 #include "platform/WindowPlacement.h"
 #include "report/BatteryReport.h"
 #include "report/DecimalMark.h"
-#include "report/ProgramTitle.h"
-#include "report/ResultsReport.h"
 #include "wording/ViewerWording.h"
 #include "wording/WorksheetWording.h"
 
@@ -156,16 +154,8 @@ TfrmTemplateResults::TfrmTemplateResults()
 
 TfrmTemplateResults::~TfrmTemplateResults() = default;
 
-void TfrmTemplateResults::showReport(const CaseInput& input, const AnalysisResult& result)
-{
-    show();
-    setWindowTitle(QString::fromStdString(ResultsViewerCaption(ProgramTitle)));
-    AppendReport(*m_reportText, ProgramTitle, input, result, RegionalDecimalMark());
-    m_reportText->showAppendedLines(ProgramTitle);
-}
-
-void TfrmTemplateResults::showBatteryReport(const Battery& battery, const BatteryNorms& norms,
-                                            const CaseInput& input, const AnalysisResult& result)
+void TfrmTemplateResults::showReport(const Battery& battery, const BatteryNorms& norms,
+                                     const CaseInput& input, const AnalysisResult& result)
 {
     const std::string title = BatteryProgramTitle(battery);
     show();

@@ -30,13 +30,11 @@ public:
     TfrmTemplateResults();
     ~TfrmTemplateResults() override;
 
-    // The end of a Compute: shows the viewer, captions it "Results viewer: " and the program
-    // title, and appends the case's report with the regional decimal mark.
-    void showReport(const CaseInput& input, const AnalysisResult& result);
-    // The same for a case of any other battery, whose name takes the WAIS-III's place in
-    // the caption and the report's title.
-    void showBatteryReport(const Battery& battery, const BatteryNorms& norms,
-                           const CaseInput& input, const AnalysisResult& result);
+    // The end of a Compute: shows the viewer, captions it "Results viewer: " and the title
+    // of the battery's reports (the program title for the built-in WAIS-III), and appends
+    // the case's report with the regional decimal mark.
+    void showReport(const Battery& battery, const BatteryNorms& norms, const CaseInput& input,
+                    const AnalysisResult& result);
 
     // The report text exactly as Save Output writes it: every line break as CR LF.
     QByteArray savedBytes() const;

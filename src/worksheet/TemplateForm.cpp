@@ -3,13 +3,8 @@
 #include "NormsComputation.h"
 #include "RadioGroup.h"
 
-#include "analysis/CaseAnalysis.h"
 #include "entry/NotesFile.h"
 #include "entry/ScoreEntry.h"
-#include "entry/StateFile.h"
-#include "entry/StateFileLocation.h"
-#include "files/IoError.h"
-#include "files/TextFile.h"
 #include "platform/AccessibleLineEdit.h"
 #include "platform/Beep.h"
 #include "platform/ErrorDisplay.h"
@@ -165,97 +160,6 @@ void TfrmTemplate::txtInputKeyUp(QLineEdit& field)
     field.selectAll();
 }
 
-void TfrmTemplate::cmdComputeClick()
-{
-    if (m_battery) {
-        computeBattery();
-        return;
-    }
-    const std::array<QLineEdit*, 4> fields = scoreFields();
-    std::array<std::string, 4> texts;
-    for (std::size_t k = 0; k < fields.size(); ++k)
-        texts[k] = fields[k]->text().toStdString();
-    const ScoreValidation validation = ValidateScoreFields(texts);
-    if (!validation.passed()) {
-        showScoreProblem(validation.message, validation.failedField);
-        return;
-    }
-
-    ErrorDisplay::Guard([&] {
-        SaveCurrentData();
-        CaseInput input;
-        input.scores.assign(validation.scores.begin(), validation.scores.end());
-        input.criterion = chosenCriterion();
-        input.basis = chosenBasis();
-        input.notes = notesAsDisplayed();
-        const AnalysisResult result = AnalyseCase(Wais3Battery(), Wais3Norms(), input);
-
-        // The viewer shows itself, takes its caption and appends the report; the worksheet
-        // steps aside.
-        m_viewer->showReport(input, result);
-        hide();
-    });
-}
-
-void TfrmTemplate::showScoreProblem(const std::string& message, int field)
-{
-    MessageBox::Warning(QString::fromStdString(message));
-    entryFields()[static_cast<std::size_t>(field)]->setFocus();
-}
-
-AbnormalityCriterion TfrmTemplate::chosenCriterion() const
-{
-    return AbnormalityCriterion(RadioGroup1->itemIndex());
-}
-
-DeviationBasis TfrmTemplate::chosenBasis() const
-{
-    return static_cast<DeviationBasis>(RadioGroup3->itemIndex());
-}
-
-void TfrmTemplate::btnclearDataClick()
-{
-    for (QLineEdit* field : entryFields())
-        field->clear();
-    memoComments->clear();
-    if (const std::optional<std::string> path = scoresFilePath())
-        DeleteFileIfPresent(*path);
-    txtInput1->setFocus();
-}
-
-// Restores the scores of the last Compute. Fields read before a bad number keep their
-// values; the failure is raised once they are in place. Whatever else lies where the file
-// should be (a folder, a pipe, a link) is reported, not read.
-void TfrmTemplate::LoadPreviousData()
-{
-    showScoreRows();
-    const std::optional<std::string> path = scoresFilePath();
-    if (!path || !AnythingAt(*path))
-        return;
-    const RestoredScores restored = ReadStateFile(*path, inputCount());
-    const std::array<QLineEdit*, 8> fields = entryFields();
-    for (std::size_t k = 0; k < restored.fieldTexts.size(); ++k)
-        fields[k]->setText(QString::fromStdString(restored.fieldTexts[k]));
-    if (restored.errorCode)
-        throw IoError(*restored.errorCode);
-}
-
-// The first Compute of an installed program creates the user's state folder. A link where
-// the file should be is replaced, and what it points to left alone.
-void TfrmTemplate::SaveCurrentData()
-{
-    const std::optional<std::string> path = scoresFilePath();
-    if (!path)
-        return;
-    std::vector<std::string> texts;
-    const std::array<QLineEdit*, 8> fields = entryFields();
-    for (int k = 0; k < inputCount(); ++k)
-        texts.push_back(fields[static_cast<std::size_t>(k)]->text().toStdString());
-    CreateStateFileFolder(*path);
-    ReplaceFileAtomically(*path, StateFileContent(texts), NewFileAccess::OwnerOnly,
-                          LinkAtPath::Replaced);
-}
-
 std::vector<std::string> TfrmTemplate::notesAsDisplayed() const
 {
     QTextDocument* document = memoComments->document();
@@ -339,11 +243,6 @@ void TfrmTemplate::setNotesHeight(int height)
     memoComments->resize(memoComments->width(), height);
     // Expanded, the memo reaches over the first score row.
     memoComments->raise();
-}
-
-std::array<QLineEdit*, 4> TfrmTemplate::scoreFields() const
-{
-    return {txtInput1, txtInput2, txtInput3, txtInput4};
 }
 
 std::array<QLineEdit*, 8> TfrmTemplate::entryFields() const

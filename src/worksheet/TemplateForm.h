@@ -128,9 +128,10 @@ private:
     void FormCreate();
     void limitNotesLength();
     void setNotesHeight(int height);
-    std::array<QLineEdit*, 4> scoreFields() const;
     std::array<QLineEdit*, 8> entryFields() const;
     std::array<QLabel*, 8> entryLabels() const;
+    // The texts of the score fields in use, as typed.
+    std::vector<std::string> scoreTexts() const;
     // Compute with a score that fails its check: the user is warned and taken to its field.
     void showScoreProblem(const std::string& message, int field);
     AbnormalityCriterion chosenCriterion() const;
@@ -141,15 +142,15 @@ private:
     // own beside it; and the battery in use, kept beside it too.
     std::optional<std::string> scoresFilePath() const;
     std::optional<std::string> batteryFilePath() const;
-    // The number of score fields in use: four for the WAIS-III, k for a battery.
+    // The battery whose scores the worksheet takes, the built-in WAIS-III when no other is
+    // in use, and its number of score fields.
+    const Battery& batteryInUse() const;
     int inputCount() const;
     // Shows the first inputCount() rows, captioned for the battery in use, and makes the
     // window tall enough for them.
     void showScoreRows();
     void restoreBattery();
-    void computeBattery();
-    void showBatteryReport(const Battery& battery, const BatteryNorms& norms,
-                           const CaseInput& input);
+    void showReport(const Battery& battery, const BatteryNorms& norms, const CaseInput& input);
 
     std::optional<std::string> m_stateFilePath;
     TfrmTemplateResults* m_viewer = nullptr;

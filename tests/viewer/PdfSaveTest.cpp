@@ -101,7 +101,7 @@ class PdfSave : public testing::Test {
 protected:
     void compute(DeviationBasis basis)
     {
-        m_viewer.showReport(ExampleCase(basis),
+        m_viewer.showReport(Wais3Battery(), Wais3Norms(), ExampleCase(basis),
                             AnalyseCase(Wais3Battery(), Wais3Norms(), ExampleCase(basis)));
     }
 

@@ -63,7 +63,8 @@ protected:
 
     void compute(const CaseInput& input)
     {
-        m_viewer.showReport(input, AnalyseCase(Wais3Battery(), Wais3Norms(), input));
+        m_viewer.showReport(Wais3Battery(), Wais3Norms(), input,
+                            AnalyseCase(Wais3Battery(), Wais3Norms(), input));
     }
 
     std::string memoText() const { return m_viewer.memoResults->toPlainText().toStdString(); }

@@ -66,7 +66,8 @@ protected:
 
     void compute(const CaseInput& input)
     {
-        m_viewer.showReport(input, AnalyseCase(Wais3Battery(), Wais3Norms(), input));
+        m_viewer.showReport(Wais3Battery(), Wais3Norms(), input,
+                            AnalyseCase(Wais3Battery(), Wais3Norms(), input));
         AppendCase(m_expected, input);
     }
 
@@ -333,7 +334,7 @@ TEST_F(Viewer, ClearResultsEmptiesTheTextAndTheNextReportHasNoSeparator)
     EXPECT_TRUE(m_viewer.memoResults->toPlainText().isEmpty());
     EXPECT_EQ(m_viewer.savedBytes(), QByteArray());
 
-    m_viewer.showReport(ExampleCase(DeviationBasis::PairwiseComparisons),
+    m_viewer.showReport(Wais3Battery(), Wais3Norms(), ExampleCase(DeviationBasis::PairwiseComparisons),
                         AnalyseCase(Wais3Battery(), Wais3Norms(),
                                     ExampleCase(DeviationBasis::PairwiseComparisons)));
     EXPECT_EQ(m_viewer.savedBytes(),

@@ -1,13 +1,8 @@
-// The worksheet with a battery other than the built-in WAIS-III: the battery menu, the
-// battery kept beside the state file, and Compute with the battery's own base rates.
-#include "NormsComputation.h"
-#include "RadioGroup.h"
+// The worksheet with a battery other than the built-in WAIS-III: the Battery menu, and the
+// battery and its last scores kept beside the state file.
 #include "TemplateForm.h"
 
-#include "analysis/CaseAnalysis.h"
 #include "battery/BatteryFile.h"
-#include "battery/MatrixNorms.h"
-#include "entry/BatteryScoreEntry.h"
 #include "entry/StateFile.h"
 #include "entry/StateFileLocation.h"
 #include "files/TextFile.h"
@@ -15,7 +10,6 @@
 #include "platform/ErrorDisplay.h"
 #include "platform/MessageBox.h"
 #include "platform/OpenFileDialog.h"
-#include "viewer/TemplateResults.h"
 #include "wording/BatteryWording.h"
 
 #include <QContextMenuEvent>
@@ -62,9 +56,14 @@ std::optional<Battery> ReadBatteryShowingProblems(const std::string& path)
 
 } // namespace
 
+const Battery& TfrmTemplate::batteryInUse() const
+{
+    return m_battery ? *m_battery : Wais3Battery();
+}
+
 int TfrmTemplate::inputCount() const
 {
-    return m_battery ? m_battery->indexCount() : StoredInputCount;
+    return batteryInUse().indexCount();
 }
 
 std::optional<std::string> TfrmTemplate::scoresFilePath() const
@@ -123,7 +122,7 @@ void TfrmTemplate::mnuOpenBatteryClick()
 
 void TfrmTemplate::mnuMatrixEntryClick()
 {
-    MatrixEntryDialog dialog(m_battery ? *m_battery : Wais3Battery(), this);
+    MatrixEntryDialog dialog(batteryInUse(), this);
     if (dialog.exec() == QDialog::Accepted)
         useBattery(dialog.battery());
 }
@@ -179,47 +178,4 @@ void TfrmTemplate::restoreBattery()
     std::optional<Battery> battery = ReadBatteryShowingProblems(*path);
     if (battery && !IsWais3(*battery))
         m_battery = std::move(battery);
-}
-
-void TfrmTemplate::computeBattery()
-{
-    const Battery battery = *m_battery;
-    const std::array<QLineEdit*, 8> fields = entryFields();
-    std::vector<std::string> texts;
-    for (int k = 0; k < battery.indexCount(); ++k)
-        texts.push_back(fields[static_cast<std::size_t>(k)]->text().toStdString());
-    const BatteryScoreValidation validation = ValidateBatteryScoreFields(battery, texts);
-    if (!validation.passed()) {
-        showScoreProblem(validation.message, validation.failedField);
-        return;
-    }
-
-    bool saved = false;
-    ErrorDisplay::Guard([&] {
-        SaveCurrentData();
-        saved = true;
-    });
-    if (!saved)
-        return;
-    CaseInput input;
-    input.scores = validation.scores;
-    input.criterion = chosenCriterion();
-    input.basis = chosenBasis();
-    input.notes = notesAsDisplayed();
-    if (HasCachedBatteryNorms(battery)) {
-        showBatteryReport(battery, CachedBatteryNorms(battery), input);
-        return;
-    }
-    m_normsComputation = std::make_unique<NormsComputation>(
-        battery, *this, [this, battery, input](const BatteryNorms& norms) {
-            showBatteryReport(battery, norms, input);
-        });
-}
-
-void TfrmTemplate::showBatteryReport(const Battery& battery, const BatteryNorms& norms,
-                                     const CaseInput& input)
-{
-    const AnalysisResult result = AnalyseCase(battery, norms, input);
-    m_viewer->showBatteryReport(battery, norms, input, result);
-    hide();
 }
