@@ -4,16 +4,19 @@
 #include "CsvWriting.h"
 
 #include "report/BatteryReport.h"
+#include "report/ExtendedReport.h"
 #include "report/ProgramTitle.h"
 #include "report/SavedReport.h"
 
 BatchTally AnalyseBatch(BatchCaseReader& cases, const BatchDefaults& defaults,
                         std::string_view decimalMark, const BatchWriter& table,
                         const BatchWriter& reports, const Battery& battery,
-                        const BatteryNorms& norms)
+                        const BatteryNorms& norms, bool extended)
 {
     std::string record;
-    AppendCsvRecord(record, ResultColumnNames(cases.extraNames(), battery));
+    AppendCsvRecord(record, ResultColumnNames(cases.extraNames(), battery, extended));
+    const std::optional<ExtendedAnalyser> analyser =
+        extended ? std::optional<ExtendedAnalyser>(battery) : std::nullopt;
     table(record);
 
     // Text taken out still counts as held, so that each report after the first is set off
@@ -23,7 +26,8 @@ BatchTally AnalyseBatch(BatchCaseReader& cases, const BatchDefaults& defaults,
     while (const std::optional<BatchCase> batchCase = cases.next()) {
         const CheckedCase checked = CheckBatchCase(*batchCase, defaults, battery, norms);
         record.clear();
-        AppendCsvRecord(record, ResultFields(*batchCase, checked, battery, norms));
+        AppendCsvRecord(record, ResultFields(*batchCase, checked, battery, norms,
+                                             analyser ? &*analyser : nullptr));
         table(record);
         ++tally.cases;
         if (!checked.passed()) {
@@ -31,6 +35,10 @@ BatchTally AnalyseBatch(BatchCaseReader& cases, const BatchDefaults& defaults,
         } else if (reports) {
             AppendBatteryReport(reportText, BatteryProgramTitle(battery), battery, norms,
                                 checked.input, checked.result, decimalMark);
+            if (analyser)
+                AppendExtendedReport(reportText, battery, checked.input.basis,
+                                     checked.result.scores,
+                                     analyser->analyse(checked.result.scores), decimalMark);
             reports(SavedReportBytes(reportText.takeText()));
         }
     }

@@ -21,8 +21,9 @@ struct BatchTally {
 // case's report as the results viewer would save it after one Compute per case (the
 // separator block between reports, CR LF line ends), its numbers with `decimalMark`.
 // Raises what the reader and the writers raise.
-// The cases are the battery's (the reader's own), analysed with its `norms`.
+// The cases are the battery's (the reader's own), analysed with its `norms`; `extended` adds
+// the reliability and profile analyses to the table and to every report.
 BatchTally AnalyseBatch(BatchCaseReader& cases, const BatchDefaults& defaults,
                         std::string_view decimalMark, const BatchWriter& table,
                         const BatchWriter& reports, const Battery& battery = Wais3Battery(),
-                        const BatteryNorms& norms = Wais3Norms());
+                        const BatteryNorms& norms = Wais3Norms(), bool extended = false);

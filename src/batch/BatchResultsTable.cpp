@@ -1,6 +1,7 @@
 #include "BatchResultsTable.h"
 
 #include "CsvWriting.h"
+#include "ExtendedColumns.h"
 
 #include "report/NumberFormat.h"
 
@@ -36,7 +37,7 @@ std::string BaseRateField(const BatteryNorms& norms, BaseRateKind kind,
 } // namespace
 
 std::vector<std::string> ResultColumnNames(const std::vector<std::string>& extraNames,
-                                           const Battery& battery)
+                                           const Battery& battery, bool extended)
 {
     std::vector<std::string> names = {"id"};
     const auto perIndex = [&](const std::string& suffix) {
@@ -58,13 +59,18 @@ std::vector<std::string> ResultColumnNames(const std::vector<std::string>& extra
     perPair("_differencePercent");
     names.insert(names.end(), {"lowCount", "deviationCount", "differenceCount", "lowBaseRate",
                                "deviationBaseRate", "differenceBaseRate"});
+    if (extended) {
+        const std::vector<std::string> extendedNames = ExtendedColumnNames(battery);
+        names.insert(names.end(), extendedNames.begin(), extendedNames.end());
+    }
     names.insert(names.end(), extraNames.begin(), extraNames.end());
     names.push_back("error");
     return names;
 }
 
 std::vector<std::string> ResultFields(const BatchCase& batchCase, const CheckedCase& checked,
-                                      const Battery& battery, const BatteryNorms& norms)
+                                      const Battery& battery, const BatteryNorms& norms,
+                                      const ExtendedAnalyser* extended)
 {
     std::vector<std::string> fields = {batchCase.id};
     if (checked.passed()) {
@@ -87,10 +93,16 @@ std::vector<std::string> ResultFields(const BatchCase& batchCase, const CheckedC
             BaseRateField(norms, BaseRateKind::Deviations, input.criterion, result.deviationCount));
         fields.push_back(BaseRateField(norms, BaseRateKind::Differences, input.criterion,
                                        result.differenceCount));
+        if (extended) {
+            const std::vector<std::string> more =
+                ExtendedFields(extended->analyse(result.scores), battery);
+            fields.insert(fields.end(), more.begin(), more.end());
+        }
     } else {
         // The scores as the file gives them, so that the row shows what to mend.
         fields.insert(fields.end(), batchCase.scoreTexts.begin(), batchCase.scoreTexts.end());
-        fields.resize(1 + ResultColumnCount(battery));
+        fields.resize(1 + ResultColumnCount(battery) +
+                      (extended ? ExtendedColumnNames(battery).size() : 0));
     }
     fields.insert(fields.end(), batchCase.extraFields.begin(), batchCase.extraFields.end());
     fields.push_back(checked.error);

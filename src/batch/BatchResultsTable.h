@@ -3,20 +3,26 @@
 #include "BatchCaseCheck.h"
 #include "BatchTable.h"
 
+#include "analysis/ExtendedAnalysis.h"
+
 #include <string>
 #include <vector>
 
 // The table of results that a batch run writes: one record per case, in file order.
 
 // id, the scores and choices, every result of the analysis, the three base rates, the
-// file's other columns and, last, error.
+// reliability and profile analyses' columns when `extended`, the file's other columns and,
+// last, error.
 // The battery's abbreviations name the columns of its Indices and pairs ("VC_PO").
 std::vector<std::string> ResultColumnNames(const std::vector<std::string>& extraNames,
-                                           const Battery& battery = Wais3Battery());
+                                           const Battery& battery = Wais3Battery(),
+                                           bool extended = false);
 
 // The fields of one case under ResultColumnNames. A case that failed its checks has
 // only its id, its scores as the file gives them, its other columns and its error.
-// The base rates are the battery's `norms`.
+// The base rates are the battery's `norms`; `extended`, when given, adds the reliability and
+// profile analyses' fields.
 std::vector<std::string> ResultFields(const BatchCase& batchCase, const CheckedCase& checked,
                                       const Battery& battery = Wais3Battery(),
-                                      const BatteryNorms& norms = Wais3Norms());
+                                      const BatteryNorms& norms = Wais3Norms(),
+                                      const ExtendedAnalyser* extended = nullptr);

@@ -59,7 +59,8 @@ std::optional<int> NonUtf8LineOf(const CsvRecord& record)
 
 } // namespace
 
-BatchCaseReader::BatchCaseReader(ByteSource source, TextEncoding encoding, const Battery& battery)
+BatchCaseReader::BatchCaseReader(ByteSource source, TextEncoding encoding, const Battery& battery,
+                                 bool extended)
     : m_records(std::move(source), CsvReader::Separator::FromHeader), m_encoding(encoding)
 {
     m_roleNames.push_back("id");
@@ -68,7 +69,7 @@ BatchCaseReader::BatchCaseReader(ByteSource source, TextEncoding encoding, const
     m_roleNames.insert(m_roleNames.end(), {"criterion", "basis"});
     const int roleCount = static_cast<int>(m_roleNames.size());
     const int requiredRoles = roleCount - OptionalRoles;
-    const std::vector<std::string> results = ResultColumnNames({}, battery);
+    const std::vector<std::string> results = ResultColumnNames({}, battery, extended);
 
     const std::optional<CsvRecord> header = nextRecord();
     if (!header)

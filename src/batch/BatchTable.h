@@ -34,8 +34,10 @@ public:
     // Reads the header. Raises CsvFileError for a file without one, a required column
     // missing, a column named twice or named as a column of the results, and for every
     // fault CsvReader finds.
+    // With `extended`, the columns of the reliability and profile analyses are the results'
+    // too.
     BatchCaseReader(ByteSource source, TextEncoding encoding,
-                    const Battery& battery = Wais3Battery());
+                    const Battery& battery = Wais3Battery(), bool extended = false);
 
     // Headers of the other columns, as written.
     const std::vector<std::string>& extraNames() const { return m_extraNames; }

@@ -36,9 +36,9 @@ struct BatchFileSurvey {
 // Reads the whole file once before anything is written: for its structure, and for
 // whether it is UTF-8 throughout. A file that is not is read as Windows-1252.
 BatchFileSurvey CheckBatchFile(RereadableInput& input, const std::string& path,
-                               const Battery& battery)
+                               const Battery& battery, bool extended)
 {
-    BatchCaseReader cases(SourceOf(input), TextEncoding::Utf8, battery);
+    BatchCaseReader cases(SourceOf(input), TextEncoding::Utf8, battery, extended);
     BatchFileSurvey survey;
     while (cases.next())
         ++survey.cases;
@@ -77,7 +77,7 @@ int RunBatteryBatch(const ReportRequest& request, const Battery& battery)
     BatchTally tally;
     try {
         RereadableInput input(path);
-        const BatchFileSurvey survey = CheckBatchFile(input, path, battery);
+        const BatchFileSurvey survey = CheckBatchFile(input, path, battery, request.extended);
 
         ToolOutputFile table(request.csvPath);
         std::optional<ToolOutputFile> reports;
@@ -86,11 +86,11 @@ int RunBatteryBatch(const ReportRequest& request, const Battery& battery)
             reports.emplace(request.reportsPath);
             writeReports = [&](std::string_view bytes) { reports->write(bytes); };
         }
-        BatchCaseReader cases(SourceOf(input), survey.encoding, battery);
+        BatchCaseReader cases(SourceOf(input), survey.encoding, battery, request.extended);
         tally = AnalyseBatch(
             cases, {request.criterion, request.basis}, RegionalDecimalMark(),
             [&](std::string_view bytes) { table.write(bytes); }, writeReports, battery,
-            CachedBatteryNorms(battery));
+            CachedBatteryNorms(battery), request.extended);
         if (!ReadAlike(survey, cases, tally, input)) {
             TellProblem(path, "changed while it was read; no file was replaced");
             return RejectedInputStatus;

@@ -39,10 +39,10 @@ int RunWithBattery(const ReportRequest& request, const Battery& battery)
         std::copy(request.batteryScoreTexts.begin(), request.batteryScoreTexts.end(),
                   wais3.scoreTexts.begin());
         if (wais3.batchPath)
-            return RunBatch(wais3);
+            return RunBatteryBatch(wais3, battery);
         if (wais3.chartPath || wais3.pdfPath)
-            return RunChart(wais3);
-        return RunReport(wais3);
+            return RunChart(wais3, battery);
+        return RunReport(wais3, battery);
     }
     if (request.batchPath)
         return RunBatteryBatch(request, battery);

@@ -10,6 +10,7 @@
 #include "chartpainter/RenderingFailure.h"
 #include "report/BatteryReport.h"
 #include "report/DecimalMark.h"
+#include "report/ExtendedReport.h"
 #include "report/ProgramTitle.h"
 #include "report/ResultsReport.h"
 
@@ -82,7 +83,7 @@ int DrawChart(const ReportRequest& request, const ProfileChartContent& chart,
 
 } // namespace
 
-int RunChart(const ReportRequest& request)
+int RunChart(const ReportRequest& request, const Battery& battery)
 {
     const std::optional<CaseInput> input = RequestedCase(request);
     if (!input)
@@ -91,6 +92,8 @@ int RunChart(const ReportRequest& request)
     const std::string decimalMark = RegionalDecimalMark();
     PlainReportText report;
     AppendReport(report, ProgramTitle, *input, result, decimalMark);
+    if (request.extended)
+        AppendExtendedReport(report, battery, input->basis, input->scores, decimalMark);
     return DrawChart(request, ComposeProfileChart(*input, result, decimalMark), report.text());
 }
 
@@ -105,6 +108,8 @@ int RunBatteryChart(const ReportRequest& request, const Battery& battery)
     PlainReportText report;
     AppendBatteryReport(report, BatteryProgramTitle(battery), battery, norms, *input, result,
                         decimalMark);
+    if (request.extended)
+        AppendExtendedReport(report, battery, input->basis, input->scores, decimalMark);
     return DrawChart(request, ComposeBatteryProfileChart(battery, *input, result, decimalMark),
                      report.text());
 }

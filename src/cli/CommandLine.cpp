@@ -82,6 +82,11 @@ CommandLine ParseCommandLine(int argc, const char* const argv[])
         ->type_name("pairwise|mean")
         ->check(CLI::IsMember({BasisKeywords[0], BasisKeywords[1]}).description(""))
         ->group(EveryCaseGroup);
+    app.add_flag("--extended", request.extended,
+                 "Add the reliability and profile analyses after the\n"
+                 "report (the case file's too) and as further columns\n"
+                 "of the batch's table")
+        ->group(EveryCaseGroup);
 
     std::array<CLI::Option*, IndexCount> scores{};
     for (int i = 0; i < IndexCount; ++i)

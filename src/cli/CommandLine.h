@@ -17,6 +17,7 @@ struct ReportRequest {
     std::optional<std::string> chartPath;  // the profile chart is drawn here instead
     std::optional<std::string> pdfPath;    // the chart and the report as one PDF instead
     std::array<std::string, 4> scoreTexts; // VC, PO, WM, PS as typed, checked later
+    bool extended = false; // the reliability and profile analyses too, wherever the case shows
 
     std::optional<std::string> batchPath;   // a CSV file of cases, in place of the scores
     std::optional<std::string> csvPath;     // the batch's results instead of stdout

@@ -6,6 +6,7 @@
 #include "battery/MatrixNorms.h"
 #include "report/BatteryReport.h"
 #include "report/DecimalMark.h"
+#include "report/ExtendedReport.h"
 #include "report/ProgramTitle.h"
 #include "report/ResultsReport.h"
 #include "report/SavedReport.h"
@@ -28,7 +29,7 @@ int WriteReport(const ReportRequest& request, const PlainReportText& report)
 
 } // namespace
 
-int RunReport(const ReportRequest& request)
+int RunReport(const ReportRequest& request, const Battery& battery)
 {
     const std::optional<CaseInput> input = RequestedCase(request);
     if (!input)
@@ -36,6 +37,8 @@ int RunReport(const ReportRequest& request)
     PlainReportText report;
     AppendReport(report, ProgramTitle, *input, AnalyseCase(Wais3Battery(), Wais3Norms(), *input),
                  RegionalDecimalMark());
+    if (request.extended)
+        AppendExtendedReport(report, battery, input->basis, input->scores, RegionalDecimalMark());
     return WriteReport(request, report);
 }
 
@@ -48,5 +51,7 @@ int RunBatteryReport(const ReportRequest& request, const Battery& battery)
     PlainReportText report;
     AppendBatteryReport(report, BatteryProgramTitle(battery), battery, norms, *input,
                         AnalyseCase(battery, norms, *input), RegionalDecimalMark());
+    if (request.extended)
+        AppendExtendedReport(report, battery, input->basis, input->scores, RegionalDecimalMark());
     return WriteReport(request, report);
 }

@@ -25,7 +25,7 @@ int RunBatch(const ReportRequest&)
     return Unavailable("--batch");
 }
 
-int RunChart(const ReportRequest& request)
+int RunChart(const ReportRequest& request, const Battery&)
 {
     return Unavailable(request.pdfPath ? "--pdf" : "--chart");
 }

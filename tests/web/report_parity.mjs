@@ -58,6 +58,9 @@ const toolCases = [
     // A deviation and a difference just beside a rounding tie.
     ['--criterion', '5', '138.04', '147.6', '50.63', '134.11'],
     ['--criterion', '2', '--basis', 'pairwise', '50.68', '117.18', '109.09', '98.31'],
+    // The reliability and profile analyses, from the same core.
+    ['--extended', '--criterion', '0', '--basis', 'pairwise', '149.5', '50', '77.25', '54'],
+    ['--extended', '100', '100', '100', '100'],
 ];
 let toolRuns = 0;
 function compareTool(args, locale) {
@@ -84,9 +87,13 @@ if (!readFileSync(outputs[0]).equals(readFileSync(outputs[1])))
 const sourceRoot = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 const wais3File = path.join(sourceRoot, 'examples', 'wais3.brelvox.toml');
 const fiveFile = path.join(sourceRoot, 'tests', 'support', 'batteries', 'five_indices.brelvox.toml');
+const fiveReliable = path.join(sourceRoot, 'tests', 'support', 'batteries', 'five_indices_reliable.brelvox.toml');
 const brokenFile = path.join(scratch, 'broken.brelvox.toml');
 writeFileSync(brokenFile, readFileSync(fiveFile, 'latin1').replace('[0.55],', '[0.55, 0.2],'), 'latin1');
 const batteryCases = [
+    [['--extended', '--battery', fiveReliable, '110', '95', '100', '80', '120'], Object.values(locales)],
+    [['--extended', '--basis', 'pairwise', '--battery', fiveReliable, '49', '155', '100.5', '45', '150'],
+     ['de_DE.UTF-8']],
     [['--battery', fiveFile, '100', '95', '110', '85', '90'], Object.values(locales)],
     [['--battery', fiveFile, '--criterion', '1', '--basis', 'pairwise', '99.5', '120', '61.25', '88', '52'],
      ['de_DE.UTF-8']],
