@@ -3,16 +3,24 @@
 #include "Abnormality.h"
 #include "distrib.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
+
+// Beyond this many spreads the normal density is 0 in doubles. The integration's points are
+// spread evenly from the mean to the value, so a value millions of spreads out (a
+// difference of Indices that correlate almost perfectly) would leave none near the mean,
+// where the density lies, and give a percentage below 0 or above 100.
+constexpr double FarthestIntegratedSpreads = 40.0;
 
 // Percentage of the population with a larger standardized value regardless of sign.
 double TwoTailedPercent(double difference, double spread)
 {
     if (difference == 0.0)
         return 100.0;
-    return (1.0 - NormalCdf(StandardizedSize(difference, spread))) * 200.0;
+    const double size = std::min(StandardizedSize(difference, spread), FarthestIntegratedSpreads);
+    return (1.0 - NormalCdf(size)) * 200.0;
 }
 
 } // namespace

@@ -18,6 +18,49 @@ bool NeedsQuotes(std::string_view field)
            IsBlank(field.back());
 }
 
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A negative number as CsvNumber writes it, or as a score is typed: "-12", "-0.5",
+// "-1.5e-07". A spreadsheet reads it as the number it is.
+bool IsNegativeNumber(std::string_view field)
+{
+    std::size_t at = 1;
+    const auto digits = [&] {
+        const std::size_t start = at;
+        while (at < field.size() && IsDigit(field[at]))
+            ++at;
+        return at - start;
+    };
+    std::size_t mantissa = digits();
+    if (at < field.size() && field[at] == '.') {
+        ++at;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
+        return false;
+    if (at < field.size() && (field[at] == 'e' || field[at] == 'E')) {
+        ++at;
+        if (at < field.size() && (field[at] == '+' || field[at] == '-'))
+            ++at;
+        if (digits() == 0)
+            return false;
+    }
+    return at == field.size();
+}
+
+// A spreadsheet runs a cell that starts with one of these as a formula (a tab or a
+// carriage return before one is skipped), which could fetch a web page or start a
+// program when the clinician opens the results.
+bool SpreadsheetWouldRun(std::string_view field)
+{
+    if (field.empty() || std::string_view("=+-@\t\r").find(field.front()) == std::string_view::npos)
+        return false;
+    return field.front() != '-' || !IsNegativeNumber(field);
+}
+
 } // namespace
 
 std::string CsvNumber(double value)
@@ -30,17 +73,21 @@ void AppendCsvRecord(std::string& csv, const std::vector<std::string>& fields)
     // Room for the whole record at once: a field may be as large as the file.
     std::size_t length = csv.size() + fields.size() + 2;
     for (const std::string& field : fields)
-        length += field.size() + 2;
+        length += field.size() + 3;
     csv.reserve(length);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
             csv += ',';
-        if (!NeedsQuotes(fields[i])) {
-            csv += fields[i];
+        const std::string& field = fields[i];
+        const char* asText = SpreadsheetWouldRun(field) ? "'" : "";
+        if (!NeedsQuotes(field)) {
+            csv += asText;
+            csv += field;
             continue;
         }
         csv += '"';
-        for (const char c : fields[i]) {
+        csv += asText;
+        for (const char c : field) {
             if (c == '"')
                 csv += '"';
             csv += c;

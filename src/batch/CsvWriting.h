@@ -10,7 +10,9 @@
 // whatever the locale.
 std::string CsvNumber(double value);
 
-// Appends one record: fields separated by commas and ended by CR LF. A field holding a
-// comma, a double quote, a line end or a leading or trailing blank is put in quotes, its
-// quotes written twice.
+// Appends one record: fields separated by commas and ended by CR LF. A field that a
+// spreadsheet would run as a formula (one that starts with "=", "+", "-", "@", a tab or a
+// carriage return and is no negative number) gets an apostrophe in front, which a
+// spreadsheet shows as text. A field holding a comma, a double quote, a line end or a
+// leading or trailing blank is put in quotes, its quotes written twice.
 void AppendCsvRecord(std::string& csv, const std::vector<std::string>& fields);

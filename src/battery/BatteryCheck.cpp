@@ -1,6 +1,7 @@
 #include "BatteryCheck.h"
 
 #include "CorrelationFactor.h"
+#include "TextRules.h"
 
 #include <cctype>
 #include <cmath>
@@ -53,14 +54,42 @@ bool NamesABatchColumn(const std::string& abbreviation)
     return false;
 }
 
+// The farthest from the mean, in SDs, that an Index's scores may reach: far beyond any
+// score a test gives, and near enough for every percentage to be computed well.
+constexpr double WidestReachInSds = 10.0;
+
+std::string ScoreRangeProblem(const Battery& battery, const BatteryIndex& it,
+                              const std::string& label)
+{
+    const double reach = WidestReachInSds * battery.sd;
+    if (it.lowest < battery.mean - reach || it.highest > battery.mean + reach)
+        return label + ": the scores from " + Text(it.lowest) + " to " + Text(it.highest) +
+               " reach more than 10 SDs from the mean; they may lie from " +
+               Text(battery.mean - reach) + " to " + Text(battery.mean + reach) + ".";
+    if (!std::isfinite(it.lowest) || !std::isfinite(it.highest) || it.lowest >= it.highest)
+        return label + ": the lowest score (" + Text(it.lowest) + ") must be below the highest (" +
+               Text(it.highest) + ").";
+    return "";
+}
+
 std::string IndexProblem(const Battery& battery, int index)
 {
     const BatteryIndex& it = battery.indices[index];
-    const std::string label = IndexLabel(battery, index);
     if (it.name.empty())
-        return label + " has no name.";
+        return IndexLabel(battery, index) + " has no name.";
+    // Shown in every message about the Index, so checked before it is shown there.
+    if (std::string problem = ShownTextProblem(it.name, LongestIndexName); !problem.empty())
+        return "The name of Index " + std::to_string(index + 1) + " " + problem + ".";
+    const std::string label = IndexLabel(battery, index);
     if (it.abbreviation.empty())
         return label + " has no abbreviation.";
+    // Its characters first, as the messages below show it; its length last, so that a
+    // column's name is told as such.
+    if (std::string problem = ShownTextProblem(it.abbreviation, std::string::npos);
+        !problem.empty())
+        return label + ": the abbreviation " + problem + ".";
+    if (!StartsWithLetter(it.abbreviation))
+        return label + ": the abbreviation \"" + it.abbreviation + "\" must start with a letter.";
     if (!FitsAColumn(it.abbreviation))
         return label + ": the abbreviation \"" + it.abbreviation +
                "\" may not hold blanks, commas, semicolons, quotes or underscores.";
@@ -71,10 +100,10 @@ std::string IndexProblem(const Battery& battery, int index)
         if (Lowered(battery.indices[earlier].abbreviation) == Lowered(it.abbreviation))
             return label + " has the abbreviation \"" + it.abbreviation + "\" of " +
                    IndexLabel(battery, earlier) + ".";
-    if (!std::isfinite(it.lowest) || !std::isfinite(it.highest) || it.lowest >= it.highest)
-        return label + ": the lowest score (" + Text(it.lowest) + ") must be below the highest (" +
-               Text(it.highest) + ").";
-    return "";
+    if (std::string problem = ShownTextProblem(it.abbreviation, LongestAbbreviation);
+        !problem.empty())
+        return label + ": the abbreviation " + problem + ".";
+    return ScoreRangeProblem(battery, it, label);
 }
 
 // "VC (Index 1)"
@@ -141,14 +170,25 @@ std::string BatteryProblem(const Battery& battery)
 {
     if (battery.name.empty())
         return "The battery has no name.";
+    if (std::string problem = ShownTextProblem(battery.name, LongestBatteryName); !problem.empty())
+        return "The battery's name " + problem + ".";
+    if (std::string problem = ShownTextProblem(battery.source, LongestBatterySource);
+        !problem.empty())
+        return "The battery's source " + problem + ".";
     const int k = battery.indexCount();
     if (k < MinBatteryIndices || k > MaxBatteryIndices)
         return "A battery has " + std::to_string(MinBatteryIndices) + " to " +
                std::to_string(MaxBatteryIndices) + " Indices; this one has " + std::to_string(k) +
                ".";
-    if (!std::isfinite(battery.mean))
+    if (std::isnan(battery.mean))
         return "The mean must be a number.";
-    if (!std::isfinite(battery.sd) || battery.sd <= 0.0)
+    if (!std::isfinite(battery.mean))
+        return "The mean must be a finite number, not " + Text(battery.mean) + ".";
+    if (std::isnan(battery.sd))
+        return "The SD must be a number.";
+    if (!std::isfinite(battery.sd))
+        return "The SD must be a finite number, not " + Text(battery.sd) + ".";
+    if (battery.sd <= 0.0)
         return "The SD must be above 0.";
     for (int index = 0; index < k; ++index)
         if (std::string problem = IndexProblem(battery, index); !problem.empty())

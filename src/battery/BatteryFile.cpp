@@ -1,6 +1,7 @@
 #include "BatteryFile.h"
 
 #include "BatteryCheck.h"
+#include "BatteryTextCheck.h"
 #include "ShortestText.h"
 
 #include "files/TextFile.h"
@@ -133,6 +134,8 @@ Battery ParseBatteryText(const std::string& text)
 {
     if (text.size() > LargestBatteryFile)
         Fail(TooLargeMessage);
+    if (std::string problem = BatteryTextProblem(text); !problem.empty())
+        Fail(problem);
     toml::table table;
     try {
         table = toml::parse(text);

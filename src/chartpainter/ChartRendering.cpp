@@ -33,7 +33,8 @@ void RenderSvg(const ProfileChartContent& chart, QBuffer& buffer)
     const QSize size(Pixels(ChartWidthMm, SvgDotsPerInch), Pixels(ChartHeightMm, SvgDotsPerInch));
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(QString::fromStdString(chart.title));
+    // Qt's SVG writer puts the title into the markup as it is given.
+    svg.setTitle(QString::fromStdString(chart.title).toHtmlEscaped());
     QPainter painter(&svg);
     PaintProfileChart(painter, chart, SvgDotsPerInch);
 }

@@ -37,6 +37,8 @@ QLineEdit* NewField(QWidget* parent, const std::string& accessibleName, int widt
 QLabel* NewHeading(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
+    // Shows abbreviations as they are typed, which may look like markup.
+    label->setTextFormat(Qt::PlainText);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);

@@ -5,6 +5,7 @@
 #include "wording/BatteryWording.h"
 #include "wording/DialogWording.h"
 
+#include <QLabel>
 #include <QProgressDialog>
 
 #include <new>
@@ -14,6 +15,10 @@ NormsComputation::NormsComputation(const Battery& battery, QWidget& window, Done
 {
     m_progress->setObjectName(QStringLiteral("frmNormsProgress"));
     m_progress->setWindowTitle(QString::fromUtf8(NormsProgressCaption));
+    // The battery's name is shown as written, never read as markup.
+    auto* label = new QLabel(m_progress);
+    label->setTextFormat(Qt::PlainText);
+    m_progress->setLabel(label);
     m_progress->setLabelText(QString::fromStdString(NormsProgressLabel(battery.name)));
     m_progress->setCancelButtonText(QString::fromUtf8(CancelCaption));
     m_progress->setAccessibleName(m_progress->labelText());

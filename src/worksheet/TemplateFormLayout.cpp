@@ -152,6 +152,8 @@ void TfrmTemplate::createScoreRows()
     std::array<QLineEdit*, 8> fields{};
     for (int row = 0; row < 8; ++row) {
         labels[row] = new QLabel(Panel1);
+        // A battery's Index names are shown as written, never read as markup.
+        labels[row]->setTextFormat(Qt::PlainText);
         labels[row]->setGeometry(Wais3LabelPlace(row));
         fields[row] = new AccessibleLineEdit(Panel1);
         fields[row]->setGeometry(ScoreFieldLeft, 8 + ScoreRowPitch * row, 56, 24);

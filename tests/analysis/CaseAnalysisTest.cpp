@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -159,6 +161,72 @@ TEST(AnalyseCase, UsesTheBatterysOwnMeanAndSd)
     EXPECT_TRUE(result.abnormalDifferences[0]);
     EXPECT_FALSE(result.abnormalDifferences[2]); // B minus C is -1
     EXPECT_DOUBLE_EQ(result.differences[1], -9.0);
+}
+
+// Every Index correlating `r` with every other, on the scale of mean 100 and SD 15, with
+// the widest range a battery may have: 10 SDs either side of the mean.
+Battery WidestEquicorrelated(int k, double r)
+{
+    Battery battery;
+    battery.name = "Widest";
+    for (int i = 0; i < k; ++i)
+        battery.indices.push_back({"Index", std::string(1, char('A' + i)), -50, 250});
+    for (int row = 1; row < k; ++row)
+        battery.correlations.emplace_back(static_cast<std::size_t>(row), r);
+    return battery;
+}
+
+// The spreads of such a battery in closed form: a difference's variance 2(1 - r), a
+// deviation's variance (1 - r)(1 - 1/k).
+BatteryNorms EquicorrelatedSpreads(int k, double r)
+{
+    BatteryNorms norms;
+    norms.deviationSD.assign(static_cast<std::size_t>(k), std::sqrt((1 - r) * (1 - 1.0 / k)));
+    norms.differenceVariance.assign(static_cast<std::size_t>(k * (k - 1) / 2), 2 * (1 - r));
+    return norms;
+}
+
+void ExpectPercentagesInRange(const AnalysisResult& result, const std::string& what)
+{
+    for (const auto* percents :
+         {&result.percentLower, &result.deviationPercents, &result.differencePercents})
+        for (const double percent : *percents)
+            EXPECT_TRUE(percent >= 0.0 && percent <= 100.0) << what << ": " << percent;
+}
+
+// A percentage of the population lies between 0 and 100, for every score a battery lets
+// the user type: swept over the WAIS-III's ranges and over the widest ranges a battery may
+// have, with correlations that make the spreads of differences tiny (1 - 1e-12: a
+// difference of millions of spreads) or large.
+TEST(AnalyseCase, EveryPercentageOfEveryValidScoreLiesBetween0And100)
+{
+    const double wais3Scores[] = {50, 50.5, 54, 75, 100, 125, 149.5, 150};
+    for (const double vc : wais3Scores)
+        for (const double po : wais3Scores)
+            for (const double wm : wais3Scores)
+                for (const double ps : {54.0, 70.0, 100.0, 150.0})
+                    ExpectPercentagesInRange(
+                        AnalyseCase(Wais3Battery(), Wais3Norms(), Case({vc, po, wm, ps}, 4)),
+                        "WAIS-III " + std::to_string(vc) + " " + std::to_string(po) + " " +
+                            std::to_string(wm) + " " + std::to_string(ps));
+
+    const double extremes[] = {-50, -49.99, 25, 100, 175, 249.99, 250};
+    for (const int k : {2, 8})
+        for (const double r : {1 - 1e-12, 0.999, 0.5, 0.0, -0.999 / (k - 1)}) {
+            const Battery battery = WidestEquicorrelated(k, r);
+            const BatteryNorms norms = EquicorrelatedSpreads(k, r);
+            for (const double first : extremes)
+                for (const double others : extremes)
+                    for (const bool alternate : {false, true}) {
+                        std::vector<double> scores(static_cast<std::size_t>(k), others);
+                        for (int i = 0; i < k; i += alternate ? 2 : k)
+                            scores[static_cast<std::size_t>(i)] = first;
+                        ExpectPercentagesInRange(
+                            AnalyseCase(battery, norms, {scores, {}, {}, {}}),
+                            std::to_string(k) + " Indices, r " + std::to_string(r) + ", " +
+                                std::to_string(first) + " among " + std::to_string(others));
+                    }
+        }
 }
 
 } // namespace

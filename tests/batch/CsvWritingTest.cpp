@@ -40,6 +40,19 @@ TEST(CsvWriting, FieldsAreQuotedOnlyWhereTheyMustBe)
         {"a line end", "a\r\nb", "\"a\r\nb\""},
         {"a trailing blank, which readers that trim would lose", "range 50 to 150 ",
          "\"range 50 to 150 \""},
+        {"a formula that would fetch a web page is shown as text",
+         "=HYPERLINK(\"http://evil\",\"x\")", "\"'=HYPERLINK(\"\"http://evil\"\",\"\"x\"\")\""},
+        {"a formula that would start a program is shown as text", "=cmd|' /C calc'!A0",
+         "'=cmd|' /C calc'!A0"},
+        {"a plus sign starts a formula", "+1", "'+1"},
+        {"an at sign starts a formula", "@SUM(1)", "'@SUM(1)"},
+        {"a minus sign starts a formula", "-1+2", "'-1+2"},
+        {"a tab before a formula", "\t=1+1", "\"'\t=1+1\""},
+        {"a carriage return before a formula", "\r=1+1", "\"'\r=1+1\""},
+        {"a negative number stays a number", "-12", "-12"},
+        {"a negative number with decimals and an exponent stays a number", "-1.5e-07",
+         "-1.5e-07"},
+        {"a sign inside the text is no formula", "P-1=2", "P-1=2"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.rule);

@@ -190,6 +190,121 @@ TEST(BatteryFile, NamesWhatIsWrong)
             << c.rule << ": " << ErrorOf(c.text);
 }
 
+std::string Repeated(const std::string& piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+// Each ASCII character as UTF-16 or UTF-32 code units of the given byte order.
+std::string Widened(const std::string& text, int width, bool bigEndian)
+{
+    std::string wide;
+    for (const char c : text) {
+        std::string unit(static_cast<std::size_t>(width), '\0');
+        unit[bigEndian ? unit.size() - 1 : 0] = c;
+        wide += unit;
+    }
+    return wide;
+}
+
+// A battery file from another user or a careless editor: it must neither crash the reader
+// nor bring into a report, chart, table or window what a terminal, a browser or a
+// spreadsheet would act on, and it must say what is wrong.
+TEST(BatteryFile, RefusesWhatWouldHarmTheReaderOrWhatShowsTheBattery)
+{
+    const std::string deepKey = "a" + Repeated(".a", 49999) + " = 1\n";
+    const struct {
+        const char* rule;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"dotted keys thousands of levels deep", deepKey,
+         "Line 1 nests keys, lists or tables more than 8 levels deep"},
+        {"dotted keys too deep on a later line", ThreeIndices + "x.x.x.x.x.x.x.x.x = 1\n",
+         "Line 13 nests keys, lists or tables more than 8 levels deep"},
+        {"a table header thousands of names deep", "[" + Repeated("a.", 49999) + "a]\n",
+         "Line 1 nests"},
+        {"lists inside lists thousands deep",
+         "x = " + Repeated("[", 20000) + Repeated("]", 20000) + "\n", "Line 1 nests"},
+        {"tables inside tables", "x = " + Repeated("{ a = ", 20) + "1" + Repeated(" }", 20) + "\n",
+         "Line 1 nests"},
+        {"UTF-16 with a byte-order mark", "\xFF\xFE" + Widened(ThreeIndices, 2, false),
+         "The file is written in UTF-16; a battery file must be UTF-8 text"},
+        {"UTF-16 without one", Widened(ThreeIndices, 2, true), "written in UTF-16;"},
+        {"UTF-32", "\xFF\xFE" + std::string(2, '\0') + Widened(ThreeIndices, 4, false),
+         "written in UTF-32;"},
+        {"an endless SD", Replaced(ThreeIndices, "sd = 3", "sd = inf"),
+         "The SD must be a finite number, not inf."},
+        {"an endless mean", Replaced(ThreeIndices, "mean = 10", "mean = -inf"),
+         "The mean must be a finite number, not -inf."},
+        {"scores that reach far beyond the scale",
+         Replaced(ThreeIndices, "lowest = 1, highest = 19 },\n  { name = \"Beta\"",
+                  "lowest = -1e308, highest = 1e308 },\n  { name = \"Beta\""),
+         "Index 1 (Alpha): the scores from -1e+308 to 1e+308 reach more than 10 SDs from the "
+         "mean; they may lie from -20 to 40."},
+        {"a score just past 10 SDs",
+         Replaced(ThreeIndices, "highest = 19 },\n]", "highest = 40.5 },\n]"),
+         "Index 3 (Gamma): the scores from 1 to 40.5 reach more than 10 SDs"},
+        {"a bell in the battery's name", Replaced(ThreeIndices, "\"Three\"", "\"Thr\\u0007ee\""),
+         "The battery's name holds a control character (U+0007)."},
+        {"an escape sequence in an Index's name",
+         Replaced(ThreeIndices, "\"Beta\"", "\"\\u001B[31mBeta\""),
+         "The name of Index 2 holds a control character (U+001B)."},
+        {"a line break in the source",
+         Replaced(ThreeIndices, "sd = 3", "sd = 3\nsource = \"a\\nb\""),
+         "The battery's source holds a control character (U+000A)."},
+        {"a C1 control in an abbreviation", Replaced(ThreeIndices, "\"C\"", "\"C\\u009B\""),
+         "Index 3 (Gamma): the abbreviation holds a control character (U+009B)."},
+        {"a right-to-left override in an Index's name",
+         Replaced(ThreeIndices, "\"Gamma\"", "\"Gam\\u202Ema\""),
+         "The name of Index 3 holds a character that changes the direction of text (U+202E)."},
+        {"a directional isolate in the battery's name",
+         Replaced(ThreeIndices, "\"Three\"", "\"\\u2066Three\\u2069\""), "(U+2066)"},
+        {"a battery's name too long for the report's title",
+         Replaced(ThreeIndices, "\"Three\"", "\"" + std::string(41, 'x') + "\""),
+         "The battery's name is longer than 40 characters."},
+        {"an Index's name too long for its column",
+         Replaced(ThreeIndices, "\"Beta\"", "\"" + std::string(31, 'x') + "\""),
+         "The name of Index 2 is longer than 30 characters."},
+        {"an abbreviation too long for the matrix",
+         Replaced(ThreeIndices, "\"C\"", "\"ABCDEFGHI\""),
+         "Index 3 (Gamma): the abbreviation is longer than 8 characters."},
+        {"an abbreviation a spreadsheet runs as a formula",
+         Replaced(ThreeIndices, "\"C\"", "\"=C\""),
+         "Index 3 (Gamma): the abbreviation \"=C\" must start with a letter."},
+        {"an abbreviation that starts with a plus", Replaced(ThreeIndices, "\"C\"", "\"+C\""),
+         "must start with a letter."},
+        {"an abbreviation that starts with a minus", Replaced(ThreeIndices, "\"C\"", "\"-C\""),
+         "must start with a letter."},
+        {"an abbreviation that starts with an at sign", Replaced(ThreeIndices, "\"C\"", "\"@C\""),
+         "must start with a letter."},
+        {"an abbreviation that starts with a digit", Replaced(ThreeIndices, "\"C\"", "\"3C\""),
+         "must start with a letter."},
+    };
+    for (const auto& c : cases)
+        EXPECT_NE(ErrorOf(c.text).find(c.message), std::string::npos)
+            << c.rule << ": " << ErrorOf(c.text).substr(0, 300);
+}
+
+TEST(BatteryFile, DotsAndBracketsInTextsCommentsAndNumbersAreNoNesting)
+{
+    const std::string dots = "a.b.c.d.e.f.g.h.i.j.k";
+    const std::string text =
+        Replaced(Replaced(Replaced(ThreeIndices, "\"Three\"", "'[[" + dots + "]]'"), "sd = 3",
+                          "sd = 3.0 # " + dots + " [[[[[[[[[[\nsource = \"\"\"{{{{{{{{{{ \\\n" + dots +
+                              "\"\"\""),
+                 "\"Gamma\"", "\"Γ. " + dots.substr(0, 16) + "\"");
+    const Battery battery = ParseBatteryText(text);
+    EXPECT_EQ(battery.name, "[[" + dots + "]]");
+    EXPECT_EQ(battery.indices[2].name, "Γ. " + dots.substr(0, 16));
+    EXPECT_EQ(ParseBatteryText(Replaced(ThreeIndices, "\"C\"", "\"Ωé\"")).indices[2].abbreviation,
+              "Ωé")
+        << "a Greek letter starts an abbreviation";
+}
+
 TEST(BatteryFile, WrittenBatteryReadsBackTheSame)
 {
     Battery battery = ParseBatteryText(ThreeIndices);

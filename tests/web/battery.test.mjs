@@ -124,6 +124,41 @@ test('a battery file gives its fields, its report as the native tool writes it, 
     await page.context().close();
 });
 
+// The table of hostile texts the native tests use too: a battery made of them shows each
+// as the text it is, in the worksheet, the report, the chart and the title, and adds no
+// element to the page.
+test('a battery\'s texts reach the page as text, never as markup', async () => {
+    const names = readFileSync(path.join(sourceRoot, 'tests', 'support', 'batteries', 'hostile-names.tsv'), 'utf8')
+        .split('\n').filter(line => line && !line.startsWith('#')).map(line => line.split('\t')[1]).slice(0, 8);
+    // These ASCII texts are written in TOML's basic strings as JSON writes them.
+    const battery = [`name = ${JSON.stringify(names[0])}`, `source = ${JSON.stringify(names[1])}`, 'indices = [',
+        ...names.map((name, k) => `  { name = ${JSON.stringify(name)}, abbreviation = "${'ABCDEFGH'[k]}" },`), ']',
+        'correlations = [', ...names.slice(1).map((_, row) => `  [${Array(row + 1).fill('0.3').join(', ')}],`), ']',
+        ''].join('\n');
+    const page = await open('en-US');
+    // Elements that a name taken for markup would add.
+    const elements = () => page.evaluate(() => document.querySelectorAll('script, img, h1, title').length);
+    const before = await elements();
+    await openBatteryFile(page, { name: 'hostile.brelvox.toml', buffer: Buffer.from(battery) },
+                          `#txtInput${names.length}:not([hidden])`);
+    assert.deepEqual((await shownFields(page)).map(([caption]) => caption), names.map(name => `${name} Index score:`));
+    assert.equal(await page.title(), `Brelvox.EXE: Analysis of ${names[0]} Index Scores`);
+    assert.equal(await elements(), before, 'no element made of a text');
+
+    await typeScores(page, names.map(() => '100'));
+    await pressOn(page, 'cmdCompute');
+    await page.waitForSelector('#frmTemplateResults:not([hidden])', { timeout: 120000 });
+    await page.waitForSelector('#profileChart svg');
+    assert.ok((await viewerText(page)).includes(` BATTERY: ${names[0]}, ${names.length} Indices`));
+    assert.equal(await page.$eval('#profileChart svg title', title => title.textContent),
+                 `Profile chart: Brelvox: Analysis of ${names[0]} Index Scores — abnormal: less than 5% of normal population`);
+    assert.equal(await page.evaluate(() => document.querySelectorAll('#profileChart script, #profileChart img, ' +
+                                                                    '#profileChart h1').length), 0);
+    assert.equal(await page.evaluate(() => document.querySelectorAll('#profileChart title').length), 1);
+    assert.deepEqual(page.problems, []);
+    await page.context().close();
+});
+
 test('the report takes the browser language\'s decimal mark with a battery too', async () => {
     const page = await open('de-DE');
     await openBatteryFile(page, fiveFile);

@@ -90,6 +90,9 @@ const fiveFile = path.join(sourceRoot, 'tests', 'support', 'batteries', 'five_in
 const fiveReliable = path.join(sourceRoot, 'tests', 'support', 'batteries', 'five_indices_reliable.brelvox.toml');
 const brokenFile = path.join(scratch, 'broken.brelvox.toml');
 writeFileSync(brokenFile, readFileSync(fiveFile, 'latin1').replace('[0.55],', '[0.55, 0.2],'), 'latin1');
+// Keys nested far deeper than the reader's stack allows: refused before they are read.
+const deepFile = path.join(scratch, 'deep.brelvox.toml');
+writeFileSync(deepFile, `a${'.a'.repeat(49999)} = 1\n`);
 const batteryCases = [
     [['--extended', '--battery', fiveReliable, '110', '95', '100', '80', '120'], Object.values(locales)],
     [['--extended', '--basis', 'pairwise', '--battery', fiveReliable, '49', '155', '100.5', '45', '150'],
@@ -102,6 +105,7 @@ const batteryCases = [
     [['--battery', fiveFile, '100', '95', '110', '85', '150.5'], Object.values(locales)],
     [['--battery', fiveFile, '100', '95', '110', '85'], ['C.UTF-8']],
     [['--battery', brokenFile, '100', '95', '110', '85', '90'], ['C.UTF-8']],
+    [['--battery', deepFile, '100', '95', '110', '85', '90'], ['C.UTF-8']],
     [['--battery', path.join(scratch, 'missing.toml'), '100', '95', '110', '85', '90'], ['C.UTF-8']],
 ];
 for (const [args, batteryLocales] of batteryCases)

@@ -12,9 +12,11 @@
 #include "platform/OpenFileDialog.h"
 #include "report/BatteryReport.h"
 #include "support/FileBytes.h"
+#include "support/HostileNames.h"
 #include "worksheet/RadioGroup.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QSpinBox>
@@ -324,4 +326,37 @@ TEST_F(BatteryWorksheetTest, OpenBatteryFileTakesTheChosenFileAndCancelKeepsTheB
     ASSERT_TRUE(worksheet->battery().has_value());
     EXPECT_EQ(BatteryFileText(*worksheet->battery()), BatteryFileText(five));
     EXPECT_TRUE(log.empty());
+}
+
+// A battery's texts could be taken for markup by a label (an image that loads a local
+// file, a heading that grows the label): every label that shows them shows them as
+// written, in the worksheet, in Matrix Entry and in the base rates' progress dialog.
+TEST_F(BatteryWorksheetTest, LabelsShowABatterysTextsAsWritten)
+{
+    open();
+    for (const HostileName& hostile : HostileNames()) {
+        SCOPED_TRACE(hostile.rule);
+        const Battery battery = HostileBattery(hostile.text);
+        worksheet->useBattery(battery);
+        typeScores({"100", "101", "70"});
+        worksheet->cmdComputeClick();
+        auto* progress = worksheet->findChild<QProgressDialog*>(QStringLiteral("frmNormsProgress"));
+        MatrixEntryDialog entry(battery, worksheet.get());
+        QList<QLabel*> labels = worksheet->findChildren<QLabel*>();
+        for (QLabel* label : entry.findChildren<QLabel*>())
+            labels.append(label);
+        const QString text = QString::fromStdString(hostile.text);
+        int showingIt = 0;
+        for (const QLabel* label : labels)
+            if (label->text().contains(text)) {
+                ++showingIt;
+                EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+            }
+        EXPECT_GE(showingIt, 3) << "the Index names' labels";
+        EXPECT_EQ(worksheet->windowTitle(), QString::fromStdString(BatteryProgramTitle(battery)));
+        if (progress != nullptr) {
+            progress->cancel();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return progress->value() == -1; }, 10000));
+        }
+    }
 }
