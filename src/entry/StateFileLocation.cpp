@@ -5,6 +5,7 @@
 #include "files/IoError.h"
 #include "files/PrivateFolder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <pwd.h>
@@ -84,6 +85,18 @@ StateFileChoice StateFileLocation(const std::string& programFolder,
     if (!IsUsersOwnFolder(userStateFolder))
         return {std::nullopt, userStateFolder};
     return {userStateFolder + name, std::nullopt};
+}
+
+void CheckStateFileFolder(const std::string& stateFilePath, const std::string& programFolder)
+{
+    const std::size_t nameStart = stateFilePath.rfind('/');
+    const std::string folder =
+        nameStart == std::string::npos ? "." : stateFilePath.substr(0, std::max<std::size_t>(nameStart, 1));
+    if (folder == programFolder || IsUsersOwnFolder(folder))
+        return;
+    throw IoError(IoError::FileAccessDenied,
+                  "the folder " + folder +
+                      " belongs to another user or may be changed by other users");
 }
 
 void CreateStateFileFolder(const std::string& stateFilePath)

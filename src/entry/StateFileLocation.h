@@ -37,3 +37,10 @@ StateFileChoice StateFileLocation(const std::string& programFolder,
 // (mode 0700), as the XDG rules ask; an existing folder is left as it is. Raises IoError
 // when a folder cannot be created.
 void CreateStateFileFolder(const std::string& stateFilePath);
+
+// Raises IoError ("File access denied", the folder named in its detail) unless the state
+// file's folder is `programFolder`, where a copy of the program keeps it, or still the
+// user's own (files/PrivateFolder.h). Another user may have created the user's state
+// folder, open to all, between the start and its first use: it is checked before every
+// read and after it is created for every write.
+void CheckStateFileFolder(const std::string& stateFilePath, const std::string& programFolder);

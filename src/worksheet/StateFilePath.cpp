@@ -7,15 +7,10 @@
 
 #include <cstdlib>
 
-namespace {
-
-// The folder of the running executable, without a trailing separator.
 std::string ProgramFolder()
 {
     return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
 }
-
-} // namespace
 
 std::optional<std::string> StateFilePath()
 {

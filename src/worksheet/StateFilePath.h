@@ -12,5 +12,8 @@
 // told once, in a warning box.
 std::optional<std::string> StateFilePath();
 
+// The folder of the running executable, without a trailing separator.
+std::string ProgramFolder();
+
 // The choice's state file, after the warning for a refused state folder.
 std::optional<std::string> StateFileToUse(const StateFileChoice& choice);

@@ -1,5 +1,6 @@
 // The worksheet with a battery other than the built-in WAIS-III: the Battery menu, and the
 // battery and its last scores kept beside the state file.
+#include "StateFilePath.h"
 #include "TemplateForm.h"
 
 #include "battery/BatteryFile.h"
@@ -160,6 +161,7 @@ void TfrmTemplate::useBattery(const Battery& battery)
         if (kept)
             ErrorDisplay::Guard([&] {
                 CreateStateFileFolder(*kept);
+                CheckStateFileFolder(*kept, ProgramFolder());
                 WriteBatteryFile(*kept, *m_battery);
             });
     }
@@ -174,6 +176,13 @@ void TfrmTemplate::restoreBattery()
 {
     const std::optional<std::string> path = batteryFilePath();
     if (!path || !FileExists(*path))
+        return;
+    bool folderTrusted = false;
+    ErrorDisplay::Guard([&] {
+        CheckStateFileFolder(*path, ProgramFolder());
+        folderTrusted = true;
+    });
+    if (!folderTrusted)
         return;
     std::optional<Battery> battery = ReadBatteryShowingProblems(*path);
     if (battery && !IsWais3(*battery))

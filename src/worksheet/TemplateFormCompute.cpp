@@ -3,6 +3,7 @@
 // Data.
 #include "NormsComputation.h"
 #include "RadioGroup.h"
+#include "StateFilePath.h"
 #include "TemplateForm.h"
 
 #include "analysis/CaseAnalysis.h"
@@ -106,6 +107,7 @@ void TfrmTemplate::LoadPreviousData()
     const std::optional<std::string> path = scoresFilePath();
     if (!path || !AnythingAt(*path))
         return;
+    CheckStateFileFolder(*path, ProgramFolder());
     const RestoredScores restored = ReadStateFile(*path, inputCount());
     const std::array<QLineEdit*, 8> fields = entryFields();
     for (std::size_t k = 0; k < restored.fieldTexts.size(); ++k)
@@ -122,6 +124,7 @@ void TfrmTemplate::SaveCurrentData()
     if (!path)
         return;
     CreateStateFileFolder(*path);
+    CheckStateFileFolder(*path, ProgramFolder());
     ReplaceFileAtomically(*path, StateFileContent(scoreTexts()), NewFileAccess::OwnerOnly,
                           LinkAtPath::Replaced);
 }

@@ -337,3 +337,41 @@ TEST_F(WorksheetTest, AProgramFolderTheUserCannotWriteKeepsTheScoresInTheUsersSt
     EXPECT_TRUE(fs::is_empty(userFolder)) << "nothing goes to the user's folder";
     fs::permissions(root + "/installed", fs::perms::owner_all);
 }
+
+// Another user may create the user's state folder, open to all, between the start and the
+// first Compute, or put scores of their own into it: the folder is checked at every write
+// and every read, and neither the clinician's scores go there nor those found there come in.
+TEST_F(WorksheetTest, AStateFolderOpenToOthersSinceTheStartIsNeitherWrittenNorRead)
+{
+    const std::string scratch = fs::path(statePath).parent_path().string();
+    const std::string folder = scratch + "/state/brelvox";
+    statePath = folder + "/wais3_index.txt";
+    const QString refusal = ApplicationTitle() +
+                            QStringLiteral("|File access denied.\rThe folder ") +
+                            QString::fromStdString(folder) +
+                            QStringLiteral(" belongs to another user or may be changed by other "
+                                           "users.");
+    open();
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::all);
+    setScores({"95", "102.5", "87", "110"});
+    worksheet->cmdCompute->click();
+    EXPECT_EQ(log, std::vector<QString>{refusal});
+    EXPECT_FALSE(stateFileExists());
+    EXPECT_FALSE(viewer->isVisible());
+
+    log.clear();
+    writeStateFile("90 91 92 93");
+    open();
+    EXPECT_EQ(log, std::vector<QString>{refusal});
+    EXPECT_EQ(fieldTexts(), (std::array<QString, 4>{}));
+
+    // A folder the program creates itself is the user's own.
+    fs::remove_all(scratch + "/state");
+    log.clear();
+    open();
+    setScores({"95", "102.5", "87", "110"});
+    worksheet->cmdCompute->click();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(stateFileBytes(), "95 102.5 87 110     ");
+}
