@@ -12,5 +12,6 @@ QPushButton* NewCommandButton(const QString& caption, QWidget* parent, const QRe
     button->setFont(font);
     button->setGeometry(place);
     button->setAutoDefault(true);
+    button->setAccessibleName(caption.trimmed());
     return button;
 }

@@ -18,12 +18,14 @@ constexpr qreal MarginMillimetres = 15;
 
 } // namespace
 
-void SaveTextAsPdf(const QString& text, const QFont& font, const std::string& path)
+void SaveTextAsPdf(const QString& text, const QFont& font, const std::string& path,
+                   const QString& title)
 {
     FileReplacement replacement(path);
     ReplacementDevice device(replacement);
     {
         QPdfWriter pdf(&device);
+        pdf.setTitle(title);
         pdf.setPageLayout(QPageLayout(
             QPageSize(QPageSize::A4), QPageLayout::Portrait,
             QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),

@@ -16,6 +16,7 @@
 #include "platform/WindowPlacement.h"
 #include "report/BatteryReport.h"
 #include "report/DecimalMark.h"
+#include "report/ProgramTitle.h"
 #include "wording/ViewerWording.h"
 #include "wording/WorksheetWording.h"
 
@@ -105,6 +106,7 @@ TfrmTemplateResults::TfrmTemplateResults()
 {
     setObjectName(QStringLiteral("frmTemplateResults"));
     setWindowTitle(Text(ViewerStartCaption));
+    m_reportTitle = QString::fromUtf8(ProgramTitle);
     setFont(SansFont(QStringLiteral("MS Sans Serif"), 11));
 
     MainMenu1 = new KeyboardMenuBar(this);
@@ -159,6 +161,7 @@ void TfrmTemplateResults::showReport(const Battery& battery, const BatteryNorms&
 {
     const std::string title = BatteryProgramTitle(battery);
     show();
+    m_reportTitle = QString::fromStdString(title);
     setWindowTitle(QString::fromStdString(ResultsViewerCaption(title)));
     AppendBatteryReport(*m_reportText, title, battery, norms, input, result, RegionalDecimalMark());
     m_reportText->showAppendedLines(title);
@@ -229,13 +232,14 @@ std::optional<QString> TfrmTemplateResults::selectedText()
 }
 
 // The text as Print All or Print Selection would hand it to the printer, one line break
-// after it included.
+// after it included, titled as the report shown last.
 void TfrmTemplateResults::saveAsPdf(const QString& text)
 {
     const std::optional<std::string> path = chooseSavePath(m_pdfFileName, Text(SavedPdfFilter));
     if (!path)
         return;
-    ErrorDisplay::Guard([&] { SaveTextAsPdf(text + QLatin1Char('\n'), PrinterFont(), *path); });
+    ErrorDisplay::Guard(
+        [&] { SaveTextAsPdf(text + QLatin1Char('\n'), PrinterFont(), *path, m_reportTitle); });
 }
 
 std::optional<std::string> TfrmTemplateResults::chooseSavePath(QString& lastPath,

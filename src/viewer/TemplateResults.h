@@ -79,4 +79,6 @@ private:
     std::unique_ptr<MemoReportText> m_reportText;
     QString m_saveFileName;
     QString m_pdfFileName;
+    // The title of the report shown last, the program's before any: a saved PDF's title.
+    QString m_reportTitle;
 };

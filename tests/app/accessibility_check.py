@@ -67,7 +67,7 @@ WORKSHEET_TAB_ORDER = [
     ("radio button", "Comparison to individuals' mean Index score"),
     ("text", "User's Notes:"),
     ("push button", "Compute"),
-    ("push button", "Clear Data "),
+    ("push button", "Clear Data"),
     ("push button", "Exit"),
     ("text", "Verbal Comprehension Index score:"),
 ]

@@ -27,7 +27,7 @@ TEST(PdfFile, ADiskThatFillsUpHalfWayLeavesTheEarlierFileAndSaysSo)
         FileSizeLimit limit(1000);
         ASSERT_TRUE(limit.holds());
         try {
-            SaveTextAsPdf(text, QFont(), earlier);
+            SaveTextAsPdf(text, QFont(), earlier, QString());
         } catch (const IoError& error) {
             code = error.code();
         }
@@ -36,7 +36,7 @@ TEST(PdfFile, ADiskThatFillsUpHalfWayLeavesTheEarlierFileAndSaysSo)
     EXPECT_EQ(ReadBytes(earlier), "an earlier PDF");
     EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"case.pdf"}) << "nothing left beside it";
 
-    SaveTextAsPdf(text, QFont(), earlier);
+    SaveTextAsPdf(text, QFont(), earlier, QString());
     EXPECT_EQ(ReadBytes(earlier).rfind("%PDF-", 0), 0u) << "the same save goes through later";
 }
 

@@ -138,6 +138,9 @@ TEST_F(PdfSave, AllOfTheReportOnNumberedA4PagesAsItWouldPrint)
     EXPECT_EQ(read.feet, PageFeet(static_cast<int>(read.feet.size())));
     const std::string info = Poppler(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf)});
     EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+    EXPECT_NE(info.find("Title:           Brelvox.EXE: Analysis of WAIS-III Index Scores\n"),
+              std::string::npos)
+        << "readers show the report's title for the file: " << info;
     EXPECT_EQ(m_proposals, std::vector<QString>{"results.pdf"});
 
     save(m_viewer.mnuSavePdf, m_folder.file("again.pdf"));

@@ -34,7 +34,8 @@ TEST_F(WorksheetTest, EveryControlIsToldByItsRoleAndWhatItHolds)
         {worksheet->memoComments, QAccessible::EditableText, "User's Notes:"},
         {worksheet->DescripFld, QAccessible::EditableText, "About this program"},
         {worksheet->cmdCompute, QAccessible::Button, "Compute"},
-        {worksheet->btnclearData, QAccessible::Button, "Clear Data "},
+        // Its caption's trailing blank is not spoken.
+        {worksheet->btnclearData, QAccessible::Button, "Clear Data"},
         {worksheet->ExitBtn, QAccessible::Button, "Exit"},
         {worksheet->RadioGroup1, QAccessible::Grouping,
          "An abnormally low score (and abnormally large score difference) is defined as being "
@@ -56,6 +57,7 @@ TEST_F(WorksheetTest, EveryControlIsToldByItsRoleAndWhatItHolds)
         EXPECT_EQ(Told(panel)->role(), QAccessible::Pane);
         EXPECT_EQ(panel->frameShape(), QFrame::Panel) << "the bevel stays on screen";
     }
+    EXPECT_EQ(worksheet->btnclearData->text(), "Clear Data ") << "the caption keeps its blank";
     EXPECT_TRUE(Told(worksheet->DescripFld)->state().readOnly);
     EXPECT_TRUE(Told(worksheet->memoComments)->state().editable);
     const auto labelOfScore = Told(worksheet->txtInput4)->relations(QAccessible::Label);
