@@ -6,6 +6,7 @@
 #include "platform/ErrorDisplay.h"
 #include "platform/MessageBox.h"
 #include "platform/SaveFileDialog.h"
+#include "platform/ScrollingClient.h"
 #include "platform/WindowPlacement.h"
 #include "wording/MatrixEntryWording.h"
 
@@ -81,6 +82,7 @@ void MatrixEntryDialog::showIndexCount()
             cells[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)]->setVisible(i < count);
     }
     nameCells();
+    m_scrollingClient->fitToClientLayout();
     adjustSize();
 }
 

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class ScrollingClient;
 
 // The "Matrix Entry" dialog: a battery's name, its Indices (name, abbreviation, lowest and
 // highest valid score) and one edit box per cell of the lower triangle of their correlation
@@ -68,4 +69,6 @@ private:
 
     Battery m_start;
     Battery m_accepted;
+    // Eight Indices make the dialog taller than many screens: its controls scroll.
+    ScrollingClient* m_scrollingClient = nullptr;
 };

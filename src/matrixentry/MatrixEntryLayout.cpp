@@ -3,6 +3,7 @@
 
 #include "platform/AccessibleLineEdit.h"
 #include "platform/Fonts.h"
+#include "platform/ScrollingClient.h"
 #include "wording/DialogWording.h"
 #include "wording/MatrixEntryWording.h"
 
@@ -50,23 +51,28 @@ QLabel* NewHeading(const QString& text, QWidget* parent)
 void MatrixEntryDialog::createControls()
 {
     setFont(SansFont(QStringLiteral("System"), 13));
-    auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->setSizeConstraint(QLayout::SetFixedSize);
+    m_scrollingClient = new ScrollingClient(this);
+    window->addWidget(m_scrollingClient);
+    QWidget* client = m_scrollingClient->client();
+    auto* layout = new QVBoxLayout(client);
 
     auto* about = new QFormLayout;
-    txtBatteryName = NewField(this, BatteryNameName);
+    txtBatteryName = NewField(client, BatteryNameName);
     txtBatteryName->setMinimumWidth(360);
     about->addRow(Text(BatteryNameLabel), txtBatteryName);
-    txtSource = NewField(this, SourceName);
+    txtSource = NewField(client, SourceName);
     about->addRow(Text(SourceLabel), txtSource);
-    spnIndexCount = new QSpinBox(this);
+    spnIndexCount = new QSpinBox(client);
     spnIndexCount->setRange(MinBatteryIndices, MaxBatteryIndices);
     spnIndexCount->setAccessibleName(Text(IndexCountName));
     spnIndexCount->setFixedWidth(ScoreWidth);
     about->addRow(Text(IndexCountLabel), spnIndexCount);
     layout->addLayout(about);
 
-    auto* indices = new QGroupBox(Text(IndicesGroupCaption), this);
+    auto* indices = new QGroupBox(Text(IndicesGroupCaption), client);
     auto* indexGrid = new QGridLayout(indices);
     for (int column = 0; column < IndexPartCount; ++column)
         indexGrid->addWidget(
@@ -86,7 +92,7 @@ void MatrixEntryDialog::createControls()
     }
     layout->addWidget(indices);
 
-    auto* matrix = new QGroupBox(Text(CorrelationsGroupCaption), this);
+    auto* matrix = new QGroupBox(Text(CorrelationsGroupCaption), client);
     auto* cellGrid = new QGridLayout(matrix);
     // The cells keep to the left, beside their rows' captions.
     cellGrid->setColumnStretch(MaxBatteryIndices, 1);
@@ -107,10 +113,10 @@ void MatrixEntryDialog::createControls()
     layout->addWidget(matrix);
 
     auto* buttons = new QHBoxLayout;
-    cmdSaveAs = new QPushButton(Text(SaveAsCaption), this);
-    cmdOk = new QPushButton(Text(OkCaption), this);
+    cmdSaveAs = new QPushButton(Text(SaveAsCaption), client);
+    cmdOk = new QPushButton(Text(OkCaption), client);
     cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(Text(CancelCaption), this);
+    cmdCancel = new QPushButton(Text(CancelCaption), client);
     buttons->addWidget(cmdSaveAs);
     buttons->addStretch();
     buttons->addWidget(cmdOk);

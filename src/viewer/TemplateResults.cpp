@@ -13,6 +13,7 @@
 #include "platform/PdfFile.h"
 #include "platform/Printer.h"
 #include "platform/SaveFileDialog.h"
+#include "platform/ScrollingClient.h"
 #include "platform/WindowPlacement.h"
 #include "report/BatteryReport.h"
 #include "report/DecimalMark.h"
@@ -118,9 +119,8 @@ TfrmTemplateResults::TfrmTemplateResults()
     mnuSaveSelectionPdf = File1->addAction(Text(SaveSelectionPdfItem));
 
     // Controls sit at fixed places in the area below the menu bar.
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(792, 554);
+    auto* scrollingClient = new ScrollingClient(this);
+    QWidget* client = scrollingClient->client();
     QFrame* panel1 = MakePanel(client, "Panel1", QRect(12, 2, 765, 468), QFrame::Raised);
     memoResults = MakeMemo(panel1);
     MakePanel(client, "Panel2", QRect(12, 482, 765, 49), QFrame::Sunken);
@@ -134,8 +134,8 @@ TfrmTemplateResults::TfrmTemplateResults()
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setMenuBar(MainMenu1);
-    layout->addWidget(client);
-    layout->activate();
+    layout->addWidget(scrollingClient);
+    scrollingClient->setClientSize(QSize(792, 554));
 
     connect(cmdSaveOutput, &QPushButton::clicked, this, &TfrmTemplateResults::cmdSaveOutputClick);
     connect(cmdClearResults, &QPushButton::clicked, this,

@@ -21,6 +21,7 @@ class QAction;
 class QPlainTextEdit;
 class QPushButton;
 class RadioGroup;
+class ScrollingClient;
 class TfrmTemplateResults;
 class NormsComputation;
 struct BatteryNorms;
@@ -153,6 +154,8 @@ private:
     void showReport(const Battery& battery, const BatteryNorms& norms, const CaseInput& input);
 
     std::optional<std::string> m_stateFilePath;
+    // The window's controls lie on its client, which scrolls where the screen is too small.
+    ScrollingClient* m_scrollingClient = nullptr;
     TfrmTemplateResults* m_viewer = nullptr;
     std::optional<Battery> m_battery;
     std::unique_ptr<NormsComputation> m_normsComputation;

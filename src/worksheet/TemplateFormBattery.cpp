@@ -92,7 +92,7 @@ void TfrmTemplate::createBatteryMenu()
     // F10 opens it where a menu bar's first menu would open.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(f10, &QShortcut::activated, this,
-            [this] { showBatteryMenu(mapToGlobal(DescripFld->geometry().topLeft())); });
+            [this] { showBatteryMenu(DescripFld->mapToGlobal(QPoint(0, 0))); });
     setAccessibleDescription(QString::fromUtf8(BatteryMenuHint));
 }
 

@@ -11,6 +11,7 @@
 #include "platform/CommandButton.h"
 #include "platform/Fonts.h"
 #include "platform/MemoField.h"
+#include "platform/ScrollingClient.h"
 #include "platform/WindowPlacement.h"
 #include "report/BatteryReport.h"
 #include "report/ProgramTitle.h"
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -73,11 +75,17 @@ QFont NotesFont()
 void TfrmTemplate::createControls()
 {
     setFont(WindowFont());
-    setFixedSize(WindowWidth, WindowHeight);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_scrollingClient = new ScrollingClient(this);
+    layout->addWidget(m_scrollingClient);
+    m_scrollingClient->setClientSize(QSize(WindowWidth, WindowHeight));
+    QWidget* client = m_scrollingClient->client();
 
-    DescripFld = new QPlainTextEdit(this);
+    DescripFld = new QPlainTextEdit(client);
     DescripFld->setGeometry(12, 7, 768, 94);
     DescripFld->setReadOnly(true);
     DescripFld->setFocusPolicy(Qt::ClickFocus);
@@ -87,13 +95,13 @@ void TfrmTemplate::createControls()
     DescripFld->setPalette(descriptionColours);
     DescripFld->setAccessibleName(Text(DescriptionName));
 
-    Panel3 = new BevelPanel(this, QFrame::Raised, QRect(12, 106, 768, 33));
+    Panel3 = new BevelPanel(client, QFrame::Raised, QRect(12, 106, 768, 33));
     lblComments = new QLabel(Text(NotesCaption), Panel3);
     lblComments->setFont(BoldWindowFont());
     lblComments->move(6, 8);
     lblComments->adjustSize();
 
-    memoComments = new MemoField(this);
+    memoComments = new MemoField(client);
     memoComments->setGeometry(NotesMemoLeft, NotesMemoTop, NotesMemoWidth, CollapsedNotesHeight);
     memoComments->setFont(NotesFont());
     memoComments->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -103,13 +111,13 @@ void TfrmTemplate::createControls()
     lblComments->setBuddy(memoComments);
     memoComments->setAccessibleName(lblComments->text());
 
-    Panel1 = new BevelPanel(this, QFrame::Raised, QRect(12, 143, 768, 346));
+    Panel1 = new BevelPanel(client, QFrame::Raised, QRect(12, 143, 768, 346));
     createScoreRows();
 
-    pan1 = new BevelPanel(this, QFrame::Sunken, QRect(12, 500, 768, 49));
-    cmdCompute = NewCommandButton(Text(ComputeCaption), this, QRect(28, 506, 165, 37));
-    btnclearData = NewCommandButton(Text(ClearDataCaption), this, QRect(220, 506, 161, 37));
-    ExitBtn = NewCommandButton(Text(ExitCaption), this, QRect(603, 506, 161, 37));
+    pan1 = new BevelPanel(client, QFrame::Sunken, QRect(12, 500, 768, 49));
+    cmdCompute = NewCommandButton(Text(ComputeCaption), client, QRect(28, 506, 165, 37));
+    btnclearData = NewCommandButton(Text(ClearDataCaption), client, QRect(220, 506, 161, 37));
+    ExitBtn = NewCommandButton(Text(ExitCaption), client, QRect(603, 506, 161, 37));
 
     setKeyboardOrder();
     nameControls();
@@ -221,8 +229,8 @@ void TfrmTemplate::showScoreRows()
     pan1->move(pan1->x(), 500 + extra);
     for (QPushButton* button : {cmdCompute, btnclearData, ExitBtn})
         button->move(button->x(), 506 + extra);
-    if (height() != WindowHeight + extra) {
-        setFixedSize(WindowWidth, WindowHeight + extra);
+    if (m_scrollingClient->client()->height() != WindowHeight + extra) {
+        m_scrollingClient->setClientSize(QSize(WindowWidth, WindowHeight + extra));
         PlaceCentred(*this);
     }
 }

@@ -9,8 +9,10 @@ readers take for a window, and that Tab visits the named controls in the workshe
 After each Compute the report's caret must wait at the new report's title line, and the
 report read line by line must give each of its lines once. In the
 Save dialog's file-name field every request for a character, word, sentence or line, at
-every offset, must be answered, without hanging, with the right text. Then it starts the program again on a screen scaled 2x, where the fixed-size windows are
-larger than the screen, and checks that each window opens with its top-left corner on it.
+every offset, must be answered, without hanging, with the right text. Then it starts the
+program again on a screen scaled 2x, where the fixed-size windows are larger than the
+screen, and checks that each window opens whole on it and that every control the keyboard
+reaches lies on it.
 Last it opens the battery menu with F10 and the Matrix Entry dialog from it, and checks
 that their items and controls are named and that Tab goes through the dialog in order.
 
@@ -505,30 +507,104 @@ def window_with_keyboard(title):
     return None
 
 
-def check_placed_on_screen(title):
+SCREEN = (1280, 1024)
+SCALE = 2
+
+
+def on_screen(x, y, width, height):
+    """Whole on the screen; or, for a control wider or taller than the screen, from its
+    top-left corner on as much of it as the screen can hold."""
+    return (x >= 0 and y >= 0 and x + min(width, SCREEN[0]) <= SCREEN[0]
+            and y + min(height, SCREEN[1]) <= SCREEN[1])
+
+
+def focused_control(window):
+    for accessible in descendants(window):
+        if states(accessible).contains(pyatspi.STATE_FOCUSED):
+            return accessible
+    return None
+
+
+def check_window_on_screen(title):
+    """The window opens whole on the screen, title bar and frame included."""
     window = window_with_keyboard(title)
     if window is None:
-        fail("scaled screen: the window %r did not open" % title)
-        return
-    geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
-                              capture_output=True, text=True, timeout=20).stdout
-    place = dict(line.split("=", 1) for line in geometry.split())
-    x, y, width, height = (int(place[name]) for name in ("X", "Y", "WIDTH", "HEIGHT"))
-    if width <= 1280 and height <= 1024:
-        fail("scaled screen: %r is %dx%d, no larger than the screen" % (title, width, height))
-    if x < 0 or y < 0:
-        fail("scaled screen: %r opens at %d,%d, its top-left corner off the screen"
-             % (title, x, y))
+        give_up("scaled screen: the window %r did not open" % title)
+    deadline = time.monotonic() + 30
+    while True:
+        # The window manager frames and places a new window a moment after it is shown.
+        geometry = subprocess.run(["xwininfo", "-frame", "-id", window], capture_output=True,
+                                  text=True, timeout=20).stdout
+        place = {}
+        for line in geometry.splitlines():
+            name, _, value = line.strip().partition(":")
+            place[name] = value.strip()
+        x, y = int(place["Absolute upper-left X"]), int(place["Absolute upper-left Y"])
+        width, height = int(place["Width"]), int(place["Height"])
+        if on_screen(x, y, width, height) or time.monotonic() > deadline:
+            break
+        time.sleep(0.1)
+    if not on_screen(x, y, width, height):
+        fail("scaled screen: %r lies at %d,%d, %dx%d with its frame, not whole on the %dx%d "
+             "screen" % (title, x, y, width, height, SCREEN[0], SCREEN[1]))
+
+
+def check_controls_on_screen(app, reader, title, role, tabs, what):
+    """Each control Tab reaches in the window lies whole on the screen once it has the
+    focus: the window's client scrolls to it."""
+    window = wait_for("the %s on the scaled screen" % what,
+                      lambda: showing_window(app, role, title))
+    for step in range(tabs):
+        if step > 0:
+            key("Tab")
+        control = wait_for("a control with the focus in the %s" % what,
+                           lambda: focused_control(window))
+        name = describe(control)
+        # A control the client has just scrolled to is drawn there a moment later.
+        deadline = time.monotonic() + 10
+        while True:
+            pump()
+            # Told in the program's own pixels, each SCALE of the screen's.
+            extents = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            place = [SCALE * value for value in
+                     (extents.x, extents.y, extents.width, extents.height)]
+            if on_screen(*place):
+                break
+            if time.monotonic() > deadline:
+                fail("scaled screen: %s: %s lies at %d,%d, %dx%d, off the %dx%d screen"
+                     % ((what, name) + tuple(place) + SCREEN))
+                break
+            time.sleep(0.05)
 
 
 def check_scaled_windows(program):
-    """On the 1280 x 1024 screen scaled 2x, each window is larger than the screen."""
-    process = start(program, scale="2")
+    """On the 1280 x 1024 screen scaled 2x, where the windows are larger than the screen,
+    each window and the Matrix Entry dialog open whole on the screen, and every control the
+    keyboard reaches lies on the screen when it has the focus."""
+    reader = ScreenReader()
+    process = start(program, scale=str(SCALE))
     try:
-        check_placed_on_screen(PROGRAM_TITLE)
-        # The scores of the first run were restored, and the cursor waits in the last one.
+        app = wait_for("the program in the accessibility tree", application)
+        check_window_on_screen(PROGRAM_TITLE)
+        # The scores of the first run were restored, and the cursor waits in the last one;
+        # Tab goes round all the worksheet's controls and back to it.
+        check_controls_on_screen(app, reader, PROGRAM_TITLE, "filler",
+                                 len(WORKSHEET_TAB_ORDER), "worksheet")
+        reader.wait_for_focus("text", "Processing Speed Index score:", "Tab round the worksheet")
         key("Tab", "Tab", "Tab", "Tab", "space")
-        check_placed_on_screen(VIEWER_TITLE)
+        check_window_on_screen(VIEWER_TITLE)
+        # From Return to Worksheet round the viewer's controls and back to it.
+        check_controls_on_screen(app, reader, VIEWER_TITLE, "filler", 6, "viewer")
+        reader.wait_for_focus("push button", "Return to Worksheet", "Tab round the viewer")
+        key("space")
+        reader.wait_for_focus("text", "Processing Speed Index score:", "back on the worksheet")
+        key("F10")
+        reader.wait_for_focus("menu item", "Open Battery File...", "F10")
+        key("Down", "Return")
+        check_window_on_screen("Matrix Entry")
+        # Every field of the WAIS-III's four Indices and six correlations, and the buttons.
+        check_controls_on_screen(app, reader, "Matrix Entry", "dialog", 30, "Matrix Entry")
+        key("Escape")
     finally:
         process.terminate()
         process.wait(timeout=20)

@@ -520,7 +520,6 @@ TEST_F(Viewer, OpensHiddenAsAFixedOutputWindowWithoutTitleBarButtons)
     const auto* client = m_viewer.findChild<QWidget*>("client");
     ASSERT_NE(client, nullptr);
     EXPECT_EQ(client->size(), QSize(792, 554));
-    EXPECT_EQ(client->y(), m_viewer.MainMenu1->height()) << "the client area lies below the menu";
     EXPECT_EQ(m_viewer.minimumSize(), m_viewer.maximumSize()) << "not resizable";
 
     const Qt::WindowFlags flags = m_viewer.windowFlags();
@@ -533,6 +532,10 @@ TEST_F(Viewer, OpensHiddenAsAFixedOutputWindowWithoutTitleBarButtons)
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE((m_viewer.geometry().center() - screen.center()).manhattanLength(), 4)
         << "centred on the screen, give or take the window frame";
+    EXPECT_EQ(client->mapTo(&m_viewer, QPoint(0, 0)), QPoint(0, m_viewer.MainMenu1->height()))
+        << "the client area lies below the menu";
+    EXPECT_EQ(m_viewer.size(), QSize(792, 554 + m_viewer.MainMenu1->height()))
+        << "the whole client shown, on a screen with room for it";
 
     ASSERT_EQ(m_viewer.MainMenu1->actions().size(), 1);
     EXPECT_EQ(m_viewer.MainMenu1->actions()[0]->text(), "Printer options...");

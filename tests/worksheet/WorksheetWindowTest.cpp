@@ -17,6 +17,8 @@ TEST_F(WorksheetTest, FirstStartOffersEmptyFieldsAndTheDefaultChoices)
               QStringLiteral("Brelvox.EXE: Analysis of WAIS-III Index Scores"));
     EXPECT_EQ(worksheet->size(), QSize(792, 573));
     EXPECT_EQ(worksheet->minimumSize(), worksheet->maximumSize());
+    EXPECT_EQ(worksheet->cmdCompute->mapTo(worksheet.get(), QPoint(0, 0)), QPoint(28, 506))
+        << "placed in the window itself, on a screen with room for it";
     EXPECT_EQ(fieldTexts(), (std::array<QString, 4>{}));
     EXPECT_EQ(worksheet->focusWidget(), worksheet->txtInput1);
     EXPECT_EQ(worksheet->RadioGroup1->items()[4]->text(),
