@@ -3,6 +3,7 @@
 #include "MemoReportText.h"
 
 #include "files/TextFile.h"
+#include "report/ExtendedReport.h"
 #include "platform/BevelPanel.h"
 #include "platform/CommandButton.h"
 #include "platform/ErrorDisplay.h"
@@ -157,13 +158,17 @@ TfrmTemplateResults::TfrmTemplateResults()
 TfrmTemplateResults::~TfrmTemplateResults() = default;
 
 void TfrmTemplateResults::showReport(const Battery& battery, const BatteryNorms& norms,
-                                     const CaseInput& input, const AnalysisResult& result)
+                                     const CaseInput& input, const AnalysisResult& result,
+                                     bool withReliabilityAnalyses)
 {
     const std::string title = BatteryProgramTitle(battery);
     show();
     m_reportTitle = QString::fromStdString(title);
     setWindowTitle(QString::fromStdString(ResultsViewerCaption(title)));
     AppendBatteryReport(*m_reportText, title, battery, norms, input, result, RegionalDecimalMark());
+    if (withReliabilityAnalyses)
+        AppendExtendedReport(*m_reportText, battery, input.basis, input.scores,
+                             RegionalDecimalMark());
     m_reportText->showAppendedLines(title);
 }
 

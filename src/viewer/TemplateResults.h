@@ -32,9 +32,10 @@ public:
 
     // The end of a Compute: shows the viewer, captions it "Results viewer: " and the title
     // of the battery's reports (the program title for the built-in WAIS-III), and appends
-    // the case's report with the regional decimal mark.
+    // the case's report with the regional decimal mark, and after it, when asked, the
+    // section of the reliability and profile analyses.
     void showReport(const Battery& battery, const BatteryNorms& norms, const CaseInput& input,
-                    const AnalysisResult& result);
+                    const AnalysisResult& result, bool withReliabilityAnalyses = false);
 
     // The report text exactly as Save Output writes it: every line break as CR LF.
     QByteArray savedBytes() const;

@@ -11,6 +11,8 @@ inline constexpr const char* BatteryMenuCaption = "Battery";
 inline constexpr const char* OpenBatteryItem = "&Open Battery File...";
 inline constexpr const char* MatrixEntryItem = "&Matrix Entry...";
 inline constexpr const char* Wais3Item = "Built-in &WAIS-III";
+// A checkable item, beneath the others: whether each report adds those analyses.
+inline constexpr const char* ReliabilityAnalysesItem = "&Reliability and Profile Analyses";
 // Told to screen readers, since nothing on the worksheet shows that the menu is there.
 inline constexpr const char* BatteryMenuHint =
     "F10 opens the Battery menu: open a battery file, enter a battery in Matrix Entry, or go "

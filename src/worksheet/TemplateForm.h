@@ -77,6 +77,7 @@ public:
     QAction* mnuOpenBattery = nullptr;
     QAction* mnuMatrixEntry = nullptr;
     QAction* mnuWais3 = nullptr;
+    QAction* mnuReliabilityAnalyses = nullptr; // checked: each report adds those analyses
 
     void FormShow();
     void ExitBtnClick();
@@ -100,6 +101,7 @@ public:
     void mnuOpenBatteryClick();
     void mnuMatrixEntryClick();
     void mnuWais3Click();
+    void mnuReliabilityAnalysesClick(bool checked);
     void showBatteryMenu(const QPoint& globalPlace);
 
     // Key typed in a score field; false when the key is refused.

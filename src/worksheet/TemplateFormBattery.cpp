@@ -1,5 +1,6 @@
 // The worksheet with a battery other than the built-in WAIS-III: the Battery menu, and the
 // battery and its last scores kept beside the state file.
+#include "ProgramSettings.h"
 #include "StateFilePath.h"
 #include "TemplateForm.h"
 
@@ -88,6 +89,12 @@ void TfrmTemplate::createBatteryMenu()
     connect(mnuOpenBattery, &QAction::triggered, this, &TfrmTemplate::mnuOpenBatteryClick);
     connect(mnuMatrixEntry, &QAction::triggered, this, &TfrmTemplate::mnuMatrixEntryClick);
     connect(mnuWais3, &QAction::triggered, this, &TfrmTemplate::mnuWais3Click);
+    mnuBattery->addSeparator();
+    mnuReliabilityAnalyses = mnuBattery->addAction(QString::fromUtf8(ReliabilityAnalysesItem));
+    mnuReliabilityAnalyses->setCheckable(true);
+    mnuReliabilityAnalyses->setChecked(ReliabilityAnalysesWanted());
+    connect(mnuReliabilityAnalyses, &QAction::triggered, this,
+            &TfrmTemplate::mnuReliabilityAnalysesClick);
 
     // F10 opens it where a menu bar's first menu would open.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
@@ -132,6 +139,11 @@ void TfrmTemplate::mnuWais3Click()
 {
     if (m_battery)
         useBattery(Wais3Battery());
+}
+
+void TfrmTemplate::mnuReliabilityAnalysesClick(bool checked)
+{
+    KeepReliabilityAnalysesWanted(checked);
 }
 
 void TfrmTemplate::openBatteryFile(const QString& path)

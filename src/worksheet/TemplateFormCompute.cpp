@@ -59,7 +59,8 @@ void TfrmTemplate::cmdComputeClick()
 void TfrmTemplate::showReport(const Battery& battery, const BatteryNorms& norms,
                               const CaseInput& input)
 {
-    m_viewer->showReport(battery, norms, input, AnalyseCase(battery, norms, input));
+    m_viewer->showReport(battery, norms, input, AnalyseCase(battery, norms, input),
+                         mnuReliabilityAnalyses->isChecked());
     hide();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/Application.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +16,9 @@ int main(int argc, char** argv)
     qputenv("CUPS_SERVER", "/nonexistent/brelvox-tests/cups.sock");
     qunsetenv("PRINTER");
     qunsetenv("LPDEST");
+    // The program's settings go to a folder of the run's own, never the user's.
+    const QTemporaryDir configFolder;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder.path()));
     Application application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -13,6 +13,7 @@
 #include "report/BatteryReport.h"
 #include "support/FileBytes.h"
 #include "support/HostileNames.h"
+#include "worksheet/ProgramSettings.h"
 #include "worksheet/RadioGroup.h"
 
 #include <QAccessible>
@@ -129,6 +130,46 @@ TEST_F(BatteryWorksheetTest, OpenedBatteryShowsItsRowsAndComputesItsReport)
     EXPECT_EQ(ReadBatteryFile(beside("battery.brelvox.toml")).name, five.name);
     EXPECT_EQ(ReadBytes(beside("battery_scores.txt")), "100 95 110 90 105    ");
     EXPECT_EQ(stateFileBytes(), "95 102.5 87 110     ") << "the WAIS-III's file is not touched";
+}
+
+// The item is kept in the program's settings, not in the state file; checked, every report
+// is followed by the analyses' section, whatever the battery.
+TEST_F(BatteryWorksheetTest, ReliabilityAnalysesItemAddsTheirSectionAndIsKeptForTheNextStart)
+{
+    KeepReliabilityAnalysesWanted(false);
+    open();
+    ASSERT_TRUE(worksheet->mnuReliabilityAnalyses->isCheckable());
+    EXPECT_EQ(worksheet->mnuReliabilityAnalyses->text(),
+              QStringLiteral("&Reliability and Profile Analyses"));
+    EXPECT_FALSE(worksheet->mnuReliabilityAnalyses->isChecked());
+    setScores({"110", "95", "100", "80"});
+    computeAndWait();
+    const QByteArray plain = viewer->savedBytes();
+    EXPECT_FALSE(plain.contains("RELIABILITY AND PROFILE ANALYSES"));
+
+    worksheet->mnuReliabilityAnalyses->trigger();
+    open();
+    EXPECT_TRUE(worksheet->mnuReliabilityAnalyses->isChecked()) << "kept for the next start";
+    EXPECT_EQ(stateFileBytes(), "110 95 100 80     ") << "the state file holds the scores alone";
+    computeAndWait();
+    const QByteArray extended = viewer->savedBytes();
+    ASSERT_TRUE(extended.startsWith(plain)) << "the report itself stays as it was";
+    EXPECT_TRUE(extended.mid(plain.size()).startsWith(
+        "\r\n\r\n RELIABILITY AND PROFILE ANALYSES:\r\n"));
+    EXPECT_TRUE(extended.contains(" Confidence limits and reliable differences need"));
+
+    open();
+    worksheet->openBatteryFile(
+        QStringLiteral(BRELVOX_BATTERY_DIR "/five_indices_reliable.brelvox.toml"));
+    typeScores({"110", "95", "100", "80", "120"});
+    computeAndWait();
+    EXPECT_TRUE(viewer->savedBytes().contains(
+        "  MS       120.00         0.800       116.00     6.00      106.13 to 125.87      "
+        "104.24 to 127.76"));
+
+    worksheet->mnuReliabilityAnalyses->trigger();
+    open();
+    EXPECT_FALSE(worksheet->mnuReliabilityAnalyses->isChecked());
 }
 
 TEST_F(BatteryWorksheetTest, BatteryAndItsScoresComeBackAtTheNextStart)
