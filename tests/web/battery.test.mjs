@@ -276,6 +276,12 @@ test('Matrix Entry opens with the battery in use, checks it as the desktop does,
     await page.keyboard.press('m');
     await page.waitForSelector('#frmMatrixEntry[open]');
     assert.equal(await focusedId(page), 'txtBatteryName');
+    // Tab past Cancel stays in the modal dialog, and Shift+Tab comes back to it.
+    await page.focus('#cmdCancel');
+    await page.keyboard.press('Tab');
+    assert.equal(await focusedId(page), 'txtBatteryName');
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await focusedId(page), 'cmdCancel');
     assert.equal(await page.inputValue('#txtBatteryName'), 'Five-Index test battery');
     assert.equal(await page.inputValue('#spnIndexCount'), '5');
     assert.equal(await page.inputValue('#txtCorrelation3_2'), '0.62');

@@ -89,6 +89,102 @@ test('the score fields refuse what cannot form a number and cut what grows past 
     await page.context().close();
 });
 
+test('the browser keeps its own keys in a score field, and text placed without a key is refused', async () => {
+    const page = await openPage('en-US');
+    // Each key's event as the page left it; the browser's own action is then stopped here,
+    // so that reloading, printing or finding does not take the page away.
+    await page.evaluate(() => {
+        window.keysLeft = [];
+        window.stopKeys = event => {
+            if (!['Control', 'Meta'].includes(event.key))
+                window.keysLeft.push(!event.defaultPrevented);
+            event.preventDefault();
+        };
+        window.addEventListener('keydown', window.stopKeys);
+    });
+    const browserKeys = ['Control+Equal', 'Control+Minus', 'Control+0', 'Control+f', 'Control+p', 'Control+r',
+                         'Control+z', 'Control+a', 'Meta+Equal', 'Meta+Minus', 'Meta+0', 'Meta+p', 'Meta+r'];
+    for (const key of browserKeys)
+        await page.keyboard.press(key);
+    assert.deepEqual(await page.evaluate(() => window.keysLeft), browserKeys.map(() => true));
+    await page.evaluate(() => window.removeEventListener('keydown', window.stopKeys));
+    assert.ok(!await page.isVisible('#messageBox'));
+    // Cmd's copy, cut and paste are refused as Ctrl's are.
+    for (const key of ['Meta+v', 'Meta+x', 'Meta+c', 'Control+x']) {
+        await page.keyboard.press(key);
+        assert.deepEqual(await answerMessage(page), { caption: 'Warning', text: 'INPUT ERROR\n\nEnter numeric data only.' }, key);
+    }
+    // A paste from the context menu, a drop, a virtual keyboard's letter.
+    for (const [inputType, data] of [['insertFromPaste', '100'], ['insertFromDrop', '100'], ['insertText', 'x']]) {
+        await page.$eval('#txtInput1', (field, input) => field.dispatchEvent(
+            new InputEvent('beforeinput', { inputType: input.inputType, data: input.data, bubbles: true, cancelable: true })),
+                         { inputType, data });
+        assert.deepEqual(await answerMessage(page), { caption: 'Warning', text: 'INPUT ERROR\n\nEnter numeric data only.' }, inputType);
+        assert.equal(await focusedId(page), 'txtInput1');
+    }
+    await page.context().close();
+});
+
+test('the keyboard reaches the Battery button in its place and stays inside a message box', async () => {
+    const page = await openPage('en-US');
+    await page.focus('#ExitBtn');
+    for (const id of ['mnuBatteryButton', 'txtInput1']) {
+        await page.keyboard.press('Tab');
+        assert.equal(await focusedId(page), id);
+    }
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await focusedId(page), 'mnuBatteryButton');
+    await pressOn(page, 'ExitBtn');
+    await page.waitForSelector('#messageBox[open]');
+    for (const id of ['messageNo', 'messageYes', 'messageNo'])  {
+        await page.keyboard.press('Tab');
+        assert.equal(await focusedId(page), id);
+    }
+    await page.keyboard.press('Escape');
+    await page.context().close();
+});
+
+test('the unexpected is shown in the error display', async () => {
+    const page = await openPage('en-US');
+    await page.evaluate(() => setTimeout(() => { throw new Error('A fault no one foresaw'); }));
+    assert.deepEqual(await answerMessage(page), { caption: 'Brelvox', text: 'A fault no one foresaw.' });
+    await page.evaluate(() => { Promise.reject(new Error('A promise broken')); });
+    assert.deepEqual(await answerMessage(page), { caption: 'Brelvox', text: 'A promise broken.' });
+    await page.context().close();
+});
+
+test('leaving the page asks first while the viewer holds reports not saved', async () => {
+    const asked = [];
+    const answerAsked = dialog => {
+        asked.push(dialog.type());
+        dialog.dismiss();
+    };
+    const fresh = await openPage('en-US');
+    fresh.on('dialog', answerAsked);
+    await typeScores(fresh, WorkedExample);
+    await Promise.all([fresh.waitForEvent('close'), fresh.close({ runBeforeUnload: true })]);
+    assert.deepEqual(asked, []);
+
+    const page = await openPage('en-US');
+    page.on('dialog', answerAsked);
+    await typeScores(page, WorkedExample);
+    await pressOn(page, 'cmdCompute');
+    await Promise.all([page.waitForEvent('dialog'), page.close({ runBeforeUnload: true })]);
+    assert.deepEqual(asked, ['beforeunload']);
+    assert.ok(!page.isClosed());
+    // Whether the page would ask again, as the browser asks it.
+    const wouldAsk = () => page.evaluate(() => !window.dispatchEvent(new Event('beforeunload', { cancelable: true })));
+    await Promise.all([page.waitForEvent('download'), pressOn(page, 'cmdSaveOutput')]);
+    assert.equal(await wouldAsk(), false);
+    await page.focus('#memoResults');
+    await page.keyboard.type('Seen again');
+    assert.equal(await wouldAsk(), true);
+    await pressOn(page, 'cmdClearResults');
+    assert.equal(await wouldAsk(), false);
+    await page.context().close();
+    await fresh.context().close();
+});
+
 test('Compute tells the first rejected score and puts the cursor in its field', async () => {
     const page = await openPage('en-US');
     const rows = [
@@ -147,12 +243,16 @@ test('the report takes the decimal mark of the browser language', async () => {
     }
 });
 
-test('both views pass the accessibility scan', async () => {
+test('every view passes the accessibility scan', async () => {
     const page = await openPage('en-US');
     const scan = () => accessibilityViolations(page, axeSource);
     assert.deepEqual(await scan(), []);
     await typeScores(page, WorkedExample);
     await pressOn(page, 'cmdCompute');
+    assert.deepEqual(await scan(), []);
+    await pressOn(page, 'cmdExit');
+    await page.click('#messageYes');
+    assert.ok(await page.isVisible('#ended'));
     assert.deepEqual(await scan(), []);
     await page.context().close();
 });

@@ -6,7 +6,9 @@ import { BatteryWorksheet } from './battery.js';
 import { ProfileChart } from './chart.js';
 import { loadCore } from './core.js';
 import { download } from './download.js';
+import { keepFocusWithin } from './modal-focus.js';
 import { ResultsText } from './results-text.js';
+import { guardScoreField } from './score-filter.js';
 import { changeStorage, storedText } from './storage.js';
 
 const StorageKey = 'brelvox.lastScores';
@@ -35,6 +37,16 @@ const batteries = new BatteryWorksheet(fields, {
 function errorBox(text) {
     return messageBox(core.fill(texts.ErrorDisplayPattern, text), { caption: texts.PageApplicationTitle });
 }
+
+// The same display for the unexpected, a fault of the page or of its core, which would
+// otherwise show nothing; one already shown is answered first.
+function unexpected(reason) {
+    if (!element('messageBox').open)
+        errorBox(String(reason?.message ?? reason));
+}
+window.addEventListener('error', event => unexpected(event.error ?? event.message));
+window.addEventListener('unhandledrejection', event => unexpected(event.reason));
+document.querySelectorAll('dialog').forEach(keepFocusWithin);
 
 // One modal message box: a warning with OK, or a question with Yes and No that answers
 // true only for Yes. Carriage returns in the text break its lines.
@@ -82,9 +94,10 @@ function checkedIndex(groupName) {
 }
 
 // The desktop's Tab order: the scores, the criterion, the basis, the notes, the buttons,
-// and from Exit back to the first score.
+// and from Exit back to the first score, by way of the Battery button above them all, which
+// a keyboard without F10 or a context-menu key reaches only so.
 function tabStops() {
-    return [...batteries.fieldsInUse(),
+    return [element('mnuBatteryButton'), ...batteries.fieldsInUse(),
             document.querySelector('input[name="RadioGroup1"]:checked'),
             document.querySelector('input[name="RadioGroup3"]:checked'),
             memoComments, element('cmdCompute'), element('btnclearData'), element('ExitBtn')];
@@ -101,29 +114,19 @@ worksheet.addEventListener('keydown', event => {
     stops[(at + (event.shiftKey ? stops.length - 1 : 1)) % stops.length].focus();
 });
 
-// Keystroke filter: what cannot form a number is refused with its message; shortcuts
-// with Ctrl arrive on the desktop as control characters and are refused the same way.
 for (const field of fields) {
-    field.addEventListener('keydown', async event => {
-        const typed = event.key.length === 1 || (event.key.length === 2 && event.key.codePointAt(0) > 0xffff);
-        if (!typed)
-            return;
-        if (!event.ctrlKey && !event.metaKey && !event.altKey && core.keyAllowed(event.key))
-            return;
-        event.preventDefault();
-        beep();
-        await messageBox(texts.RejectedKeyMessage);
-        field.focus();
-    });
-    // The length limit is applied when a key is released, as on the desktop.
-    field.addEventListener('keyup', async () => {
-        if (field.value.length <= texts.MaxScoreLength)
-            return;
-        beep();
-        await messageBox(texts.OverlongInputMessage);
-        field.value = field.value.slice(0, texts.MaxScoreLength);
-        field.focus();
-        field.select();
+    guardScoreField(field, {
+        allowed: character => core.keyAllowed(character),
+        maxLength: texts.MaxScoreLength,
+        refuse: async refused => {
+            beep();
+            await messageBox(texts.RejectedKeyMessage);
+            refused.focus();
+        },
+        overlong: async () => {
+            beep();
+            await messageBox(texts.OverlongInputMessage);
+        },
     });
 }
 
@@ -227,6 +230,7 @@ function clearData() {
 
 function saveOutput() {
     download(new TextEncoder().encode(core.savedText(memoResults.text)), texts.SavedReportFileName, 'text/plain');
+    memoResults.saved();
 }
 
 function printText(text) {

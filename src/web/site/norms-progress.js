@@ -29,7 +29,10 @@ export function computeNorms(batteryText, { label, delayMs, failure }) {
                 return;
             }
             finish();
-            resolve(data.norms);
+            if ('failure' in data)
+                reject(new Error(data.failure || failure));
+            else
+                resolve(data.norms);
         };
         worker.onerror = event => {
             finish();

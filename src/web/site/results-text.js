@@ -42,6 +42,19 @@ function linesOf(node) {
 export class ResultsText {
     constructor(element) {
         this.element = element;
+        // Whether the text holds reports, or the user's typing, that were not saved: the
+        // browser then asks before the page is left, as the desktop asks before it quits.
+        this.unsaved = false;
+        element.addEventListener('input', () => { this.unsaved = true; });
+        window.addEventListener('beforeunload', event => {
+            if (this.unsaved && !this.isEmpty())
+                event.preventDefault();
+        });
+    }
+
+    // The text was saved as it is now.
+    saved() {
+        this.unsaved = false;
     }
 
     get text() {
@@ -60,6 +73,7 @@ export class ResultsText {
         const block = document.createElement('div');
         block.textContent = report.endsWith('\n') ? report.slice(0, -1) : report;
         this.element.append(block);
+        this.unsaved = true;
         this.element.focus({ preventScroll: true });
         const title = block.textContent.indexOf(`\n${titleLine}\n`);
         getSelection().collapse(block.firstChild, title < 0 ? 0 : title + 1);
@@ -68,6 +82,7 @@ export class ResultsText {
 
     clear() {
         this.element.replaceChildren();
+        this.unsaved = false;
     }
 
     // The selected part of the text as the browser copies it, '' when nothing of it is
