@@ -2,10 +2,10 @@
 
 #include "battery/BatteryFile.h"
 #include "entry/MatrixEntryForm.h"
-#include "platform/AccessibleLineEdit.h"
-#include "platform/ErrorDisplay.h"
-#include "platform/MessageBox.h"
-#include "platform/SaveFileDialog.h"
+#include "accessibility/AnnouncedLineEdit.h"
+#include "dialogs/ErrorDisplay.h"
+#include "dialogs/MessageBox.h"
+#include "dialogs/SaveFileDialog.h"
 #include "platform/ScrollingClient.h"
 #include "platform/WindowPlacement.h"
 #include "wording/MatrixEntryWording.h"
@@ -179,7 +179,7 @@ void MatrixEntryDialog::cmdOkClick()
 }
 
 // A field entered with Tab selects its text only once screen readers have been told that
-// it has the focus (see AccessibleLineEdit).
+// it has the focus (see AnnouncedLineEdit).
 bool MatrixEntryDialog::focusNextPrevChild(bool next)
 {
     return SelectHeldBackTextAfterFocusMove(*this, QDialog::focusNextPrevChild(next));

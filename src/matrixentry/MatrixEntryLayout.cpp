@@ -1,8 +1,8 @@
 // The dialog's controls, in the order the Tab key visits them.
 #include "MatrixEntryDialog.h"
 
-#include "platform/AccessibleLineEdit.h"
-#include "platform/Fonts.h"
+#include "accessibility/AnnouncedLineEdit.h"
+#include "style/Fonts.h"
 #include "platform/ScrollingClient.h"
 #include "wording/DialogWording.h"
 #include "wording/MatrixEntryWording.h"
@@ -28,7 +28,7 @@ QString Text(const char* text)
 
 QLineEdit* NewField(QWidget* parent, const std::string& accessibleName, int width = 0)
 {
-    auto* field = new AccessibleLineEdit(parent);
+    auto* field = new AnnouncedLineEdit(parent);
     field->setAccessibleName(QString::fromStdString(accessibleName));
     if (width > 0)
         field->setFixedWidth(width);

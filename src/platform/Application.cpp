@@ -1,7 +1,7 @@
 #include "Application.h"
 
-#include "AccessibleInterfaces.h"
-#include "MessageBox.h"
+#include "accessibility/AccessibleInterfaces.h"
+#include "dialogs/MessageBox.h"
 
 #include <cstdio>
 #include <cstdlib>

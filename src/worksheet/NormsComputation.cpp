@@ -1,7 +1,7 @@
 #include "NormsComputation.h"
 
 #include "platform/Application.h"
-#include "platform/MessageBox.h"
+#include "dialogs/MessageBox.h"
 #include "wording/BatteryWording.h"
 #include "wording/DialogWording.h"
 

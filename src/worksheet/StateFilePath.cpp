@@ -1,6 +1,6 @@
 #include "StateFilePath.h"
 
-#include "platform/MessageBox.h"
+#include "dialogs/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -5,10 +5,10 @@
 
 #include "entry/NotesFile.h"
 #include "entry/ScoreEntry.h"
-#include "platform/AccessibleLineEdit.h"
+#include "accessibility/AnnouncedLineEdit.h"
 #include "platform/Beep.h"
-#include "platform/ErrorDisplay.h"
-#include "platform/MessageBox.h"
+#include "dialogs/ErrorDisplay.h"
+#include "dialogs/MessageBox.h"
 #include "platform/WindowPlacement.h"
 #include "viewer/TemplateResults.h"
 #include "wording/WorksheetDescription.h"

@@ -9,9 +9,9 @@
 #include "entry/StateFileLocation.h"
 #include "files/TextFile.h"
 #include "matrixentry/MatrixEntryDialog.h"
-#include "platform/ErrorDisplay.h"
-#include "platform/MessageBox.h"
-#include "platform/OpenFileDialog.h"
+#include "dialogs/ErrorDisplay.h"
+#include "dialogs/MessageBox.h"
+#include "dialogs/OpenFileDialog.h"
 #include "wording/BatteryWording.h"
 
 #include <QContextMenuEvent>

@@ -13,8 +13,8 @@
 #include "entry/StateFileLocation.h"
 #include "files/IoError.h"
 #include "files/TextFile.h"
-#include "platform/ErrorDisplay.h"
-#include "platform/MessageBox.h"
+#include "dialogs/ErrorDisplay.h"
+#include "dialogs/MessageBox.h"
 #include "viewer/TemplateResults.h"
 
 #include <QLineEdit>

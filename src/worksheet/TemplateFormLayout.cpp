@@ -6,11 +6,11 @@
 #include "analysis/DeviationBasis.h"
 #include "entry/BatteryScoreEntry.h"
 #include "entry/ScoreEntry.h"
-#include "platform/AccessibleLineEdit.h"
-#include "platform/BevelPanel.h"
-#include "platform/CommandButton.h"
-#include "platform/Fonts.h"
-#include "platform/MemoField.h"
+#include "accessibility/AnnouncedLineEdit.h"
+#include "style/BevelPanel.h"
+#include "style/CommandButton.h"
+#include "style/Fonts.h"
+#include "style/MemoField.h"
 #include "platform/ScrollingClient.h"
 #include "platform/WindowPlacement.h"
 #include "report/BatteryReport.h"
@@ -163,7 +163,7 @@ void TfrmTemplate::createScoreRows()
         // A battery's Index names are shown as written, never read as markup.
         labels[row]->setTextFormat(Qt::PlainText);
         labels[row]->setGeometry(Wais3LabelPlace(row));
-        fields[row] = new AccessibleLineEdit(Panel1);
+        fields[row] = new AnnouncedLineEdit(Panel1);
         fields[row]->setGeometry(ScoreFieldLeft, 8 + ScoreRowPitch * row, 56, 24);
         fields[row]->setFont(BoldWindowFont());
         // A screen reader names the field by its label.

@@ -1,6 +1,6 @@
 #include "platform/Application.h"
 
-#include "platform/MessageBox.h"
+#include "dialogs/MessageBox.h"
 
 #include <QTimer>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Beep.h"
-#include "platform/MessageBox.h"
+#include "dialogs/MessageBox.h"
 
 #include <QString>
 

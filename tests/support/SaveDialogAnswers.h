@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SaveFileDialog.h"
+#include "dialogs/SaveFileDialog.h"
 
 #include <QString>
 

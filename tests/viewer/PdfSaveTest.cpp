@@ -1,6 +1,6 @@
 // Saving the report as a PDF from the printer menu, read back with poppler's tools.
-#include "platform/ApplicationTitle.h"
-#include "platform/ErrorDisplay.h"
+#include "dialogs/ApplicationTitle.h"
+#include "dialogs/ErrorDisplay.h"
 #include "support/BoxRecorder.h"
 #include "support/FileBytes.h"
 #include "support/PermissionBitsApply.h"

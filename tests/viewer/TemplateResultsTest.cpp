@@ -1,8 +1,8 @@
 #include "viewer/TemplateResults.h"
 
-#include "platform/ApplicationTitle.h"
-#include "platform/ErrorDisplay.h"
-#include "platform/SaveFileDialog.h"
+#include "dialogs/ApplicationTitle.h"
+#include "dialogs/ErrorDisplay.h"
+#include "dialogs/SaveFileDialog.h"
 #include "report/ProgramTitle.h"
 #include "support/BoxRecorder.h"
 #include "support/ButtonKeys.h"

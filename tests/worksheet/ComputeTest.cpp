@@ -1,7 +1,7 @@
 // Compute's sequence once the scores pass: state file, analysis, viewer, report.
 #include "WorksheetFixture.h"
 
-#include "platform/ApplicationTitle.h"
+#include "dialogs/ApplicationTitle.h"
 #include "support/PermissionBitsApply.h"
 #include "worksheet/RadioGroup.h"
 

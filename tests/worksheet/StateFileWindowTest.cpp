@@ -2,8 +2,8 @@
 #include "WorksheetFixture.h"
 
 #include "entry/StateFileLocation.h"
-#include "platform/ApplicationTitle.h"
-#include "platform/ErrorDisplay.h"
+#include "dialogs/ApplicationTitle.h"
+#include "dialogs/ErrorDisplay.h"
 #include "support/FileBytes.h"
 #include "support/PermissionBitsApply.h"
 #include "worksheet/RadioGroup.h"

@@ -1,8 +1,8 @@
-#include "platform/ErrorDisplay.h"
+#include "dialogs/ErrorDisplay.h"
 
 #include "files/IoError.h"
-#include "platform/ApplicationTitle.h"
-#include "platform/Printer.h"
+#include "dialogs/ApplicationTitle.h"
+#include "printing/Printer.h"
 #include "support/BoxRecorder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/ApplicationTitle.h"
+#include "dialogs/ApplicationTitle.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ TEST(ApplicationTitle, IsTheExecutableNameCutAtItsFirstPointInTitleCase)
     for (const auto& row : rows)
         EXPECT_EQ(ApplicationTitleOf(row.path), row.title) << row.rule;
 
-    EXPECT_EQ(ApplicationTitle(), "Platform_qt_tests")
+    EXPECT_EQ(ApplicationTitle(), "Dialogs_qt_tests")
         << "the title comes from the running executable";
 }
 

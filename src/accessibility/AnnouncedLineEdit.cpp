@@ -1,18 +1,18 @@
-#include "AccessibleLineEdit.h"
+#include "AnnouncedLineEdit.h"
 
 #include <QFocusEvent>
 
 #include <utility>
 
-AccessibleLineEdit::AccessibleLineEdit(QWidget* parent) : QLineEdit(parent) {}
+AnnouncedLineEdit::AnnouncedLineEdit(QWidget* parent) : QLineEdit(parent) {}
 
-void AccessibleLineEdit::selectTextHeldBack()
+void AnnouncedLineEdit::selectTextHeldBack()
 {
     if (std::exchange(m_selectionHeldBack, false) && !hasSelectedText())
         selectAll();
 }
 
-void AccessibleLineEdit::focusInEvent(QFocusEvent* event)
+void AnnouncedLineEdit::focusInEvent(QFocusEvent* event)
 {
     const Qt::FocusReason reason = event->reason();
     if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) {
@@ -27,7 +27,7 @@ void AccessibleLineEdit::focusInEvent(QFocusEvent* event)
 
 bool SelectHeldBackTextAfterFocusMove(const QWidget& window, bool moved)
 {
-    if (auto* field = qobject_cast<AccessibleLineEdit*>(window.focusWidget()))
+    if (auto* field = qobject_cast<AnnouncedLineEdit*>(window.focusWidget()))
         field->selectTextHeldBack();
     return moved;
 }

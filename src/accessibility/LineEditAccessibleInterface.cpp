@@ -1,29 +1,29 @@
-#include "LineEditAccessible.h"
+#include "LineEditAccessibleInterface.h"
 
 #include "TextStretches.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
 
-LineEditAccessible::LineEditAccessible(QLineEdit* field)
+LineEditAccessibleInterface::LineEditAccessibleInterface(QLineEdit* field)
     : QAccessibleWidget(field, QAccessible::EditableText)
 {
     addControllingSignal(QStringLiteral("textChanged(const QString&)"));
     addControllingSignal(QStringLiteral("returnPressed()"));
 }
 
-QLineEdit* LineEditAccessible::field() const
+QLineEdit* LineEditAccessibleInterface::field() const
 {
     return static_cast<QLineEdit*>(widget());
 }
 
-QString LineEditAccessible::shownText() const
+QString LineEditAccessibleInterface::shownText() const
 {
     return field()->echoMode() == QLineEdit::Normal ? field()->text() : field()->displayText();
 }
 
 // Qt's own offsets for the caret (-2) and the end of the text (-1).
-int LineEditAccessible::offsetAsked(int offset) const
+int LineEditAccessibleInterface::offsetAsked(int offset) const
 {
     if (offset == -2)
         return cursorPosition();
@@ -32,7 +32,7 @@ int LineEditAccessible::offsetAsked(int offset) const
     return offset;
 }
 
-QString LineEditAccessible::text(QAccessible::Text kind) const
+QString LineEditAccessibleInterface::text(QAccessible::Text kind) const
 {
     QString told;
     if (kind == QAccessible::Value)
@@ -44,7 +44,7 @@ QString LineEditAccessible::text(QAccessible::Text kind) const
     return told;
 }
 
-void LineEditAccessible::setText(QAccessible::Text kind, const QString& text)
+void LineEditAccessibleInterface::setText(QAccessible::Text kind, const QString& text)
 {
     if (kind == QAccessible::Value)
         field()->setText(text);
@@ -52,7 +52,7 @@ void LineEditAccessible::setText(QAccessible::Text kind, const QString& text)
         QAccessibleWidget::setText(kind, text);
 }
 
-QAccessible::State LineEditAccessible::state() const
+QAccessible::State LineEditAccessibleInterface::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     state.readOnly = field()->isReadOnly();
@@ -62,7 +62,7 @@ QAccessible::State LineEditAccessible::state() const
     return state;
 }
 
-void* LineEditAccessible::interface_cast(QAccessible::InterfaceType type)
+void* LineEditAccessibleInterface::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface*>(this);
@@ -71,14 +71,14 @@ void* LineEditAccessible::interface_cast(QAccessible::InterfaceType type)
     return QAccessibleWidget::interface_cast(type);
 }
 
-QString LineEditAccessible::attributes(int, int* startOffset, int* endOffset) const
+QString LineEditAccessibleInterface::attributes(int, int* startOffset, int* endOffset) const
 {
     *startOffset = 0;
     *endOffset = characterCount();
     return {};
 }
 
-void LineEditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
+void LineEditAccessibleInterface::selection(int selectionIndex, int* startOffset, int* endOffset) const
 {
     *startOffset = *endOffset = 0;
     if (selectionIndex != 0 || !field()->hasSelectedText())
@@ -87,46 +87,46 @@ void LineEditAccessible::selection(int selectionIndex, int* startOffset, int* en
     *endOffset = field()->selectionEnd();
 }
 
-int LineEditAccessible::selectionCount() const
+int LineEditAccessibleInterface::selectionCount() const
 {
     return field()->hasSelectedText() ? 1 : 0;
 }
 
-void LineEditAccessible::addSelection(int startOffset, int endOffset)
+void LineEditAccessibleInterface::addSelection(int startOffset, int endOffset)
 {
     setSelection(0, startOffset, endOffset);
 }
 
-void LineEditAccessible::removeSelection(int selectionIndex)
+void LineEditAccessibleInterface::removeSelection(int selectionIndex)
 {
     if (selectionIndex == 0)
         field()->deselect();
 }
 
-void LineEditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
+void LineEditAccessibleInterface::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
     if (selectionIndex == 0)
         field()->setSelection(startOffset, endOffset - startOffset);
 }
 
-int LineEditAccessible::cursorPosition() const
+int LineEditAccessibleInterface::cursorPosition() const
 {
     return field()->cursorPosition();
 }
 
-void LineEditAccessible::setCursorPosition(int position)
+void LineEditAccessibleInterface::setCursorPosition(int position)
 {
     field()->setCursorPosition(position);
 }
 
-QString LineEditAccessible::text(int startOffset, int endOffset) const
+QString LineEditAccessibleInterface::text(int startOffset, int endOffset) const
 {
     if (startOffset > endOffset)
         return {};
     return shownText().mid(startOffset, endOffset - startOffset);
 }
 
-QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
+QString LineEditAccessibleInterface::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
                                              int* startOffset, int* endOffset) const
 {
     const QString shown = shownText();
@@ -134,7 +134,7 @@ QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBounda
                          endOffset);
 }
 
-QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
+QString LineEditAccessibleInterface::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
                                             int* startOffset, int* endOffset) const
 {
     const QString shown = shownText();
@@ -142,7 +142,7 @@ QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundar
                          endOffset);
 }
 
-QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
+QString LineEditAccessibleInterface::textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
                                          int* startOffset, int* endOffset) const
 {
     const QString shown = shownText();
@@ -150,13 +150,13 @@ QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryTy
                          endOffset);
 }
 
-int LineEditAccessible::characterCount() const
+int LineEditAccessibleInterface::characterCount() const
 {
     return static_cast<int>(shownText().size());
 }
 
 // Measured from the caret, whose place takes in the frame, the margins and any scrolling.
-QRect LineEditAccessible::characterRect(int offset) const
+QRect LineEditAccessibleInterface::characterRect(int offset) const
 {
     const QString shown = shownText();
     if (offset < 0 || offset >= shown.size())
@@ -170,28 +170,28 @@ QRect LineEditAccessible::characterRect(int offset) const
     return {field()->mapToGlobal(place.topLeft()), place.size()};
 }
 
-int LineEditAccessible::offsetAtPoint(const QPoint& point) const
+int LineEditAccessibleInterface::offsetAtPoint(const QPoint& point) const
 {
     return field()->cursorPositionAt(field()->mapFromGlobal(point));
 }
 
-void LineEditAccessible::scrollToSubstring(int startIndex, int endIndex)
+void LineEditAccessibleInterface::scrollToSubstring(int startIndex, int endIndex)
 {
     field()->setCursorPosition(endIndex);
     field()->setCursorPosition(startIndex);
 }
 
-void LineEditAccessible::deleteText(int startOffset, int endOffset)
+void LineEditAccessibleInterface::deleteText(int startOffset, int endOffset)
 {
     field()->setText(field()->text().remove(startOffset, endOffset - startOffset));
 }
 
-void LineEditAccessible::insertText(int offset, const QString& text)
+void LineEditAccessibleInterface::insertText(int offset, const QString& text)
 {
     field()->setText(field()->text().insert(offset, text));
 }
 
-void LineEditAccessible::replaceText(int startOffset, int endOffset, const QString& text)
+void LineEditAccessibleInterface::replaceText(int startOffset, int endOffset, const QString& text)
 {
     field()->setText(field()->text().replace(startOffset, endOffset - startOffset, text));
 }

@@ -8,11 +8,11 @@
 // it was not told about takes it for the caret moving in the field it knows, and stays
 // silent. This field holds that selection back; its window makes it once the focus move
 // has been told (see selectTextHeldBack), so the user sees the same.
-class AccessibleLineEdit : public QLineEdit {
+class AnnouncedLineEdit : public QLineEdit {
     Q_OBJECT
 
 public:
-    explicit AccessibleLineEdit(QWidget* parent);
+    explicit AnnouncedLineEdit(QWidget* parent);
 
     // Selects the text as a line edit does when Tab or Shift+Tab enters it, if the focus
     // has just come that way. For the window's focusNextPrevChild, after the base class

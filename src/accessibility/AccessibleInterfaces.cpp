@@ -1,8 +1,8 @@
 #include "AccessibleInterfaces.h"
 
-#include "BevelPanel.h"
-#include "LineEditAccessible.h"
-#include "MemoAccessible.h"
+#include "style/BevelPanel.h"
+#include "LineEditAccessibleInterface.h"
+#include "MemoAccessibleInterface.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,9 +20,9 @@ QAccessibleInterface* OwnInterface(const QString& className, QObject* object)
     // A spin box speaks for its line edit, as Qt has it.
     auto* field = qobject_cast<QLineEdit*>(widget);
     if (field != nullptr && field->objectName() != QLatin1String("qt_spinbox_lineedit"))
-        return new LineEditAccessible(field);
+        return new LineEditAccessibleInterface(field);
     if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
-        return new MemoAccessible(memo);
+        return new MemoAccessibleInterface(memo);
     return nullptr;
 }
 

@@ -1,6 +1,6 @@
-#include "platform/MessageBox.h"
+#include "dialogs/MessageBox.h"
 
-#include "platform/ApplicationTitle.h"
+#include "dialogs/ApplicationTitle.h"
 #include "support/BoxRecorder.h"
 #include "support/ModalWait.h"
 

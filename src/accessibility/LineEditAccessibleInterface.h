@@ -11,11 +11,11 @@ class QLineEdit;
 // empty run at each character, which makes a screen reader cut the line short ("100" read
 // as "10"). Here every text request is answered from TextStretches, and the attributes
 // form one run over the whole text.
-class LineEditAccessible : public QAccessibleWidget,
+class LineEditAccessibleInterface : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface {
 public:
-    explicit LineEditAccessible(QLineEdit* field);
+    explicit LineEditAccessibleInterface(QLineEdit* field);
 
     QString text(QAccessible::Text kind) const override;
     void setText(QAccessible::Text kind, const QString& text) override;

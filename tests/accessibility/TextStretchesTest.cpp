@@ -1,6 +1,6 @@
 // The stretches of a text field's text that a screen reader reads by character, word,
 // sentence, line and paragraph.
-#include "platform/TextStretches.h"
+#include "accessibility/TextStretches.h"
 
 #include <gtest/gtest.h>
 

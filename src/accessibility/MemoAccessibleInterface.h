@@ -10,13 +10,13 @@ class QPlainTextEdit;
 // notes), in place of Qt's own interface, whose answer to a request for the line after an
 // offset is the line at the offset again, or an empty line at the text's start, so that a
 // screen reader reading on line by line repeats one line. Every text request is answered
-// from TextStretches, as for the line edits (LineEditAccessible), with the lines as the
+// from TextStretches, as for the line edits (LineEditAccessibleInterface), with the lines as the
 // field displays them: a wrapped line's pieces are lines of their own.
-class MemoAccessible : public QAccessibleWidget,
+class MemoAccessibleInterface : public QAccessibleWidget,
                        public QAccessibleTextInterface,
                        public QAccessibleEditableTextInterface {
 public:
-    explicit MemoAccessible(QPlainTextEdit* memo);
+    explicit MemoAccessibleInterface(QPlainTextEdit* memo);
 
     QString text(QAccessible::Text kind) const override;
     void setText(QAccessible::Text kind, const QString& text) override;

@@ -1,7 +1,7 @@
 #include "ErrorDisplay.h"
 
 #include "MessageBox.h"
-#include "Printer.h"
+#include "printing/Printer.h"
 
 #include "files/IoError.h"
 

@@ -1,8 +1,8 @@
 // What assistive technology is told of the panels, line edits and multi-line text fields
 // both windows are built of.
-#include "platform/AccessibleLineEdit.h"
-#include "platform/BevelPanel.h"
-#include "platform/TextStretches.h"
+#include "accessibility/AnnouncedLineEdit.h"
+#include "style/BevelPanel.h"
+#include "accessibility/TextStretches.h"
 
 #include <QAccessible>
 #include <QFileDialog>
@@ -39,12 +39,12 @@ TEST(BevelPanel, LooksLikeABevelledFrameButIsToldAsAPlainPanel)
 
 // A screen reader reads a field's line in runs of text attributes; runs that stop short of
 // the end made it read "100" as "10".
-TEST(AccessibleLineEdit, IsReadWholeAndNamedByItsLabel)
+TEST(AnnouncedLineEdit, IsReadWholeAndNamedByItsLabel)
 {
     for (const QString text : {"", "7", "100", "102.5", "-3 4"}) {
         QWidget window;
         QLabel label(QStringLiteral("Working Memory Index score:"), &window);
-        AccessibleLineEdit field(&window);
+        AnnouncedLineEdit field(&window);
         label.setBuddy(&field);
         field.setText(text);
 
@@ -74,9 +74,9 @@ TEST(AccessibleLineEdit, IsReadWholeAndNamedByItsLabel)
     }
 }
 
-TEST(AccessibleLineEdit, TellsItsSelectionAndCaretAndTakesThemFromAssistiveTechnology)
+TEST(AnnouncedLineEdit, TellsItsSelectionAndCaretAndTakesThemFromAssistiveTechnology)
 {
-    AccessibleLineEdit field(nullptr);
+    AnnouncedLineEdit field(nullptr);
     field.setText(QStringLiteral("102.5"));
     QAccessibleTextInterface* textOf = Accessible(&field)->textInterface();
 
@@ -102,9 +102,9 @@ TEST(AccessibleLineEdit, TellsItsSelectionAndCaretAndTakesThemFromAssistiveTechn
 
 // Magnifiers follow the caret, and pointer review reads what lies under the pointer, by
 // where each character is drawn; Qt's own hit test must find each character there.
-TEST(AccessibleLineEdit, TellsWhereEachCharacterIsDrawn)
+TEST(AnnouncedLineEdit, TellsWhereEachCharacterIsDrawn)
 {
-    AccessibleLineEdit field(nullptr);
+    AnnouncedLineEdit field(nullptr);
     field.setGeometry(100, 100, 56, 24);
     field.setText(QStringLiteral("102.5"));
     field.show();

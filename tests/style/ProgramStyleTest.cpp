@@ -1,8 +1,8 @@
 // The mark of the control that has the keyboard, measured from the pixels drawn.
-#include "platform/ProgramStyle.h"
+#include "style/ProgramStyle.h"
 
-#include "platform/AccessibleLineEdit.h"
-#include "platform/MemoField.h"
+#include "accessibility/AnnouncedLineEdit.h"
+#include "style/MemoField.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -57,7 +57,7 @@ QWidget* PushButton(QWidget& window)
 
 QWidget* ScoreField(QWidget& window)
 {
-    auto* field = new AccessibleLineEdit(&window);
+    auto* field = new AnnouncedLineEdit(&window);
     field->setFont(WindowFont(true));
     field->setText(QStringLiteral("100"));
     field->setGeometry(28, 6, 56, 24);
@@ -188,7 +188,7 @@ TEST(FocusMark, AnUnfocusedControlLooksAsThePlatformDrawsIt)
     } rows[] = {
         {"a push button", [] { return new QPushButton(QStringLiteral("Exit")); },
          [] { return new QPushButton(QStringLiteral("Exit")); }},
-        {"a line edit", [] { return new AccessibleLineEdit(nullptr); },
+        {"a line edit", [] { return new AnnouncedLineEdit(nullptr); },
          [] { return new QLineEdit; }},
         {"a radio button", [] { return new QRadioButton(QStringLiteral("1% of population")); },
          [] { return new QRadioButton(QStringLiteral("1% of population")); }},

@@ -1,4 +1,4 @@
-#include "MemoAccessible.h"
+#include "MemoAccessibleInterface.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
@@ -8,24 +8,24 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
-MemoAccessible::MemoAccessible(QPlainTextEdit* memo)
+MemoAccessibleInterface::MemoAccessibleInterface(QPlainTextEdit* memo)
     : QAccessibleWidget(memo, QAccessible::EditableText)
 {
     addControllingSignal(QStringLiteral("textChanged()"));
 }
 
-QPlainTextEdit* MemoAccessible::memo() const
+QPlainTextEdit* MemoAccessibleInterface::memo() const
 {
     return static_cast<QPlainTextEdit*>(widget());
 }
 
 // One character for each position of the document, a line feed between its lines.
-QString MemoAccessible::shownText() const
+QString MemoAccessibleInterface::shownText() const
 {
     return memo()->toPlainText();
 }
 
-LineStarts MemoAccessible::wrappedLineStarts(QAccessible::TextBoundaryType boundary) const
+LineStarts MemoAccessibleInterface::wrappedLineStarts(QAccessible::TextBoundaryType boundary) const
 {
     LineStarts starts;
     if (boundary != QAccessible::LineBoundary)
@@ -45,7 +45,7 @@ LineStarts MemoAccessible::wrappedLineStarts(QAccessible::TextBoundaryType bound
 }
 
 // Qt's own offsets for the caret (-2) and the end of the text (-1).
-int MemoAccessible::offsetAsked(int offset) const
+int MemoAccessibleInterface::offsetAsked(int offset) const
 {
     if (offset == -2)
         return cursorPosition();
@@ -54,14 +54,14 @@ int MemoAccessible::offsetAsked(int offset) const
     return offset;
 }
 
-QString MemoAccessible::text(QAccessible::Text kind) const
+QString MemoAccessibleInterface::text(QAccessible::Text kind) const
 {
     if (kind == QAccessible::Value)
         return shownText();
     return QAccessibleWidget::text(kind);
 }
 
-void MemoAccessible::setText(QAccessible::Text kind, const QString& text)
+void MemoAccessibleInterface::setText(QAccessible::Text kind, const QString& text)
 {
     if (kind == QAccessible::Value && !memo()->isReadOnly())
         memo()->setPlainText(text);
@@ -69,7 +69,7 @@ void MemoAccessible::setText(QAccessible::Text kind, const QString& text)
         QAccessibleWidget::setText(kind, text);
 }
 
-QAccessible::State MemoAccessible::state() const
+QAccessible::State MemoAccessibleInterface::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     state.multiLine = true;
@@ -79,7 +79,7 @@ QAccessible::State MemoAccessible::state() const
     return state;
 }
 
-void* MemoAccessible::interface_cast(QAccessible::InterfaceType type)
+void* MemoAccessibleInterface::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface*>(this);
@@ -89,14 +89,14 @@ void* MemoAccessible::interface_cast(QAccessible::InterfaceType type)
 }
 
 // One run over the whole text: the field has one font and colour.
-QString MemoAccessible::attributes(int, int* startOffset, int* endOffset) const
+QString MemoAccessibleInterface::attributes(int, int* startOffset, int* endOffset) const
 {
     *startOffset = 0;
     *endOffset = characterCount();
     return {};
 }
 
-void MemoAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
+void MemoAccessibleInterface::selection(int selectionIndex, int* startOffset, int* endOffset) const
 {
     *startOffset = *endOffset = 0;
     const QTextCursor cursor = memo()->textCursor();
@@ -106,17 +106,17 @@ void MemoAccessible::selection(int selectionIndex, int* startOffset, int* endOff
     *endOffset = cursor.selectionEnd();
 }
 
-int MemoAccessible::selectionCount() const
+int MemoAccessibleInterface::selectionCount() const
 {
     return memo()->textCursor().hasSelection() ? 1 : 0;
 }
 
-void MemoAccessible::addSelection(int startOffset, int endOffset)
+void MemoAccessibleInterface::addSelection(int startOffset, int endOffset)
 {
     setSelection(0, startOffset, endOffset);
 }
 
-void MemoAccessible::removeSelection(int selectionIndex)
+void MemoAccessibleInterface::removeSelection(int selectionIndex)
 {
     if (selectionIndex != 0)
         return;
@@ -125,7 +125,7 @@ void MemoAccessible::removeSelection(int selectionIndex)
     memo()->setTextCursor(cursor);
 }
 
-void MemoAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
+void MemoAccessibleInterface::setSelection(int selectionIndex, int startOffset, int endOffset)
 {
     if (selectionIndex != 0)
         return;
@@ -135,26 +135,26 @@ void MemoAccessible::setSelection(int selectionIndex, int startOffset, int endOf
     memo()->setTextCursor(cursor);
 }
 
-int MemoAccessible::cursorPosition() const
+int MemoAccessibleInterface::cursorPosition() const
 {
     return memo()->textCursor().position();
 }
 
-void MemoAccessible::setCursorPosition(int position)
+void MemoAccessibleInterface::setCursorPosition(int position)
 {
     QTextCursor cursor(memo()->document());
     cursor.setPosition(position);
     memo()->setTextCursor(cursor);
 }
 
-QString MemoAccessible::text(int startOffset, int endOffset) const
+QString MemoAccessibleInterface::text(int startOffset, int endOffset) const
 {
     if (startOffset > endOffset)
         return {};
     return shownText().mid(startOffset, endOffset - startOffset);
 }
 
-QString MemoAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
+QString MemoAccessibleInterface::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
                                          int* startOffset, int* endOffset) const
 {
     const QString shown = shownText();
@@ -163,7 +163,7 @@ QString MemoAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryTy
         startOffset, endOffset);
 }
 
-QString MemoAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
+QString MemoAccessibleInterface::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
                                         int* startOffset, int* endOffset) const
 {
     const QString shown = shownText();
@@ -172,7 +172,7 @@ QString MemoAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryTyp
         startOffset, endOffset);
 }
 
-QString MemoAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
+QString MemoAccessibleInterface::textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
                                      int* startOffset, int* endOffset) const
 {
     const QString shown = shownText();
@@ -181,12 +181,12 @@ QString MemoAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType b
         startOffset, endOffset);
 }
 
-int MemoAccessible::characterCount() const
+int MemoAccessibleInterface::characterCount() const
 {
     return memo()->document()->characterCount() - 1;
 }
 
-QRect MemoAccessible::characterRect(int offset) const
+QRect MemoAccessibleInterface::characterRect(int offset) const
 {
     const QString shown = shownText();
     if (offset < 0 || offset >= shown.size())
@@ -200,12 +200,12 @@ QRect MemoAccessible::characterRect(int offset) const
     return {memo()->viewport()->mapToGlobal(place.topLeft()), place.size()};
 }
 
-int MemoAccessible::offsetAtPoint(const QPoint& point) const
+int MemoAccessibleInterface::offsetAtPoint(const QPoint& point) const
 {
     return memo()->cursorForPosition(memo()->viewport()->mapFromGlobal(point)).position();
 }
 
-void MemoAccessible::scrollToSubstring(int startIndex, int endIndex)
+void MemoAccessibleInterface::scrollToSubstring(int startIndex, int endIndex)
 {
     setCursorPosition(endIndex);
     memo()->ensureCursorVisible();
@@ -213,17 +213,17 @@ void MemoAccessible::scrollToSubstring(int startIndex, int endIndex)
     memo()->ensureCursorVisible();
 }
 
-void MemoAccessible::deleteText(int startOffset, int endOffset)
+void MemoAccessibleInterface::deleteText(int startOffset, int endOffset)
 {
     replaceText(startOffset, endOffset, QString());
 }
 
-void MemoAccessible::insertText(int offset, const QString& text)
+void MemoAccessibleInterface::insertText(int offset, const QString& text)
 {
     replaceText(offset, offset, text);
 }
 
-void MemoAccessible::replaceText(int startOffset, int endOffset, const QString& text)
+void MemoAccessibleInterface::replaceText(int startOffset, int endOffset, const QString& text)
 {
     if (memo()->isReadOnly())
         return;

@@ -1,5 +1,5 @@
 // The PDF file the viewer saves, written where a write can fail half way.
-#include "platform/PdfFile.h"
+#include "printing/PdfFile.h"
 
 #include "files/IoError.h"
 #include "support/FileBytes.h"

@@ -1,4 +1,4 @@
-#include "platform/SaveFileDialog.h"
+#include "dialogs/SaveFileDialog.h"
 
 #include "support/ModalWait.h"
 
