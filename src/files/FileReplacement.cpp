@@ -111,6 +111,16 @@ bool SyncFailed(int fd)
 FileReplacement::FileReplacement(const std::string& path, NewFileAccess newFile, LinkAtPath link)
     : m_newFile(newFile)
 {
+    try {
+        open(path, link);
+    } catch (IoError& error) {
+        error.nameFile(path);
+        throw;
+    }
+}
+
+void FileReplacement::open(const std::string& path, LinkAtPath link)
+{
     IgnoreFileSizeSignal();
     m_targetPath = link == LinkAtPath::Followed ? FollowLinks(path) : path;
     // From here on no link at the target's place is followed, but for one that leads to a
@@ -129,7 +139,7 @@ FileReplacement::FileReplacement(const std::string& path, NewFileAccess newFile,
     }
     exists = exists && !S_ISLNK(existing.st_mode);
     if (exists && S_ISDIR(existing.st_mode))
-        throw IoError(IoError::FileAccessDenied);
+        throw FolderNotFile();
     if (exists && !S_ISREG(existing.st_mode)) {
         // O_NONBLOCK: a pipe that nobody reads is a failure, not a wait.
         m_kind = Kind::Device;

@@ -40,7 +40,7 @@ enum class LinkAtPath {
 // leaves the file holding part of the new content.
 //
 // Every failure raises IoError, with the message the user is shown; a file-size limit
-// is "Disk full" (see IgnoreFileSizeSignal).
+// is "Disk full" (see IgnoreFileSizeSignal). A failure to start names the file.
 class FileReplacement {
 public:
     explicit FileReplacement(const std::string& path,
@@ -68,6 +68,7 @@ public:
 private:
     enum class Kind { Unnamed, Named, InPlace, Device };
 
+    void open(const std::string& path, LinkAtPath link);
     void flush();
     void writeToFile(std::string_view bytes);
     void keepWhatTheOwnerChose();

@@ -1,6 +1,7 @@
 #include "IoError.h"
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <utility>
 
 IoError::IoError(int code, std::string detail)
@@ -30,8 +31,33 @@ std::string IoError::MessageFor(int code)
     }
 }
 
+std::string NotARegularFile::WhatItIs(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "it is a folder, not a file";
+    if (S_ISLNK(mode))
+        return "it is a symbolic link, which is not followed here";
+    return "it is a pipe or a device, not a regular file";
+}
+
 IoError IoError::FromErrno(int osError)
 {
+    // Where the code's message leaves the cause open, and the cause is the user's to mend.
+    switch (osError) {
+    case EROFS:
+        return IoError(FileAccessDenied, "the file system is read-only");
+    case EISDIR:
+        return FolderNotFile();
+    case ENXIO:
+        return IoError(OsErrorBase + osError, "no program reads from the pipe, or the device "
+                                              "is not there");
+    case EPIPE:
+        return IoError(OsErrorBase + osError, "the program that read from the pipe has ended");
+    case ENOTDIR:
+        return IoError(InvalidFilename, "a part of the path is not a folder");
+    default:
+        break;
+    }
     switch (osError) {
     case ENOENT:
         return IoError(FileNotFound);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <sys/types.h>
 
 // A failed file operation, with the code and the message the user is shown.
 class IoError : public std::runtime_error {
@@ -30,6 +31,14 @@ public:
     // failed, where the message alone would not tell the user; often empty.
     const std::string& detail() const { return m_detail; }
 
+    // The file the operation was given, once the file's reader or writer has named it.
+    const std::string& file() const { return m_file; }
+    void nameFile(const std::string& path)
+    {
+        if (m_file.empty())
+            m_file = path;
+    }
+
     // "File not found", "Disk full", ...; "I/O error N" for a code without a message.
     static std::string MessageFor(int code);
 
@@ -39,13 +48,24 @@ public:
 private:
     int m_code;
     std::string m_detail;
+    std::string m_file;
 };
 
 // What is not a regular file (a folder, a pipe, a device) where only a file will do. The
 // user is told "File access denied", as for a file that may not be read.
 class NotARegularFile : public IoError {
 public:
-    NotARegularFile() : IoError(FileAccessDenied) {}
+    // `mode` is what lies there, as lstat or fstat gives it.
+    explicit NotARegularFile(mode_t mode) : IoError(FileAccessDenied, WhatItIs(mode)) {}
+
+private:
+    static std::string WhatItIs(mode_t mode);
+};
+
+// A folder where a file is to be written.
+class FolderNotFile : public IoError {
+public:
+    FolderNotFile() : IoError(FileAccessDenied, "it is a folder, not a file") {}
 };
 
 // A symbolic link that may have been planted by another user in a folder everyone may

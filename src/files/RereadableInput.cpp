@@ -61,7 +61,7 @@ RereadableInput::RereadableInput(const std::string& path)
         return;
     }
     if (!S_ISFIFO(info.st_mode))
-        throw NotARegularFile();
+        throw NotARegularFile(info.st_mode);
 
     FileDescriptor copy = CreateScratchFile();
     std::vector<char> buffer(64 * 1024);

@@ -27,8 +27,10 @@ void DeleteFileIfPresent(const std::string& path)
         ::unlink(path.c_str());
 }
 
-std::optional<std::string> ReadSmallRegularFile(const std::string& path, std::size_t limit,
-                                                LinkAtPath link)
+namespace {
+
+std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t limit,
+                                         LinkAtPath link)
 {
     // O_NONBLOCK: opening a pipe that nobody writes to would otherwise wait for ever.
     const int noFollow = link == LinkAtPath::Replaced ? O_NOFOLLOW : 0;
@@ -39,19 +41,32 @@ std::optional<std::string> ReadSmallRegularFile(const std::string& path, std::si
     struct stat info {};
     if (!file.isOpen() && errno == ELOOP && noFollow != 0 && ::lstat(path.c_str(), &info) == 0 &&
         S_ISLNK(info.st_mode))
-        throw NotARegularFile();
+        throw NotARegularFile(info.st_mode);
     if (!file.isOpen())
         ThrowLastError();
     if (::fstat(file.get(), &info) != 0)
         ThrowLastError();
     if (!S_ISREG(info.st_mode))
-        throw NotARegularFile();
+        throw NotARegularFile(info.st_mode);
     std::string content(limit + 1, '\0');
     content.resize(ReadFully(file.get(), content.data(), content.size()));
     file.close();
     if (content.size() > limit)
         return std::nullopt;
     return content;
+}
+
+} // namespace
+
+std::optional<std::string> ReadSmallRegularFile(const std::string& path, std::size_t limit,
+                                                LinkAtPath link)
+{
+    try {
+        return ReadSmallFile(path, limit, link);
+    } catch (IoError& error) {
+        error.nameFile(path);
+        throw;
+    }
 }
 
 void ReplaceFileAtomically(const std::string& path, std::string_view bytes, NewFileAccess newFile,

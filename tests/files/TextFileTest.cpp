@@ -94,6 +94,32 @@ TEST(IoError, SystemErrorsWithoutAMessageNeverReadAsAnotherError)
         EXPECT_STREQ(IoError::FromErrno(row.osError).what(), row.message) << row.rule;
 }
 
+// Where the message leaves the cause open and the user can mend it, the error says it.
+TEST(IoError, CausesTheMessageLeavesOpenAreGiven)
+{
+    const struct {
+        const char* rule;
+        int osError;
+        const char* message;
+        const char* detail;
+    } rows[] = {
+        {"a read-only file system", EROFS, "File access denied", "the file system is read-only"},
+        {"a folder", EISDIR, "File access denied", "it is a folder, not a file"},
+        {"a pipe nobody reads", ENXIO, "I/O error 1006",
+         "no program reads from the pipe, or the device is not there"},
+        {"a pipe whose reader has gone", EPIPE, "I/O error 1032",
+         "the program that read from the pipe has ended"},
+        {"a file where a folder should be", ENOTDIR, "Invalid filename",
+         "a part of the path is not a folder"},
+        {"a refusal says no more than the system does", EACCES, "File access denied", ""},
+    };
+    for (const auto& row : rows) {
+        const IoError error = IoError::FromErrno(row.osError);
+        EXPECT_STREQ(error.what(), row.message) << row.rule;
+        EXPECT_EQ(error.detail(), row.detail) << row.rule;
+    }
+}
+
 TEST_F(TextFileTest, DeletingAMissingFileIsNoError)
 {
     EXPECT_NO_THROW(DeleteFileIfPresent(path("absent.txt")));

@@ -247,7 +247,8 @@ TEST_F(Viewer, FailedSaveShowsTheErrorAndKeepsTheText)
         {"a refused folder", "/sys/brelvox-results.txt", "File access denied."},
         {"a full disk", "/dev/full", "Disk full."},
         {"a missing folder", pathOf("no such folder/results.txt"), "Invalid filename."},
-        {"a folder in place of a file", m_folder.path(), "File access denied."},
+        {"a folder in place of a file", m_folder.path(),
+         "File access denied.\r" + m_folder.path() + ": it is a folder, not a file."},
     };
     compute(ExampleCase(DeviationBasis::ComparisonToMean));
     typeLine("typed before saving");

@@ -92,8 +92,10 @@ TEST_F(WorksheetTest, StateFileThatIsNoFileIsNotReadAndTheStartGoesOn)
         log.clear();
         open();
 
-        EXPECT_EQ(log, (std::vector<QString>{ApplicationTitle() +
-                                             QStringLiteral("|File access denied.")}));
+        EXPECT_EQ(log, (std::vector<QString>{
+                           ApplicationTitle() + QStringLiteral("|File access denied.\r") +
+                           QString::fromStdString(statePath) +
+                           QStringLiteral(": it is a symbolic link, which is not followed here.")}));
         EXPECT_EQ(fieldTexts(), (std::array<QString, 4>{}));
         EXPECT_TRUE(worksheet->isVisible());
     }
@@ -114,8 +116,12 @@ TEST_F(WorksheetTest, NoLinkOrFolderWhereTheStateFileShouldBeIsFollowed)
             fs::create_symlink(clinicians, statePath);
         log.clear();
         open();
-        EXPECT_EQ(log, (std::vector<QString>{ApplicationTitle() +
-                                             QStringLiteral("|File access denied.")}));
+        EXPECT_EQ(log, (std::vector<QString>{
+                           ApplicationTitle() + QStringLiteral("|File access denied.\r") +
+                           QString::fromStdString(statePath) +
+                           (folder ? QStringLiteral(": it is a folder, not a file.")
+                                   : QStringLiteral(
+                                         ": it is a symbolic link, which is not followed here."))}));
         EXPECT_EQ(fieldTexts(), (std::array<QString, 4>{}));
         fs::remove(statePath);
     }
