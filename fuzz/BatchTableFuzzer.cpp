@@ -109,10 +109,13 @@ void CheckBatch(std::string_view text, TextEncoding encoding)
             if (++rows > CasesAnalysed)
                 break;
             const CheckedCase checked = CheckBatchCase(*batchCase, {});
-            const std::vector<std::string> fields = ResultFields(*batchCase, checked);
-            Require(fields.size() == columns, "every row has a field under every column");
-            Require(fields.back() == checked.error, "the error column is last");
-            AppendCsvRecord(table, fields);
+            std::string record;
+            AppendResultRecord(record, *batchCase, checked);
+            const std::vector<CsvRecord> read = ParseCsvRecords(record);
+            Require(read.size() == 1 && read.front().fields.size() == columns,
+                    "every row has a field under every column");
+            Require(read.front().fields.back() == checked.error, "the error column is last");
+            table += record;
         }
         if (encoding == TextEncoding::Windows1252 || !cases.firstNonUtf8Line())
             Require(FirstNonUtf8Byte(table) == std::string::npos, "the results are UTF-8");

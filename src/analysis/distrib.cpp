@@ -1,16 +1,18 @@
 #include "distrib.h"
 
+#include <atomic>
 #include <cmath>
 #include <utility>
 
 namespace {
 
-// Integration state shared by the stages of one integration; stage 1 resets it.
-int pointCount = 0;
-double runningEstimate = 0.0;
+// Integration state shared by the stages of one integration; stage 1 resets it. Each thread
+// integrates on its own, so that cases may be analysed side by side.
+thread_local int pointCount = 0;
+thread_local double runningEstimate = 0.0;
 
-int lastStageCount = 0;
-int tooManyStepsCount = 0;
+thread_local int lastStageCount = 0;
+std::atomic<int> tooManyStepsCount{0};
 TooManyStepsHandler tooManyStepsHandler;
 
 constexpr double DensityFactor = 0.39894228;

@@ -5,7 +5,7 @@
 
 // Standard normal distribution by numerical integration: Simpson's rule built on
 // successive refinements of the extended trapezoidal rule. The routines share one
-// integration state and are therefore not reentrant.
+// integration state per thread: reentrant on none, safe on several threads at once.
 
 inline constexpr const char* TooManyStepsMessage = "Too many steps";
 
@@ -24,12 +24,13 @@ double SimpsonIntegral(double a, double b);
 // Probability that a standard normal variable is at most x.
 double NormalCdf(double x);
 
-// Receives the "Too many steps" warning; the call returns once the user has seen it.
+// Receives the "Too many steps" warning, on the thread that integrated; the call returns
+// once the user has seen it. Set it before any other thread integrates.
 using TooManyStepsHandler = std::function<void(const std::string& message)>;
 void SetTooManyStepsHandler(TooManyStepsHandler handler);
 
 // How often the warning has been raised since program start, with or without a handler.
 int TooManyStepsCount();
 
-// Number of stages the last SimpsonIntegral ran.
+// Number of stages the last SimpsonIntegral of this thread ran.
 int LastIntegrationStageCount();

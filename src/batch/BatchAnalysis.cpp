@@ -2,45 +2,180 @@
 
 #include "BatchResultsTable.h"
 #include "CsvWriting.h"
+#include "OrderedWork.h"
 
 #include "report/BatteryReport.h"
 #include "report/ExtendedReport.h"
-#include "report/ProgramTitle.h"
 #include "report/SavedReport.h"
+
+#include <algorithm>
+#include <deque>
+#include <exception>
+#include <thread>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
+
+namespace {
+
+// Cases read, analysed and written together. A few blocks at a time are in memory, whatever
+// the length of the file.
+constexpr std::size_t BlockCases = 128;
+
+struct CaseBlock {
+    std::vector<BatchCase> cases;
+    std::string records;                 // each case's record of the table, one after another
+    std::vector<std::size_t> recordEnds; // where each case's record ends in `records`
+    std::string reports;                 // each passed case's report after the separator block
+    std::vector<std::size_t> reportEnds; // where each case's report ends: a failed one is empty
+    std::string firstReportAlone;        // the block's first report, without the separator block
+    long long failed = 0;
+};
+
+struct BatchContext {
+    const BatchDefaults& defaults;
+    std::string_view decimalMark;
+    const Battery& battery;
+    const BatteryNorms& norms;
+    const ExtendedAnalyser* extended; // the reliability and profile analyses, when asked for
+    bool withReports;
+};
+
+void AnalyseBlock(CaseBlock& block, const BatchContext& context)
+{
+    // Every report follows another, unless it is the first of the run: which one is, only
+    // the writing knows, so the block's first report is also kept without the separator.
+    PlainReportText following(true);
+    const std::string title = BatteryProgramTitle(context.battery);
+    for (const BatchCase& batchCase : block.cases) {
+        const CheckedCase checked =
+            CheckBatchCase(batchCase, context.defaults, context.battery, context.norms);
+        AppendResultRecord(block.records, batchCase, checked, context.battery, context.norms,
+                           context.extended);
+        block.recordEnds.push_back(block.records.size());
+        if (!checked.passed()) {
+            ++block.failed;
+        } else if (context.withReports) {
+            const auto report = [&](ReportText& text) {
+                AppendBatteryReport(text, title, context.battery, context.norms, checked.input,
+                                    checked.result, context.decimalMark);
+                if (context.extended)
+                    AppendExtendedReport(text, context.battery, checked.input.basis,
+                                         checked.result.scores,
+                                         context.extended->analyse(checked.result.scores),
+                                         context.decimalMark);
+            };
+            if (block.firstReportAlone.empty()) {
+                PlainReportText alone;
+                report(alone);
+                block.firstReportAlone = SavedReportBytes(alone.takeText());
+            }
+            report(following);
+            block.reports += SavedReportBytes(following.takeText());
+        }
+        block.reportEnds.push_back(block.reports.size());
+    }
+}
+
+// Writes the blocks in file order, each case's record and then its report.
+class BlockWriter {
+public:
+    BlockWriter(const BatchWriter& table, const BatchWriter& reports)
+        : m_table(table), m_reports(reports)
+    {
+    }
+
+    void write(const CaseBlock& block)
+    {
+        const std::string_view records = block.records;
+        const std::string_view reports = block.reports;
+        std::size_t recordStart = 0;
+        std::size_t reportStart = 0;
+        for (std::size_t i = 0; i < block.cases.size(); ++i) {
+            m_table(records.substr(recordStart, block.recordEnds[i] - recordStart));
+            recordStart = block.recordEnds[i];
+            if (block.reportEnds[i] > reportStart) {
+                m_reports(m_anyReport
+                              ? reports.substr(reportStart, block.reportEnds[i] - reportStart)
+                              : std::string_view(block.firstReportAlone));
+                m_anyReport = true;
+            }
+            reportStart = block.reportEnds[i];
+        }
+        m_tally.cases += static_cast<long long>(block.cases.size());
+        m_tally.failed += block.failed;
+    }
+
+    const BatchTally& tally() const { return m_tally; }
+
+private:
+    const BatchWriter& m_table;
+    const BatchWriter& m_reports;
+    bool m_anyReport = false;
+    BatchTally m_tally;
+};
+
+} // namespace
+
+int BatchWorkers()
+{
+    int cores = static_cast<int>(std::thread::hardware_concurrency());
+#ifdef __linux__
+    // The cores this process may run on (taskset, a container's share), not the machine's.
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        cores = CPU_COUNT(&allowed);
+#endif
+    return cores > 1 ? cores : 0;
+}
 
 BatchTally AnalyseBatch(BatchCaseReader& cases, const BatchDefaults& defaults,
                         std::string_view decimalMark, const BatchWriter& table,
                         const BatchWriter& reports, const Battery& battery,
-                        const BatteryNorms& norms, bool extended)
+                        const BatteryNorms& norms, bool extended, int workers)
 {
-    std::string record;
-    AppendCsvRecord(record, ResultColumnNames(cases.extraNames(), battery, extended));
+    std::string header;
+    AppendCsvRecord(header, ResultColumnNames(cases.extraNames(), battery, extended));
+    table(header);
+
     const std::optional<ExtendedAnalyser> analyser =
         extended ? std::optional<ExtendedAnalyser>(battery) : std::nullopt;
-    table(record);
-
-    // Text taken out still counts as held, so that each report after the first is set off
-    // by the separator block.
-    PlainReportText reportText;
-    BatchTally tally;
-    while (const std::optional<BatchCase> batchCase = cases.next()) {
-        const CheckedCase checked = CheckBatchCase(*batchCase, defaults, battery, norms);
-        record.clear();
-        AppendCsvRecord(record, ResultFields(*batchCase, checked, battery, norms,
-                                             analyser ? &*analyser : nullptr));
-        table(record);
-        ++tally.cases;
-        if (!checked.passed()) {
-            ++tally.failed;
-        } else if (reports) {
-            AppendBatteryReport(reportText, BatteryProgramTitle(battery), battery, norms,
-                                checked.input, checked.result, decimalMark);
-            if (analyser)
-                AppendExtendedReport(reportText, battery, checked.input.basis,
-                                     checked.result.scores,
-                                     analyser->analyse(checked.result.scores), decimalMark);
-            reports(SavedReportBytes(reportText.takeText()));
+    const BatchContext context{defaults,  decimalMark, battery,
+                               norms,     analyser ? &*analyser : nullptr,
+                               bool(reports)};
+    BlockWriter writer(table, reports);
+    // Declared before the work, so that no worker outlives the block it analyses.
+    std::deque<CaseBlock> blocks;
+    OrderedWork work(workers);
+    const std::size_t blocksAhead = 2 * static_cast<std::size_t>(std::max(workers, 1));
+    // A fault in the file ends the run after the cases before it are written.
+    std::exception_ptr readFailure;
+    bool more = true;
+    while (more || !blocks.empty()) {
+        if (more && blocks.size() < blocksAhead) {
+            CaseBlock& block = blocks.emplace_back();
+            try {
+                while (block.cases.size() < BlockCases) {
+                    std::optional<BatchCase> batchCase = cases.next();
+                    if (!batchCase) {
+                        more = false;
+                        break;
+                    }
+                    block.cases.push_back(std::move(*batchCase));
+                }
+            } catch (...) {
+                readFailure = std::current_exception();
+                more = false;
+            }
+            work.add([&block, &context] { AnalyseBlock(block, context); });
+            continue;
         }
+        work.finishOldest();
+        writer.write(blocks.front());
+        blocks.pop_front();
     }
-    return tally;
+    if (readFailure)
+        std::rethrow_exception(readFailure);
+    return writer.tally();
 }

@@ -15,15 +15,23 @@ struct BatchTally {
     long long failed = 0;
 };
 
-// Checks and analyses the cases one at a time, in file order, and writes each as soon as
-// it is done, holding nothing of it afterwards: to `table`, the table of results (its
-// header first; CSV, CR LF line ends); to `reports`, unless it is empty, every passed
-// case's report as the results viewer would save it after one Compute per case (the
-// separator block between reports, CR LF line ends), its numbers with `decimalMark`.
-// Raises what the reader and the writers raise.
+// How many threads AnalyseBatch may analyse on beside the caller's: one per core this
+// process may run on, none on a single core.
+int BatchWorkers();
+
+// Checks and analyses the cases in file order, a block of them at a time on `workers`
+// threads (none: on the caller's own), and writes each case in file order as its block is
+// done, holding nothing of it afterwards: to `table`, one call per record, the table of
+// results (its header first; CSV, CR LF line ends); to `reports`, unless it is empty, every
+// passed case's report as the results viewer would save it after one Compute per case (the
+// separator block between reports, CR LF line ends), its numbers with `decimalMark`. The
+// bytes are the same whatever the number of workers. Reads a few blocks ahead at most, so
+// that memory stays the same whatever the length of the file. Raises what the reader and
+// the writers raise, a fault of the file once the cases before it are written.
 // The cases are the battery's (the reader's own), analysed with its `norms`; `extended` adds
 // the reliability and profile analyses to the table and to every report.
 BatchTally AnalyseBatch(BatchCaseReader& cases, const BatchDefaults& defaults,
                         std::string_view decimalMark, const BatchWriter& table,
                         const BatchWriter& reports, const Battery& battery = Wais3Battery(),
-                        const BatteryNorms& norms = Wais3Norms(), bool extended = false);
+                        const BatteryNorms& norms = Wais3Norms(), bool extended = false,
+                        int workers = BatchWorkers());

@@ -21,18 +21,58 @@ std::string PairName(const Battery& battery, const IndexPair& pair)
            battery.indices[pair.second].abbreviation;
 }
 
-void AppendNumbers(std::vector<std::string>& fields, const std::vector<double>& values)
-{
-    for (const double value : values)
-        fields.push_back(CsvNumber(value));
-}
+// Each field, numbers included, follows a comma; the record's first field does not.
+class RecordFields {
+public:
+    explicit RecordFields(std::string& csv) : m_csv(csv) {}
 
-// Empty where the count is 0: the report prints no looked-up rate there.
-std::string BaseRateField(const BatteryNorms& norms, BaseRateKind kind,
-                          AbnormalityCriterion criterion, int count)
-{
-    return count > 0 ? CsvNumber(norms.BaseRatePercent(kind, criterion, count)) : std::string();
-}
+    void text(std::string_view field)
+    {
+        separate();
+        AppendCsvField(m_csv, field);
+    }
+
+    void texts(const std::vector<std::string>& fields)
+    {
+        for (const std::string& field : fields)
+            text(field);
+    }
+
+    void number(double value)
+    {
+        separate();
+        AppendCsvNumber(m_csv, value);
+    }
+
+    void numbers(const std::vector<double>& values)
+    {
+        for (const double value : values)
+            number(value);
+    }
+
+    // Empty where the count is 0: the report prints no looked-up rate there.
+    void baseRate(const BatteryNorms& norms, BaseRateKind kind, AbnormalityCriterion criterion,
+                  int count)
+    {
+        if (count > 0)
+            number(norms.BaseRatePercent(kind, criterion, count));
+        else
+            text({});
+    }
+
+    void end() { m_csv += "\r\n"; }
+
+private:
+    void separate()
+    {
+        if (m_any)
+            m_csv += ',';
+        m_any = true;
+    }
+
+    std::string& m_csv;
+    bool m_any = false;
+};
 
 } // namespace
 
@@ -68,43 +108,40 @@ std::vector<std::string> ResultColumnNames(const std::vector<std::string>& extra
     return names;
 }
 
-std::vector<std::string> ResultFields(const BatchCase& batchCase, const CheckedCase& checked,
-                                      const Battery& battery, const BatteryNorms& norms,
-                                      const ExtendedAnalyser* extended)
+void AppendResultRecord(std::string& csv, const BatchCase& batchCase, const CheckedCase& checked,
+                        const Battery& battery, const BatteryNorms& norms,
+                        const ExtendedAnalyser* extended)
 {
-    std::vector<std::string> fields = {batchCase.id};
+    RecordFields fields(csv);
+    fields.text(batchCase.id);
     if (checked.passed()) {
         const CaseInput& input = checked.input;
         const AnalysisResult& result = checked.result;
-        AppendNumbers(fields, result.scores);
-        fields.push_back(FormatInteger(input.criterion.itemIndex(), 1));
-        fields.push_back(BasisKeywords[ItemIndex(input.basis)]);
-        AppendNumbers(fields, result.percentLower);
-        fields.push_back(CsvNumber(result.caseMean));
-        AppendNumbers(fields, result.deviations);
-        AppendNumbers(fields, result.deviationPercents);
-        AppendNumbers(fields, result.differences);
-        AppendNumbers(fields, result.differencePercents);
+        fields.numbers(result.scores);
+        fields.text(FormatInteger(input.criterion.itemIndex(), 1));
+        fields.text(BasisKeywords[ItemIndex(input.basis)]);
+        fields.numbers(result.percentLower);
+        fields.number(result.caseMean);
+        fields.numbers(result.deviations);
+        fields.numbers(result.deviationPercents);
+        fields.numbers(result.differences);
+        fields.numbers(result.differencePercents);
         for (const int count : {result.lowCount, result.deviationCount, result.differenceCount})
-            fields.push_back(FormatInteger(count, 1));
-        fields.push_back(
-            BaseRateField(norms, BaseRateKind::LowScores, input.criterion, result.lowCount));
-        fields.push_back(
-            BaseRateField(norms, BaseRateKind::Deviations, input.criterion, result.deviationCount));
-        fields.push_back(BaseRateField(norms, BaseRateKind::Differences, input.criterion,
-                                       result.differenceCount));
-        if (extended) {
-            const std::vector<std::string> more =
-                ExtendedFields(extended->analyse(result.scores), battery);
-            fields.insert(fields.end(), more.begin(), more.end());
-        }
+            fields.text(FormatInteger(count, 1));
+        fields.baseRate(norms, BaseRateKind::LowScores, input.criterion, result.lowCount);
+        fields.baseRate(norms, BaseRateKind::Deviations, input.criterion, result.deviationCount);
+        fields.baseRate(norms, BaseRateKind::Differences, input.criterion, result.differenceCount);
+        if (extended)
+            fields.texts(ExtendedFields(extended->analyse(result.scores), battery));
     } else {
         // The scores as the file gives them, so that the row shows what to mend.
-        fields.insert(fields.end(), batchCase.scoreTexts.begin(), batchCase.scoreTexts.end());
-        fields.resize(1 + ResultColumnCount(battery) +
-                      (extended ? ExtendedColumnNames(battery).size() : 0));
+        fields.texts(batchCase.scoreTexts);
+        const std::size_t columns = ResultColumnCount(battery) +
+                                    (extended ? ExtendedColumnNames(battery).size() : 0);
+        for (std::size_t i = batchCase.scoreTexts.size(); i < columns; ++i)
+            fields.text({});
     }
-    fields.insert(fields.end(), batchCase.extraFields.begin(), batchCase.extraFields.end());
-    fields.push_back(checked.error);
-    return fields;
+    fields.texts(batchCase.extraFields);
+    fields.text(checked.error);
+    fields.end();
 }

@@ -18,11 +18,11 @@ std::vector<std::string> ResultColumnNames(const std::vector<std::string>& extra
                                            const Battery& battery = Wais3Battery(),
                                            bool extended = false);
 
-// The fields of one case under ResultColumnNames. A case that failed its checks has
-// only its id, its scores as the file gives them, its other columns and its error.
-// The base rates are the battery's `norms`; `extended`, when given, adds the reliability and
-// profile analyses' fields.
-std::vector<std::string> ResultFields(const BatchCase& batchCase, const CheckedCase& checked,
-                                      const Battery& battery = Wais3Battery(),
-                                      const BatteryNorms& norms = Wais3Norms(),
-                                      const ExtendedAnalyser* extended = nullptr);
+// Appends the record of one case under ResultColumnNames, as AppendCsvRecord writes a
+// record. A case that failed its checks has only its id, its scores as the file gives them,
+// its other columns and its error. The base rates are the battery's `norms`; `extended`,
+// when given, adds the reliability and profile analyses' fields.
+void AppendResultRecord(std::string& csv, const BatchCase& batchCase, const CheckedCase& checked,
+                        const Battery& battery = Wais3Battery(),
+                        const BatteryNorms& norms = Wais3Norms(),
+                        const ExtendedAnalyser* extended = nullptr);

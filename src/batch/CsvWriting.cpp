@@ -14,8 +14,12 @@ bool NeedsQuotes(std::string_view field)
 {
     if (field.empty())
         return false;
-    return field.find_first_of(",\"\r\n") != std::string_view::npos || IsBlank(field.front()) ||
-           IsBlank(field.back());
+    // One pass over the field rather than one search per character: most fields are
+    // numbers, of which a batch writes dozens per case.
+    for (const char c : field)
+        if (c == ',' || c == '"' || c == '\r' || c == '\n')
+            return true;
+    return IsBlank(field.front()) || IsBlank(field.back());
 }
 
 bool IsDigit(char c)
@@ -68,6 +72,33 @@ std::string CsvNumber(double value)
     return ShortestText(value);
 }
 
+void AppendCsvNumber(std::string& csv, double value)
+{
+    // The number's text is a field like any other, without a string of its own.
+    thread_local std::string text;
+    text.clear();
+    AppendShortestText(text, value);
+    AppendCsvField(csv, text);
+}
+
+void AppendCsvField(std::string& csv, std::string_view field)
+{
+    const char* asText = SpreadsheetWouldRun(field) ? "'" : "";
+    if (!NeedsQuotes(field)) {
+        csv += asText;
+        csv += field;
+        return;
+    }
+    csv += '"';
+    csv += asText;
+    for (const char c : field) {
+        if (c == '"')
+            csv += '"';
+        csv += c;
+    }
+    csv += '"';
+}
+
 void AppendCsvRecord(std::string& csv, const std::vector<std::string>& fields)
 {
     // Room for the whole record at once: a field may be as large as the file.
@@ -78,21 +109,7 @@ void AppendCsvRecord(std::string& csv, const std::vector<std::string>& fields)
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
             csv += ',';
-        const std::string& field = fields[i];
-        const char* asText = SpreadsheetWouldRun(field) ? "'" : "";
-        if (!NeedsQuotes(field)) {
-            csv += asText;
-            csv += field;
-            continue;
-        }
-        csv += '"';
-        csv += asText;
-        for (const char c : field) {
-            if (c == '"')
-                csv += '"';
-            csv += c;
-        }
-        csv += '"';
+        AppendCsvField(csv, fields[i]);
     }
     csv += "\r\n";
 }

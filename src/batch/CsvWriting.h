@@ -9,6 +9,10 @@
 // A number with a full stop, in the fewest digits that read back as the same double,
 // whatever the locale.
 std::string CsvNumber(double value);
+void AppendCsvNumber(std::string& csv, double value);
+
+// Appends one field, in quotes where AppendCsvRecord would put it in quotes.
+void AppendCsvField(std::string& csv, std::string_view field);
 
 // Appends one record: fields separated by commas and ended by CR LF. A field that a
 // spreadsheet would run as a formula (one that starts with "=", "+", "-", "@", a tab or a

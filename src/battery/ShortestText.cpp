@@ -6,8 +6,8 @@
 
 std::string ShortestText(double value)
 {
-    char buffer[32];
 #ifdef BRELVOX_NO_FLOAT_CHARCONV
+    char buffer[32];
     // Without to_chars the C library, whose only locale there is "C", writes the fewest
     // significant digits that read back to the same double (17 always do), fixed or with an
     // exponent, whichever is shorter, fixed on a tie: the same text as to_chars.
@@ -29,7 +29,19 @@ std::string ShortestText(double value)
     fixed.pop_back();
     return fixed;
 #else
+    std::string text;
+    AppendShortestText(text, value);
+    return text;
+#endif
+}
+
+void AppendShortestText(std::string& text, double value)
+{
+#ifdef BRELVOX_NO_FLOAT_CHARCONV
+    text += ShortestText(value);
+#else
+    char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
+    text.append(buffer, end);
 #endif
 }

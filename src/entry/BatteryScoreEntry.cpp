@@ -39,7 +39,8 @@ BatteryScoreValidation ValidateBatteryScoreFields(const Battery& battery,
         const BatteryIndex& index = battery.indices[field];
         const std::string caption = BatteryFieldCaption(battery, field);
         const ScoreReading reading = ReadScoreField(fieldTexts[field], caption);
-        const RangeCheck range = reading.inputError
+        const bool inRange = InScoreRange(reading.value, index.lowest, index.highest);
+        const RangeCheck range = reading.inputError || inRange
                                      ? RangeCheck{}
                                      : CheckScoreRange(caption, reading.value, index.lowest,
                                                        index.highest, ValidRange(battery, index));

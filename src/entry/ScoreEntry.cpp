@@ -19,7 +19,7 @@ std::string RangeMessage(std::string_view caption, double value, std::string_vie
 RangeCheck CheckScoreRange(std::string_view caption, double value, double lowest, double highest,
                            std::string_view validRange)
 {
-    if (value >= lowest && value <= highest)
+    if (InScoreRange(value, lowest, highest))
         return {};
     return {false, RangeMessage(caption, value, validRange)};
 }
@@ -105,8 +105,11 @@ ScoreReading ReadScoreField(std::string_view fieldText, std::string_view labelCa
     return reading;
 }
 
+// The message is made only for a score out of range: a batch checks millions of scores.
 RangeCheck CheckIndexRange(std::string_view labelCaption, double value)
 {
+    if (InScoreRange(value, ScoreRanges[VC].lowest, ScoreRanges[VC].highest))
+        return {};
     return CheckScoreRange(labelCaption, value, ScoreRanges[VC].lowest, ScoreRanges[VC].highest,
                            "The valid range for WAIS-III Index scores is " + ScoreRangeText(VC) +
                                " ");
@@ -114,6 +117,8 @@ RangeCheck CheckIndexRange(std::string_view labelCaption, double value)
 
 RangeCheck CheckProcessingSpeedRange(std::string_view labelCaption, double value)
 {
+    if (InScoreRange(value, ScoreRanges[PS].lowest, ScoreRanges[PS].highest))
+        return {};
     return CheckScoreRange(labelCaption, value, ScoreRanges[PS].lowest, ScoreRanges[PS].highest,
                            "The valid range for WAIS-III Processing Speed Index scores is " +
                                ScoreRangeText(PS) + "  ");
@@ -121,9 +126,11 @@ RangeCheck CheckProcessingSpeedRange(std::string_view labelCaption, double value
 
 ScoreValidation ValidateScoreFields(const std::array<std::string, 4>& fieldTexts)
 {
+    static const std::array<std::string, IndexCount> captions = {
+        ScoreFieldCaption(VC), ScoreFieldCaption(PO), ScoreFieldCaption(WM), ScoreFieldCaption(PS)};
     ScoreValidation validation;
     for (int field = 0; field < 4; ++field) {
-        const std::string caption = ScoreFieldCaption(field);
+        const std::string& caption = captions[field];
         const ScoreReading reading = ReadScoreField(fieldTexts[field], caption);
         if (reading.inputError) {
             validation.failedField = field;

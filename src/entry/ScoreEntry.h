@@ -47,8 +47,14 @@ struct RangeCheck {
 // "50 to 150" for VC.
 std::string ScoreRangeText(int index);
 
+inline bool InScoreRange(double value, double lowest, double highest)
+{
+    return value >= lowest && value <= highest;
+}
+
 // Passes `value` from `lowest` to `highest`; else the warning names the field, the value
-// and, in `validRange`'s words, the range.
+// and, in `validRange`'s words, the range. Whoever makes `validRange` for every score may ask
+// InScoreRange first.
 RangeCheck CheckScoreRange(std::string_view labelCaption, double value, double lowest,
                            double highest, std::string_view validRange);
 RangeCheck CheckIndexRange(std::string_view labelCaption, double value);           // VC, PO, WM

@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 namespace {
 
-// A batch of any length is analysed a case at a time: each case's results are written
-// before the next case is read, and nothing of the earlier cases is held.
-TEST(BatchAnalysis, EachCaseIsWrittenBeforeTheNextIsRead)
+// A batch of any length is analysed a block of cases at a time: the first cases' results are
+// written long before the file is read, and nothing of the written cases is held.
+TEST(BatchAnalysis, CasesAreWrittenAsTheFileIsRead)
 {
     const std::string header = "id,VC,PO,WM,PS,note\n";
     const std::string row = "P1,110,95,100,80," + std::string(60, 'n') + "\n";
@@ -37,7 +40,8 @@ TEST(BatchAnalysis, EachCaseIsWrittenBeforeTheNextIsRead)
             if (++tableWrites == 2)
                 givenAtFirstCase = given;
         },
-        [&](std::string_view report) { reportBytes += report.size(); });
+        [&](std::string_view report) { reportBytes += report.size(); }, Wais3Battery(),
+        Wais3Norms(), false, 2);
 
     EXPECT_EQ(tally.cases, static_cast<long long>(rows));
     EXPECT_EQ(tally.failed, 0);
@@ -68,6 +72,38 @@ TEST(BatchAnalysis, WritesTheTableAndEveryPassedCasesReport)
     EXPECT_EQ(reports[0].find("-----"), std::string::npos);
     EXPECT_EQ(reports[1].find("\r\n\r\n\r\n---"), 0u) << "the separator block leads the second";
     EXPECT_NE(reports[1].find("92,25"), std::string::npos) << "the decimal mark given";
+}
+
+// The cases are analysed side by side in blocks, and written as one thread would write them:
+// the same bytes, in file order, the separator block before every report but the first,
+// whatever the number of threads and wherever the blocks end.
+TEST(BatchAnalysis, TheBytesAreTheSameWhateverTheNumberOfThreads)
+{
+    // Failed cases among the passed ones, the first passed case late in a block.
+    std::string file = "id,VC,PO,WM,PS,criterion,basis\n";
+    for (int i = 0; i < 700; ++i)
+        file += "P" + std::to_string(i) + "," +
+                std::to_string(i < 300 || i % 7 == 0 ? 49 : 60 + i % 90) + "," +
+                std::to_string(50 + i % 101) + ",100.5,80," + std::to_string(i % 7) + "," +
+                (i % 2 == 0 ? "mean" : "pairwise") + "\n";
+    const auto run = [&](int workers, bool extended) {
+        BatchCaseReader cases(SourceOf(file), TextEncoding::Utf8);
+        std::string table;
+        std::string reports;
+        const BatchTally tally = AnalyseBatch(
+            cases, {}, ".", [&](std::string_view bytes) { table += bytes; },
+            [&](std::string_view bytes) { reports += bytes; }, Wais3Battery(), Wais3Norms(),
+            extended, workers);
+        return std::make_tuple(tally.cases, tally.failed, table, reports);
+    };
+    for (const bool extended : {false, true}) {
+        const auto alone = run(0, extended);
+        EXPECT_EQ(std::get<0>(alone), 700);
+        EXPECT_GT(std::get<1>(alone), 300);
+        EXPECT_NE(std::get<3>(alone).substr(0, 4), "\r\n\r\n") << "no separator before the first";
+        for (const int workers : {1, 2, 5})
+            EXPECT_TRUE(run(workers, extended) == alone) << workers << " threads";
+    }
 }
 
 } // namespace

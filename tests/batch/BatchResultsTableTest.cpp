@@ -1,5 +1,7 @@
 #include "batch/BatchResultsTable.h"
 
+#include "batch/CsvRecords.h"
+
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -10,11 +12,21 @@ namespace {
 
 using Row = std::map<std::string, std::string>;
 
+// The fields of the case's record, as a reader of the table reads them.
+std::vector<std::string> RecordFields(const BatchCase& batchCase, const CheckedCase& checked)
+{
+    std::string csv;
+    AppendResultRecord(csv, batchCase, checked);
+    const std::vector<CsvRecord> records = ParseCsvRecords(csv);
+    EXPECT_EQ(records.size(), 1u);
+    return records.empty() ? std::vector<std::string>() : records.front().fields;
+}
+
 Row ResultRow(const BatchCase& batchCase, const CheckedCase& checked,
               const std::vector<std::string>& extraNames = {})
 {
     const std::vector<std::string> names = ResultColumnNames(extraNames);
-    const std::vector<std::string> fields = ResultFields(batchCase, checked);
+    const std::vector<std::string> fields = RecordFields(batchCase, checked);
     EXPECT_EQ(fields.size(), names.size());
     Row row;
     for (std::size_t i = 0; i < names.size() && i < fields.size(); ++i)
@@ -132,7 +144,7 @@ TEST(BatchResultsTable, FailedCaseKeepsItsIdScoresOtherColumnsAndError)
     BatchCase batchCase = WorkedExample();
     batchCase.scoreTexts[0] = "49";
     const CheckedCase checked = CheckBatchCase(batchCase, {});
-    const std::vector<std::string> fields = ResultFields(batchCase, checked);
+    const std::vector<std::string> fields = RecordFields(batchCase, checked);
     ASSERT_EQ(fields.size(), ResultColumnNames({"group"}).size());
     EXPECT_EQ(fields.front(), "P1");
     const std::vector<std::string> scores(fields.begin() + 1, fields.begin() + 5);
