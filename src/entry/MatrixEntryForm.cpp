@@ -97,8 +97,10 @@ MatrixEntryTexts MatrixEntryTextsOf(const Battery& battery)
     texts.batteryName = battery.name;
     texts.source = battery.source;
     for (const BatteryIndex& index : battery.indices)
-        texts.indices.push_back({index.name, index.abbreviation, GeneralNumberText(index.lowest),
-                                 GeneralNumberText(index.highest)});
+        texts.indices.push_back(
+            {index.name, index.abbreviation, GeneralNumberText(index.lowest),
+             GeneralNumberText(index.highest),
+             index.reliability ? GeneralNumberText(*index.reliability) : std::string()});
     for (const std::vector<double>& row : battery.correlations) {
         texts.correlations.emplace_back();
         for (const double cell : row)
@@ -123,6 +125,9 @@ MatrixEntryReading ReadMatrixEntry(const Battery& start, const MatrixEntryTexts&
         index.abbreviation = TrimmedEntry(row.abbreviation);
         index.lowest = numbers.read(row.lowest, {false, i, 0, IndexPart::Lowest});
         index.highest = numbers.read(row.highest, {false, i, 0, IndexPart::Highest});
+        if (!TrimmedEntry(row.reliability).empty())
+            index.reliability =
+                numbers.read(row.reliability, {false, i, 0, IndexPart::Reliability});
         battery.indices.push_back(index);
     }
     for (int r = 1; r < count; ++r) {

@@ -18,6 +18,7 @@ struct MatrixEntryIndexTexts {
     std::string abbreviation;
     std::string lowest;
     std::string highest;
+    std::string reliability; // empty for none
 };
 
 struct MatrixEntryTexts {
@@ -50,8 +51,8 @@ struct MatrixEntryReading {
 };
 
 // Reads the texts as a battery that keeps `start`'s mean and SD: names trimmed, every
-// number read by ReadEntryNumber (the first that cannot be read is told), then the
-// battery check (BatteryProblem).
+// number read by ReadEntryNumber (the first that cannot be read is told; a reliability left
+// empty is none), then the battery check (BatteryProblem).
 MatrixEntryReading ReadMatrixEntry(const Battery& start, const MatrixEntryTexts& texts);
 
 // A number as a clinician copies it from a manual: blanks around it ignored, and a decimal

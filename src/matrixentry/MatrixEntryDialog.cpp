@@ -55,6 +55,7 @@ void MatrixEntryDialog::fill(const Battery& battery)
         row.abbreviation->setText(QString::fromStdString(index.abbreviation));
         row.lowest->setText(QString::fromStdString(index.lowest));
         row.highest->setText(QString::fromStdString(index.highest));
+        row.reliability->setText(QString::fromStdString(index.reliability));
         for (std::size_t c = 0; c < i; ++c)
             cells[i][c]->setText(QString::fromStdString(texts.correlations[i - 1][c]));
     }
@@ -72,7 +73,7 @@ void MatrixEntryDialog::showIndexCount()
         for (QWidget* widget :
              {static_cast<QWidget*>(row.caption), static_cast<QWidget*>(row.name),
               static_cast<QWidget*>(row.abbreviation), static_cast<QWidget*>(row.lowest),
-              static_cast<QWidget*>(row.highest)})
+              static_cast<QWidget*>(row.highest), static_cast<QWidget*>(row.reliability)})
             widget->setVisible(i < count);
         if (QLabel* column = columnCaptions[static_cast<std::size_t>(i)])
             column->setVisible(i + 1 < count);
@@ -117,7 +118,8 @@ MatrixEntryTexts MatrixEntryDialog::enteredTexts() const
         const IndexRow& row = indexRows[static_cast<std::size_t>(i)];
         texts.indices.push_back(
             {row.name->text().toStdString(), row.abbreviation->text().toStdString(),
-             row.lowest->text().toStdString(), row.highest->text().toStdString()});
+             row.lowest->text().toStdString(), row.highest->text().toStdString(),
+             row.reliability->text().toStdString()});
     }
     for (int r = 1; r < count; ++r) {
         texts.correlations.emplace_back();
@@ -135,7 +137,14 @@ QLineEdit* MatrixEntryDialog::fieldOf(const MatrixEntryField& field) const
     const auto row = static_cast<std::size_t>(field.row);
     if (field.isCell)
         return cells[row][static_cast<std::size_t>(field.column)];
-    return field.part == IndexPart::Lowest ? indexRows[row].lowest : indexRows[row].highest;
+    switch (field.part) {
+    case IndexPart::Lowest:
+        return indexRows[row].lowest;
+    case IndexPart::Reliability:
+        return indexRows[row].reliability;
+    default:
+        return indexRows[row].highest;
+    }
 }
 
 std::optional<Battery> MatrixEntryDialog::checkedBattery()

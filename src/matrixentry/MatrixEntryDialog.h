@@ -16,7 +16,7 @@ class QSpinBox;
 class ScrollingClient;
 
 // The "Matrix Entry" dialog: a battery's name, its Indices (name, abbreviation, lowest and
-// highest valid score) and one edit box per cell of the lower triangle of their correlation
+// highest valid score, reliability) and one edit box per cell of the lower triangle of their correlation
 // matrix. OK and Save As take the battery only once it reads and passes the battery check;
 // otherwise a warning names the field or the problem and the dialog stays open.
 class MatrixEntryDialog : public QDialog {
@@ -35,6 +35,7 @@ public:
         QLineEdit* abbreviation = nullptr;
         QLineEdit* lowest = nullptr;
         QLineEdit* highest = nullptr;
+        QLineEdit* reliability = nullptr; // empty for none
     };
 
     QLineEdit* txtBatteryName = nullptr;

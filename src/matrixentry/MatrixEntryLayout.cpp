@@ -86,8 +86,10 @@ void MatrixEntryDialog::createControls()
         row.abbreviation = NewField(indices, IndexFieldName(i, IndexPart::Abbreviation), 96);
         row.lowest = NewField(indices, IndexFieldName(i, IndexPart::Lowest), ScoreWidth);
         row.highest = NewField(indices, IndexFieldName(i, IndexPart::Highest), ScoreWidth);
-        QWidget* rowWidgets[] = {row.caption, row.name, row.abbreviation, row.lowest, row.highest};
-        for (int column = 0; column < 5; ++column)
+        row.reliability = NewField(indices, IndexFieldName(i, IndexPart::Reliability), ScoreWidth);
+        QWidget* rowWidgets[] = {row.caption, row.name,    row.abbreviation,
+                                 row.lowest,  row.highest, row.reliability};
+        for (int column = 0; column < 6; ++column)
             indexGrid->addWidget(rowWidgets[column], i + 1, column);
     }
     layout->addWidget(indices);

@@ -2,7 +2,7 @@
 // its fields, and the battery as entered, read and checked by the desktop dialog's rules,
 // for Save As and OK. What the dialog holds crosses as one text, each part ended by a line
 // feed: the name, the source, the number of Indices, each Index's name, abbreviation,
-// lowest and highest score, then the correlations row by row.
+// lowest and highest score and reliability, then the correlations row by row.
 
 #include "BatteryInUse.h"
 #include "CrossingTexts.h"
@@ -33,7 +33,7 @@ MatrixEntryTexts TextsOfParts(const std::vector<std::string>& parts)
     texts.source = next();
     const int count = IndexCountOf(next());
     for (int i = 0; i < count; ++i)
-        texts.indices.push_back({next(), next(), next(), next()});
+        texts.indices.push_back({next(), next(), next(), next(), next()});
     for (int r = 1; r < count; ++r) {
         texts.correlations.emplace_back();
         for (int c = 0; c < r; ++c)
@@ -55,7 +55,7 @@ EMSCRIPTEN_KEEPALIVE const char* brelvoxMatrixStart(int fromBatteryInUse)
                         std::to_string(texts.indices.size()) + '\n';
     for (const MatrixEntryIndexTexts& index : texts.indices)
         parts += index.name + '\n' + index.abbreviation + '\n' + index.lowest + '\n' +
-                 index.highest + '\n';
+                 index.highest + '\n' + index.reliability + '\n';
     for (const std::vector<std::string>& row : texts.correlations)
         for (const std::string& cell : row)
             parts += cell + '\n';
@@ -71,8 +71,8 @@ EMSCRIPTEN_KEEPALIVE int brelvoxMatrixIndexCount(const char* typedCount)
 // How the dialog heads and names its rows, columns and fields for the abbreviations as
 // typed (one per row, each ended by a line feed), as JSON: "rows" the captions of the
 // Indices' rows, "headings" of the triangle's rows and columns, "fields" the names of each
-// row's name, abbreviation, lowest and highest score fields, "cells" row by row the names
-// of the triangle's cells.
+// row's name, abbreviation, lowest and highest score and reliability fields, "cells" row by row the
+// names of the triangle's cells.
 EMSCRIPTEN_KEEPALIVE const char* brelvoxMatrixNames(const char* typedAbbreviations)
 {
     const std::vector<std::string> abbreviations = SplitJoinedTexts(typedAbbreviations);
@@ -105,7 +105,7 @@ EMSCRIPTEN_KEEPALIVE const char* brelvoxMatrixNames(const char* typedAbbreviatio
 // Reads and checks the parts as typed, as JSON: "usable" when the battery can be used;
 // else "message", the warning, and for a number that cannot be read "field", the field it
 // names: "cell" true with its "row" and "column", or the "row" and "part" (2 lowest, 3
-// highest) of an Index's field.
+// highest, 4 reliability) of an Index's field.
 EMSCRIPTEN_KEEPALIVE const char* brelvoxMatrixCheck(const char* partsText, int fromBatteryInUse)
 {
     const MatrixEntryReading reading =

@@ -16,6 +16,7 @@ constexpr std::array<PartWords, IndexPartCount> Parts = {{
     {"Abbreviation", "%1 abbreviation"},
     {"Lowest", "%1 lowest score"},
     {"Highest", "%1 highest score"},
+    {"Reliability", "%1 reliability"},
 }};
 
 const PartWords& WordsOf(IndexPart part)

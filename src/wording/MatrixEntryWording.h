@@ -18,10 +18,11 @@ inline constexpr const char* CorrelationsGroupCaption = "Correlations (lower tri
 inline constexpr const char* SaveAsCaption = "&Save As...";
 
 // The parts of an Index's row, in the order of its fields.
-enum class IndexPart { Name, Abbreviation, Lowest, Highest };
-inline constexpr int IndexPartCount = 4;
+enum class IndexPart { Name, Abbreviation, Lowest, Highest, Reliability };
+inline constexpr int IndexPartCount = 5;
 
-// The heading over a part's column: "Name", "Abbreviation", "Lowest", "Highest".
+// The heading over a part's column: "Name", "Abbreviation", "Lowest", "Highest",
+// "Reliability".
 const char* IndexPartHeading(IndexPart part);
 
 // The caption of the row of `index` (from 0), by its number from 1.

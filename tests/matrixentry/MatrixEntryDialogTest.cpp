@@ -105,10 +105,33 @@ TEST_F(MatrixEntryTest, TypedBatteryIsTheBatteryOfItsFile)
     EXPECT_EQ(BatteryFileText(dialog->battery()), BatteryFileText(five));
 }
 
+// A battery's reliabilities open in their column and come back as they were; emptied,
+// the battery has none.
+TEST_F(MatrixEntryTest, ReliabilitiesOpenInTheirColumnAndEmptiedLeaveNone)
+{
+    const Battery reliable =
+        ReadBatteryFile(BRELVOX_BATTERY_DIR "/five_indices_reliable.brelvox.toml");
+    open(reliable);
+    EXPECT_EQ(dialog->indexRows[4].reliability->text(), QStringLiteral("0.8"));
+    QTest::mouseClick(dialog->cmdOk, Qt::LeftButton);
+    ASSERT_EQ(dialog->result(), QDialog::Accepted) << (log.empty() ? "" : log[0].toStdString());
+    EXPECT_EQ(BatteryFileText(dialog->battery()), BatteryFileText(reliable));
+
+    open(reliable);
+    for (int i = 0; i < 5; ++i)
+        retype(dialog->indexRows[static_cast<std::size_t>(i)].reliability, QString());
+    QTest::mouseClick(dialog->cmdOk, Qt::LeftButton);
+    ASSERT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog->battery().hasReliabilities());
+    EXPECT_EQ(BatteryFileText(dialog->battery()), BatteryFileText(ReadBatteryFile(FiveIndices)));
+}
+
 TEST_F(MatrixEntryTest, WhatCannotBeUsedIsNamedAndTheDialogStays)
 {
     Battery unit = Wais3Battery();
     unit.correlations[0][0] = 1;
+    Battery partly = Wais3Battery();
+    partly.indices[2].reliability = 0.9;
     struct Row {
         const char* rule;
         std::function<QLineEdit*(MatrixEntryDialog&)> field;
@@ -125,6 +148,12 @@ TEST_F(MatrixEntryTest, WhatCannotBeUsedIsNamedAndTheDialogStays)
         {"a correlation of 1, which the battery check refuses",
          [](MatrixEntryDialog& d) { return d.cells[1][0]; }, "1",
          QString::fromStdString(BatteryProblem(unit)), false},
+        {"a letter in a reliability",
+         [](MatrixEntryDialog& d) { return d.indexRows[1].reliability; }, "0.9x",
+         "INPUT ERROR\r(  Index 2 reliability  0.9x  )\r\rEnter numeric data only.", true},
+        {"a reliability for one Index alone, which the battery check refuses",
+         [](MatrixEntryDialog& d) { return d.indexRows[2].reliability; }, " 0,9 ",
+         QString::fromStdString(BatteryProblem(partly)), false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.rule);
@@ -187,7 +216,7 @@ TEST_F(MatrixEntryTest, TabVisitsEveryControlByName)
 {
     open(ReadBatteryFile(FiveIndices));
     std::vector<QString> visited;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 45; ++i) {
         QWidget* focus = dialog->focusWidget();
         QAccessibleInterface* told = QAccessible::queryAccessibleInterface(focus);
         const QString name = told->text(QAccessible::Name);
@@ -195,19 +224,19 @@ TEST_F(MatrixEntryTest, TabVisitsEveryControlByName)
         visited.push_back(name);
         QTest::keyClick(focus, Qt::Key_Tab);
     }
-    const std::vector<QString> start = {"Battery name", "Source of the correlations",
-                                        "Number of Indices", "Index 1 name",
-                                        "Index 1 abbreviation", "Index 1 lowest score",
-                                        "Index 1 highest score", "Index 2 name"};
-    EXPECT_EQ(std::vector<QString>(visited.begin(), visited.begin() + 8), start);
+    const std::vector<QString> start = {
+        "Battery name",          "Source of the correlations", "Number of Indices",
+        "Index 1 name",          "Index 1 abbreviation",       "Index 1 lowest score",
+        "Index 1 highest score", "Index 1 reliability",        "Index 2 name"};
+    EXPECT_EQ(std::vector<QString>(visited.begin(), visited.begin() + 9), start);
     const auto at = [&](const QString& name) {
         return std::find(visited.begin(), visited.end(), name) - visited.begin();
     };
-    EXPECT_LT(at("Index 5 highest score"), at("Correlation of SS with VR"));
+    EXPECT_LT(at("Index 5 reliability"), at("Correlation of SS with VR"));
     EXPECT_LT(at("Correlation of MS with SM"), at("Save As..."));
-    // Three fields, five Indices of four, ten cells, three buttons: then round again.
-    ASSERT_EQ(at("Cancel"), 35);
-    EXPECT_EQ(visited[36], QStringLiteral("Battery name"));
+    // Three fields, five Indices of five, ten cells, three buttons: then round again.
+    ASSERT_EQ(at("Cancel"), 40);
+    EXPECT_EQ(visited[41], QStringLiteral("Battery name"));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The Matrix Entry dialog: a battery's name, its Indices (name, abbreviation, lowest and
-// highest score) and one field per cell of the lower triangle of their correlations. The
+// highest score, reliability) and one field per cell of the lower triangle of their correlations. The
 // battery module reads and checks what is typed by the desktop dialog's rules: OK and Save
 // As take the battery only once its numbers read and it passes the battery check;
 // otherwise a warning names the field or the problem and the dialog stays open. Save As
@@ -9,7 +9,7 @@ import { download } from './download.js';
 const element = id => document.getElementById(id);
 
 // The fields of an Index's row, in the order of their columns.
-const IndexParts = ['name', 'abbreviation', 'lowest', 'highest'];
+const IndexParts = ['name', 'abbreviation', 'lowest', 'highest', 'reliability'];
 
 function newField(id) {
     const field = document.createElement('input');
