@@ -5,6 +5,7 @@
 
 #include "battery/BatteryCheck.h"
 #include "battery/BatteryFile.h"
+#include "battery/ShortestText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,13 +99,12 @@ MatrixEntryTexts MatrixEntryTextsOf(const Battery& battery)
     texts.source = battery.source;
     for (const BatteryIndex& index : battery.indices)
         texts.indices.push_back(
-            {index.name, index.abbreviation, GeneralNumberText(index.lowest),
-             GeneralNumberText(index.highest),
-             index.reliability ? GeneralNumberText(*index.reliability) : std::string()});
+            {index.name, index.abbreviation, ShortestText(index.lowest), ShortestText(index.highest),
+             index.reliability ? ShortestText(*index.reliability) : std::string()});
     for (const std::vector<double>& row : battery.correlations) {
         texts.correlations.emplace_back();
         for (const double cell : row)
-            texts.correlations.back().push_back(GeneralNumberText(cell));
+            texts.correlations.back().push_back(ShortestText(cell));
     }
     return texts;
 }

@@ -31,7 +31,9 @@ struct MatrixEntryTexts {
     std::vector<std::vector<std::string>> correlations;
 };
 
-// The texts the dialog opens with: `battery`'s numbers with at most six significant digits.
+// The texts the dialog opens with: `battery`'s numbers as its file writes them, in the
+// fewest digits that read back to the same number, so that OK without a change keeps the
+// battery as it was.
 MatrixEntryTexts MatrixEntryTextsOf(const Battery& battery);
 
 // A field of the dialog: a part of Index `row`'s row, or the cell of `row` and `column`.

@@ -86,7 +86,10 @@ TEST(MatrixEntryForm, TheIndexCountStaysWithinTheBatteryLimits)
 
 TEST(MatrixEntryForm, ABatteryReadsBackFromTheTextsItOpensWith)
 {
-    const Battery five = ReadBatteryFile(BRELVOX_BATTERY_DIR "/five_indices.brelvox.toml");
+    Battery five = ReadBatteryFile(BRELVOX_BATTERY_DIR "/five_indices.brelvox.toml");
+    // More digits than a manual prints, as a file may hold.
+    five.correlations[0][0] = 0.612345678;
+    five.indices[4].lowest = 45.25;
     const MatrixEntryReading reading = ReadMatrixEntry(Wais3Battery(), MatrixEntryTextsOf(five));
     ASSERT_TRUE(reading.battery) << reading.message;
     EXPECT_EQ(BatteryFileText(*reading.battery), BatteryFileText(five));
