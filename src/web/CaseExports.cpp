@@ -15,6 +15,7 @@
 #include "entry/StateFile.h"
 #include "files/IoError.h"
 #include "report/BatteryReport.h"
+#include "report/ExtendedReport.h"
 #include "report/ReportText.h"
 #include "report/SavedReport.h"
 
@@ -114,10 +115,10 @@ EMSCRIPTEN_KEEPALIVE int brelvoxHasNorms()
 
 // The report of one case as the viewer appends it; the scores must have passed the check
 // and the base rates be there. `notes` holds the notes' lines, each ended by a line feed
-// as a notes file's are.
+// as a notes file's are. With `extended`, the reliability and profile analyses follow.
 EMSCRIPTEN_KEEPALIVE const char* brelvoxReport(const char* scoreTexts, int criterion, int basis,
                                                const char* notes, const char* decimalMark,
-                                               int followsEarlierText)
+                                               int followsEarlierText, int extended)
 {
     const Battery& battery = BatteryInUse();
     CaseInput input = CaseOf(scoreTexts, criterion, basis);
@@ -126,6 +127,8 @@ EMSCRIPTEN_KEEPALIVE const char* brelvoxReport(const char* scoreTexts, int crite
     PlainReportText report(followsEarlierText != 0);
     AppendBatteryReport(report, BatteryProgramTitle(battery), battery, norms, input,
                         AnalyseCase(battery, norms, input), decimalMark);
+    if (extended != 0)
+        AppendExtendedReport(report, battery, input.basis, input.scores, decimalMark);
     return ReturnText(report.text());
 }
 

@@ -15,8 +15,8 @@ inline constexpr const char* Wais3Item = "Built-in &WAIS-III";
 inline constexpr const char* ReliabilityAnalysesItem = "&Reliability and Profile Analyses";
 // Told to screen readers, since nothing on the worksheet shows that the menu is there.
 inline constexpr const char* BatteryMenuHint =
-    "F10 opens the Battery menu: open a battery file, enter a battery in Matrix Entry, or go "
-    "back to the built-in WAIS-III.";
+    "F10 opens the Battery menu: open a battery file, enter a battery in Matrix Entry, go "
+    "back to the built-in WAIS-III, or turn the reliability and profile analyses on or off.";
 
 // The battery in use is kept under this name beside the state file, and named so when it
 // can no longer be read.

@@ -21,6 +21,7 @@ const nativeTool = process.env.BRELVOX_NATIVE_TOOL;
 const site = path.resolve(process.env.BRELVOX_WEB_DIR, 'site');
 const sourceRoot = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 const fiveFile = path.join(sourceRoot, 'tests', 'support', 'batteries', 'five_indices.brelvox.toml');
+const fiveReliable = path.join(sourceRoot, 'tests', 'support', 'batteries', 'five_indices_reliable.brelvox.toml');
 const wais3File = path.join(sourceRoot, 'examples', 'wais3.brelvox.toml');
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const FiveCaptions = ['Verbal Reasoning Index score:', 'Spatial Skills Index score:', 'Fluid Thinking Index score:',
@@ -120,6 +121,39 @@ test('a battery file gives its fields, its report as the native tool writes it, 
     assert.deepEqual(await shownFields(page), Wais3Captions.map((caption, k) => [caption, ['110', '95', '100', '80'][k]]));
     assert.deepEqual(Object.keys(await storage(page)), ['brelvox.lastScores']);
     assert.equal(await page.title(), 'Brelvox.EXE: Analysis of WAIS-III Index Scores');
+    assert.deepEqual(page.problems, []);
+    await page.context().close();
+});
+
+test('the reliability and profile analyses follow each report as the native tool writes them, and are kept', async () => {
+    const page = await open('en-US');
+    const toggle = async () => {
+        await page.keyboard.press('F10');
+        await page.keyboard.press('r');
+    };
+    assert.equal(await page.getAttribute('#mnuReliabilityAnalyses', 'aria-checked'), 'false');
+    await toggle();
+    assert.equal(await page.getAttribute('#mnuReliabilityAnalyses', 'aria-checked'), 'true');
+    await typeScores(page, ['110', '95', '100', '80']);
+    await pressOn(page, 'cmdCompute');
+    await page.waitForSelector('#frmTemplateResults:not([hidden])');
+    assert.equal(await viewerText(page),
+                 nativeOutput(nativeTool, ['--extended', '110', '95', '100', '80'], 'C.UTF-8').toString());
+    await pressOn(page, 'cmdReturn');
+
+    await page.reload();
+    await page.waitForSelector('body[data-ready]');
+    assert.equal(await page.getAttribute('#mnuReliabilityAnalyses', 'aria-checked'), 'true');
+    await openBatteryFile(page, fiveReliable);
+    await typeScores(page, FiveScores);
+    await pressOn(page, 'cmdCompute');
+    await page.waitForSelector('#frmTemplateResults:not([hidden])', { timeout: 60000 });
+    assert.equal(await viewerText(page),
+                 nativeOutput(nativeTool, ['--extended', '--battery', fiveReliable, ...FiveScores], 'C.UTF-8').toString());
+    await pressOn(page, 'cmdReturn');
+    await toggle();
+    assert.equal(await page.getAttribute('#mnuReliabilityAnalyses', 'aria-checked'), 'false');
+    assert.equal((await storage(page))['brelvox.reliabilityAnalyses'], 'off');
     assert.deepEqual(page.problems, []);
     await page.context().close();
 });
@@ -240,7 +274,7 @@ test('the Battery menu works by keyboard, and the scan finds no violation', asyn
     assert.equal(await focusedId(page), 'mnuOpenBattery');
     assert.deepEqual(await accessibilityViolations(page, axeSource), []);
     await page.keyboard.press('ArrowUp');
-    assert.equal(await focusedId(page), 'mnuWais3');
+    assert.equal(await focusedId(page), 'mnuReliabilityAnalyses');
     await page.keyboard.press('ArrowDown');
     assert.equal(await focusedId(page), 'mnuOpenBattery');
     await page.keyboard.press('Escape');

@@ -198,7 +198,8 @@ async function computeCase(caseCore, scoreFields) {
     }
     if (!caseCore.hasNorms() && !await batteries.computeNorms())
         return;
-    showReport(caseCore.report(scores, criterion, basis, notes, mark, !memoResults.isEmpty()));
+    showReport(caseCore.report(scores, criterion, basis, notes, mark, !memoResults.isEmpty(),
+        batteries.reliabilityAnalysesWanted()));
     chart.showAfterPaint(caseCore.module, () => caseCore.chartSvg(scores, criterion, basis, mark));
 }
 

@@ -9,7 +9,7 @@ export class BatteryMenu {
     constructor(worksheet, actions) {
         this.button = element('mnuBatteryButton');
         this.menu = element('mnuBattery');
-        this.items = [...this.menu.querySelectorAll('[role="menuitem"]')];
+        this.items = [...this.menu.querySelectorAll('[role="menuitem"], [role="menuitemcheckbox"]')];
         this.actions = actions;
         this.returnFocus = null;
 
@@ -22,7 +22,7 @@ export class BatteryMenu {
         });
         this.menu.addEventListener('keydown', event => this.menuKey(event));
         this.menu.addEventListener('click', event => {
-            const item = event.target.closest('[role="menuitem"]');
+            const item = event.target.closest('[role="menuitem"], [role="menuitemcheckbox"]');
             if (item)
                 this.choose(item);
         });

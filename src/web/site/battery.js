@@ -11,6 +11,8 @@ import { changeStorage, storedText } from './storage.js';
 
 const BatteryKey = 'brelvox.battery';
 const BatteryScoresKey = 'brelvox.batteryScores';
+// The page's own setting, as the desktop keeps it in the user's settings.
+const ReliabilityAnalysesKey = 'brelvox.reliabilityAnalyses';
 
 const element = id => document.getElementById(id);
 
@@ -37,13 +39,30 @@ export class BatteryWorksheet {
                     await this.use(outcome);
             },
             mnuWais3: () => (this.battery ? this.use('wais3') : undefined),
+            mnuReliabilityAnalyses: () => this.wantReliabilityAnalyses(!this.reliabilityAnalysesWanted()),
         });
+        this.showReliabilityAnalyses();
         element('batteryFile').addEventListener('change', async event => {
             const [file] = event.target.files;
             event.target.value = '';
             if (file)
                 await this.openFile(file.name, new Uint8Array(await file.arrayBuffer()));
         });
+    }
+
+    // Whether each report adds the reliability and profile analyses; off at first, and kept
+    // between visits where the browser keeps anything.
+    reliabilityAnalysesWanted() {
+        return storedText(ReliabilityAnalysesKey) === 'on';
+    }
+
+    wantReliabilityAnalyses(wanted) {
+        changeStorage(storage => storage.setItem(ReliabilityAnalysesKey, wanted ? 'on' : 'off'));
+        this.showReliabilityAnalyses(wanted);
+    }
+
+    showReliabilityAnalyses(wanted = this.reliabilityAnalysesWanted()) {
+        element('mnuReliabilityAnalyses').setAttribute('aria-checked', wanted ? 'true' : 'false');
     }
 
     // The battery module, loaded the first time a battery is asked for, so that the

@@ -87,10 +87,12 @@ export class PageCore {
     }
 
     // One report as the viewer appends it, for scores that passed the check: `notesLines`
-    // its notes, `followsEarlierText` whether the viewer already held a report.
-    report(scoreTexts, criterion, basis, notesLines, decimalMark, followsEarlierText) {
+    // its notes, `followsEarlierText` whether the viewer already held a report, `extended`
+    // whether the reliability and profile analyses follow it.
+    report(scoreTexts, criterion, basis, notesLines, decimalMark, followsEarlierText, extended = false) {
         return this.withLines(scoreTexts, texts => this.withLines(notesLines, notes => this.withTexts([decimalMark], mark =>
-            this.text(this.module._brelvoxReport(texts, criterion, basis, notes, mark, followsEarlierText ? 1 : 0)))));
+            this.text(this.module._brelvoxReport(texts, criterion, basis, notes, mark, followsEarlierText ? 1 : 0,
+                extended ? 1 : 0)))));
     }
 
     // The profile chart of the case `report` writes for the same arguments, as SVG text.
