@@ -32,6 +32,12 @@ namespace {
 constexpr const char* PageApplicationTitle = "Brelvox";
 constexpr const char* EndedNote = "Brelvox has ended. Nothing of this session was kept but the "
                                   "last scores. Close this tab, or reload it to start again.";
+// The site's folder opened from disk, where browsers run none of its modules.
+constexpr const char* FromDiskNote =
+    "This copy of Brelvox was opened from a folder on disk, where the browser does not run "
+    "the parts of the page, so nothing could be typed or computed. Open brelvox.html "
+    "instead, the page in one file, which works from disk; or open this folder through a "
+    "web server.";
 constexpr const char* SaveChartCaption = "Save Chart";
 constexpr const char* SavedChartFileName = "chart.svg";
 
@@ -98,6 +104,7 @@ void AddViewerAndDialogTexts(JsonObject& texts)
         .add("ErrorDisplayPattern", ErrorDisplayPattern)
         .add("PageApplicationTitle", PageApplicationTitle)
         .add("EndedNote", EndedNote)
+        .add("FromDiskNote", FromDiskNote)
         .add("SaveChartCaption", SaveChartCaption)
         .add("SavedChartFileName", SavedChartFileName);
 }

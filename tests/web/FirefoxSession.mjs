@@ -41,6 +41,10 @@ export async function launchFirefox(language) {
                 }
             });
         },
+        // Removes a download, so that the next one of the same name takes its place.
+        forget(name) {
+            rmSync(path.join(downloads, name), { force: true });
+        },
         async close() {
             await browser.close();
             rmSync(downloads, { recursive: true, force: true });

@@ -276,6 +276,8 @@ element('mnuPrintSelection').addEventListener('click', printSelection);
 
 await batteries.restore();
 await restoreScores();
+// The page runs: what the site's folder opened from disk tells in its place is not so.
+element('fromDisk').hidden = true;
 showWorksheet();
 performance.mark('brelvox-ready');
 document.body.dataset.ready = 'true';

@@ -2,13 +2,14 @@
 // besides them a battery file made the battery in use and the battery's base rates. Matrix
 // Entry makes a battery the one in use too.
 import { PageCore } from './page-core.js';
+import { pageFiles } from './page-files.js';
 
 export class BatteryCore extends PageCore {
     // `options` go to the module: Node hands it the .wasm bytes as `wasmBinary`, the worker
     // its onNormsProgress. The module's own script is fetched only then, as its .wasm is.
     static async load(options = {}) {
         const { default: createBrelvoxBattery } = await import('./brelvox-battery.mjs');
-        return new BatteryCore(await createBrelvoxBattery(options));
+        return new BatteryCore(await createBrelvoxBattery({ wasmBinary: pageFiles.battery, ...options }));
     }
 
     // Makes the battery file's bytes (a Uint8Array) the battery in use: 'battery', 'wais3'

@@ -1,6 +1,8 @@
 // A battery's base rates computed in a worker, so that the page stays responsive: a modal
 // progress dialog, which opens only when the computation takes a moment, shows how far it
 // is and lets the user cancel, which ends the worker.
+import { pageFiles } from './page-files.js';
+
 const element = id => document.getElementById(id);
 
 // The norms as text for the battery module to keep, or null when the user cancelled; a
@@ -11,7 +13,10 @@ export function computeNorms(batteryText, { label, delayMs, failure }) {
     const bar = element('normsProgress');
     element('normsLabel').textContent = label;
     bar.value = 0;
-    const worker = new Worker(new URL('norms-worker.js', import.meta.url), { type: 'module' });
+    // The page in one file carries the worker's script, bundled to run as a classic one.
+    const worker = pageFiles.worker
+        ? new Worker(URL.createObjectURL(new Blob([pageFiles.worker], { type: 'text/javascript' })))
+        : new Worker(new URL('norms-worker.js', import.meta.url), { type: 'module' });
     return new Promise((resolve, reject) => {
         const opening = setTimeout(() => {
             dialog.showModal();
@@ -47,6 +52,6 @@ export function computeNorms(batteryText, { label, delayMs, failure }) {
             event.preventDefault();
             cancel();
         };
-        worker.postMessage({ batteryBytes: new TextEncoder().encode(batteryText) });
+        worker.postMessage({ batteryBytes: new TextEncoder().encode(batteryText), wasmBinary: pageFiles.battery });
     });
 }

@@ -8,7 +8,8 @@ import { BatteryCore } from './battery-core.js';
 // message, since an error in an async handler would never reach the page.
 self.onmessage = async ({ data }) => {
     try {
-        const batteries = await BatteryCore.load({ onNormsProgress: progress => self.postMessage({ progress }) });
+        const batteries = await BatteryCore.load({ wasmBinary: data.wasmBinary,
+                                                   onNormsProgress: progress => self.postMessage({ progress }) });
         batteries.use(data.batteryBytes);
         self.postMessage({ norms: batteries.computeNorms() });
     } catch (error) {
