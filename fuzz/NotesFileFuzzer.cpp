@@ -21,20 +21,20 @@ namespace {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // The lines put back together: a LF between them, and after the last when the text ended
-// in one; a CR that stood before a LF is gone.
+// in a line end; every CR LF and every lone CR is a LF there.
 void CheckLines(std::string_view text, const std::vector<std::string>& lines)
 {
     if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark)
         text.remove_prefix(ByteOrderMark.size());
     std::string joined;
     for (const std::string& line : lines) {
-        Require(line.find('\n') == std::string::npos, "a line holds no line feed");
+        Require(line.find_first_of("\r\n") == std::string::npos, "a line holds no line end");
         joined += line + '\n';
     }
     std::string plain;
     for (std::size_t i = 0; i < text.size(); ++i)
         if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
-            plain += text[i];
+            plain += text[i] == '\r' ? '\n' : text[i];
     if (!plain.empty() && plain.back() != '\n')
         joined.pop_back();
     Require(joined == plain, "the lines are the text cut at its line ends");

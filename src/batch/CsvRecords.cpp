@@ -4,11 +4,19 @@
 #include <csv.h>
 #include <deque>
 #include <new>
+#include <string>
 
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t BlockSize = 64 * 1024;
+
+std::string TooLongMessage()
+{
+    return "the record holds more than " + std::to_string(LongestCsvRecord >> 20) +
+           " MiB, more than any case needs (a field that lacks its closing double quote takes "
+           "in the rest of the file)";
+}
 
 bool IsLineEnd(char c)
 {
@@ -90,6 +98,7 @@ struct CsvReader::State {
     bool afterCR = false; // the last byte parsed was a CR, which may pair with a LF
     bool betweenRecords = true;
     int recordLine = 1; // where the record being read begins
+    std::size_t recordBytes = 0; // of the record being read, up to the bytes parsed
     CsvRecord pending;
     std::deque<CsvRecord> ready;
 
@@ -108,6 +117,7 @@ struct CsvReader::State {
         s.ready.push_back(std::move(s.pending));
         s.pending = CsvRecord{};
         s.betweenRecords = true;
+        s.recordBytes = 0;
     }
 
     // Appends what the source gives to the bytes held; false at its end.
@@ -180,6 +190,8 @@ struct CsvReader::State {
             // in time proportional to its size.
             csv_set_blk_size(&parser, std::max(BlockSize, csv_get_buffer_size(&parser)));
             const std::size_t length = pieceEnd - begin;
+            if (!betweenRecords && (recordBytes += length) > LongestCsvRecord)
+                throw CsvFileError(recordLine, TooLongMessage());
             if (csv_parse(&parser, data + begin, length, AddField, EndRecord, this) != length)
                 fail(line);
             if (lineEnd < end) {

@@ -29,6 +29,11 @@ private:
     int m_line;
 };
 
+// The most bytes one record may hold, its line ends included: far more than any case with
+// notes of its own needs, and little enough for the memory to stay bounded whatever the
+// file. A longer record is refused before the rest of it is read.
+inline constexpr std::size_t LongestCsvRecord = std::size_t(16) << 20;
+
 // Fills `buffer` with up to `size` bytes of a text, fewer only at its end, and gives how
 // many: 0 once the text has ended. May raise an error of its own.
 using ByteSource = std::function<std::size_t(char* buffer, std::size_t size)>;
@@ -57,8 +62,8 @@ public:
     CsvReader& operator=(const CsvReader&) = delete;
 
     // The next record, or nothing at the end of the text. Raises CsvFileError for a quote
-    // out of place, a quoted field left open at the end, and text in UTF-16 (line 0);
-    // std::bad_alloc when a field outgrows the memory.
+    // out of place, a quoted field left open at the end, a record longer than
+    // LongestCsvRecord (at its first line) and text in UTF-16 (line 0).
     std::optional<CsvRecord> next();
 
     // ',' or ';'; settled when the first record is asked for.

@@ -6,8 +6,9 @@
 #include <vector>
 
 // The user's notes from the text of a file: one notes line per line of text. Lines may
-// end in LF or CR LF; a line end after the last line adds no empty line, and a leading
-// UTF-8 byte-order mark is dropped.
+// end in LF, CR LF or a lone CR, as older spreadsheets and editors write them, by the same
+// rule as the batch file's records; a line end after the last line adds no empty line,
+// and a leading UTF-8 byte-order mark is dropped.
 std::vector<std::string> SplitNotesLines(std::string_view text);
 
 // The most characters the worksheet's notes hold.

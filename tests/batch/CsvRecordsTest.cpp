@@ -159,6 +159,28 @@ TEST(CsvRecords, RecordsAreReadAsTheTextArrives)
     EXPECT_EQ(records[1].line, 2);
 }
 
+// A field whose closing quote is missing runs on to the end of the file, line after line:
+// the reader holds no more of it than the longest record may be, and names its first line.
+TEST(CsvRecords, ARecordLongerThanTheLongestIsRefusedAtItsFirstLine)
+{
+    const std::string start = "id,notes\nP1,\"seen in clinic";
+    std::size_t given = 0;
+    CsvReader reader([&](char* buffer, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i, ++given)
+            buffer[i] = given < start.size() ? start[given] : given % 80 == 0 ? '\n' : 'x';
+        return size;
+    });
+    ASSERT_TRUE(reader.next());
+    try {
+        reader.next();
+        ADD_FAILURE() << "an endless record was read";
+    } catch (const CsvFileError& error) {
+        EXPECT_EQ(error.line(), 2);
+        EXPECT_NE(std::string(error.what()).find("more than 16 MiB"), std::string::npos);
+    }
+    EXPECT_LE(given, LongestCsvRecord + 128 * 1024);
+}
+
 TEST(CsvRecords, EmptyTextHasNoRecords)
 {
     EXPECT_TRUE(ParseCsvRecords("").empty());

@@ -90,6 +90,9 @@ TEST(ReportCommand, NotesFileLinesAreEchoedUnderTheLabel)
          "Retest in Zürich\r\nSecond session\r\nHand injury\r\n",
          {" User's Notes: Retest in Zürich", indent + "Second session", indent + "Hand injury",
           " "}},
+        {"a lone CR ends a line, as it ends a record of the batch file",
+         "Older editor\rSecond line\r",
+         {" User's Notes: Older editor", indent + "Second line", " "}},
     };
     ScratchFolder folder;
     const std::string notesPath = folder.file("notes.txt");

@@ -197,7 +197,22 @@ TEST(ToolConventions, EveryErrorMessageNamesTheTool)
     }
 }
 
-// Memory that runs out ends the run with a message and a status, not with an abort.
+// A batch file of one case whose id is a field of `fieldBytes` zero bytes, held by no disk
+// block: the file is sparse.
+void WriteCaseWithLongId(const std::string& path, off_t fieldBytes)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    const std::string head = "id,VC,PO,WM,PS\nP1,";
+    const std::string tail = ",95,100,80\n";
+    ASSERT_EQ(::write(fd, head.data(), head.size()), static_cast<ssize_t>(head.size()));
+    ASSERT_GE(::lseek(fd, fieldBytes, SEEK_CUR), 0);
+    ASSERT_EQ(::write(fd, tail.data(), tail.size()), static_cast<ssize_t>(tail.size()));
+    ::close(fd);
+}
+
+// Memory that runs out ends the run with a message and a status, not with an abort: a
+// field of 15 MiB, which a batch file may hold, with room for little more than the program.
 TEST(ToolConventions, MemoryThatRunsOutEndsTheRunWithAMessage)
 {
 #if defined(__SANITIZE_ADDRESS__)
@@ -205,23 +220,36 @@ TEST(ToolConventions, MemoryThatRunsOutEndsTheRunWithAMessage)
 #else
     ScratchFolder folder;
     const std::string cases = folder.file("cases.csv");
-    {
-        // A field of 512 MB, held by no disk block: the file is sparse.
-        const int fd = ::open(cases.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        ASSERT_GE(fd, 0);
-        const std::string head = "id,VC,PO,WM,PS\nP1,";
-        const std::string tail = ",95,100,80\n";
-        ASSERT_EQ(::write(fd, head.data(), head.size()), static_cast<ssize_t>(head.size()));
-        ASSERT_GE(::lseek(fd, 512L << 20, SEEK_CUR), 0);
-        ASSERT_EQ(::write(fd, tail.data(), tail.size()), static_cast<ssize_t>(tail.size()));
-        ::close(fd);
-    }
+    WriteCaseWithLongId(cases, 15L << 20);
     ProcessOptions limited;
-    limited.addressSpaceLimit = 256L << 20;
+    limited.addressSpaceLimit = 128L << 20;
     const ProcessOutcome run =
         RunReportTool({"--batch", cases, "--csv", folder.file("results.csv")}, limited);
     EXPECT_EQ(run.exitStatus, 3);
     EXPECT_EQ(run.err, "brelvox-report: not enough memory; the run stopped and replaced no file\n");
+    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"cases.csv"});
+#endif
+}
+
+// A field of 200 MB is refused with its line once the record passes 16 MiB, whatever the
+// rest of the file holds, within memory that a field of that size would overrun many times.
+TEST(ToolConventions, ARecordLongerThanAnyCaseNeedsIsRefusedWithinBoundedMemory)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
+#else
+    ScratchFolder folder;
+    const std::string cases = folder.file("cases.csv");
+    WriteCaseWithLongId(cases, 200L << 20);
+    ProcessOptions limited;
+    limited.addressSpaceLimit = 256L << 20;
+    const ProcessOutcome run =
+        RunReportTool({"--batch", cases, "--csv", folder.file("results.csv")}, limited);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.err, "brelvox-report: " + cases +
+                           ", line 2: the record holds more than 16 MiB, more than any case needs "
+                           "(a field that lacks its closing double quote takes in the rest of "
+                           "the file)\n");
     EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"cases.csv"});
 #endif
 }
