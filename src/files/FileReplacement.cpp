@@ -4,11 +4,10 @@
 #include "IoError.h"
 #include "LinkResolution.h"
 #include "TemporaryFileCleanup.h"
+#include "TemporaryNames.h"
 
 #include <cerrno>
-#include <chrono>
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -30,25 +29,6 @@ mode_t UserDefaultMode()
 bool CanNameUnnamedFiles()
 {
     return ::access("/proc/self/fd", X_OK) == 0;
-}
-
-// ".bvx" and six random letters or digits: short, so that every name the folder allows
-// for the target leaves room for it.
-std::string TemporaryName()
-{
-    static const char symbols[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    static unsigned long long fallback = static_cast<unsigned long long>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
-    unsigned char random[6] = {};
-    if (::getrandom(random, sizeof random, GRND_NONBLOCK) != sizeof random) {
-        fallback = fallback * 6364136223846793005ULL + 1442695040888963407ULL;
-        for (unsigned char& r : random)
-            r = static_cast<unsigned char>(fallback >> (8 * (&r - random) + 16));
-    }
-    std::string name = ".bvx";
-    for (const unsigned char r : random)
-        name += symbols[r % (sizeof symbols - 1)];
-    return name;
 }
 
 // Creates a new file of such a short name for its owner alone, registered for removal by
@@ -165,6 +145,7 @@ void FileReplacement::open(const std::string& path, LinkAtPath link)
             throw IoError(IoError::InvalidFilename);
         ThrowLastError();
     }
+    RemoveLeftoverTemporaries(m_folder.get());
 
     int fd = -1;
     int error = EOPNOTSUPP;
@@ -185,6 +166,8 @@ void FileReplacement::open(const std::string& path, LinkAtPath link)
     if (fd < 0)
         throw IoError::FromErrno(error);
     m_file = FileDescriptor(fd);
+    if (m_kind != Kind::InPlace)
+        MarkTemporaryInUse(fd);
 }
 
 // A signal between the removal and the end of the registration would remove a name that is
@@ -237,6 +220,15 @@ void FileReplacement::commit()
     prepare();
     if (m_kind == Kind::Unnamed)
         giveName();
+    // The temporary file stays marked in use under its name, once the descriptor that wrote
+    // it is closed, until it has the target's.
+    FileDescriptor inUse;
+    if (!m_temporaryName.empty()) {
+        inUse = FileDescriptor(::openat(m_folder.get(), m_temporaryName.c_str(),
+                                        O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+        if (inUse.isOpen())
+            MarkTemporaryInUse(inUse.get());
+    }
     m_file.close();
     if (m_kind == Kind::InPlace || m_kind == Kind::Device)
         return;

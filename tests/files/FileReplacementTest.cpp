@@ -6,8 +6,12 @@
 #include "support/ChildProcess.h"
 #include "support/PermissionBitsApply.h"
 
+#include <algorithm>
 #include <climits>
+#include <ctime>
+#include <fcntl.h>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -278,6 +282,48 @@ TEST_F(FileReplacementTest, FolderThatTakesNoFilesStillLetsItsWritableFilesBeWri
     PermissionBitsApply bits;
     EXPECT_EQ(CodeOf([&] { ReplaceFileAtomically(readOnly, "x"); }), IoError::FileAccessDenied)
         << "a read-only file in a writable folder is not replaced either";
+}
+
+} // namespace
+
+namespace {
+
+// A run killed between giving its temporary file a name and renaming it over the target
+// (kill -9, which no handler sees) leaves the new content under that name. The next
+// replacement in the folder removes such a leftover of the user's own; a file another run
+// still has in use, one that was changed a moment ago, one of another user and anything
+// that merely looks like one stay.
+TEST_F(FileReplacementTest, ReplacementRemovesWhatAKilledRunLeftBehind)
+{
+    const auto leave = [&](const std::string& name, bool settled) {
+        WriteBytes(path(name), "a killed run's report");
+        if (settled) {
+            const timespec minuteAgo[2] = {{std::time(nullptr) - 60, 0},
+                                           {std::time(nullptr) - 60, 0}};
+            EXPECT_EQ(::utimensat(AT_FDCWD, path(name).c_str(), minuteAgo, 0), 0);
+        }
+    };
+    leave(".bvxKiLLed", true);
+    leave(".bvxInUse1", true);
+    leave(".bvxJustNw", false);
+    leave(".bvxLonger1", true);
+    leave("bvxNoDot01", true);
+    fs::create_directory(path(".bvxFolder"));
+    const FileDescriptor inUse(::open(path(".bvxInUse1").c_str(), O_RDONLY));
+    ASSERT_EQ(::flock(inUse.get(), LOCK_SH), 0);
+    std::vector<std::string> kept = {".bvxFolder", ".bvxInUse1", ".bvxJustNw", ".bvxLonger1",
+                                     "bvxNoDot01", "results.csv"};
+    if (::geteuid() == 0) {
+        leave(".bvxOthers", true);
+        ASSERT_EQ(::chown(path(".bvxOthers").c_str(), Nobody, Nobody), 0);
+        kept.insert(kept.begin() + 3, ".bvxOthers");
+    }
+
+    ReplaceFileAtomically(path("results.csv"), "new");
+    std::vector<std::string> names = fileNames();
+    std::sort(names.begin(), names.end());
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(names, kept);
 }
 
 } // namespace
