@@ -6,6 +6,7 @@
 
 #include "files/TextFile.h"
 
+#include <cmath>
 #include <sstream>
 #include <toml++/toml.h>
 
@@ -121,6 +122,13 @@ Battery ReadBattery(const toml::table& table)
     return battery;
 }
 
+// As ShortestText writes it, but for a negative zero, which TOML would read back as the
+// whole number 0 without its sign.
+std::string TomlNumber(double value)
+{
+    return value == 0.0 && std::signbit(value) ? "-0.0" : ShortestText(value);
+}
+
 std::string Quoted(const std::string& text)
 {
     std::ostringstream out;
@@ -162,22 +170,22 @@ std::string BatteryFileText(const Battery& battery)
     std::string text = "name = " + Quoted(battery.name) + "\n";
     if (!battery.source.empty())
         text += "source = " + Quoted(battery.source) + "\n";
-    text += "mean = " + ShortestText(battery.mean) + "\n";
-    text += "sd = " + ShortestText(battery.sd) + "\n";
+    text += "mean = " + TomlNumber(battery.mean) + "\n";
+    text += "sd = " + TomlNumber(battery.sd) + "\n";
     text += "indices = [\n";
     for (const BatteryIndex& index : battery.indices)
         text += "  { name = " + Quoted(index.name) +
                 ", abbreviation = " + Quoted(index.abbreviation) +
-                ", lowest = " + ShortestText(index.lowest) +
-                ", highest = " + ShortestText(index.highest) +
-                (index.reliability ? ", reliability = " + ShortestText(*index.reliability) : "") +
+                ", lowest = " + TomlNumber(index.lowest) +
+                ", highest = " + TomlNumber(index.highest) +
+                (index.reliability ? ", reliability = " + TomlNumber(*index.reliability) : "") +
                 " },\n";
     text += "]\n";
     text += "correlations = [  # the lower triangle, row by row, without the diagonal\n";
     for (const std::vector<double>& row : battery.correlations) {
         text += "  [";
         for (std::size_t cell = 0; cell < row.size(); ++cell)
-            text += (cell == 0 ? "" : ", ") + ShortestText(row[cell]);
+            text += (cell == 0 ? "" : ", ") + TomlNumber(row[cell]);
         text += "],\n";
     }
     text += "]\n";

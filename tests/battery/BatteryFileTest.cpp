@@ -331,6 +331,10 @@ TEST(BatteryFile, WrittenBatteryReadsBackTheSame)
         EXPECT_EQ(read.indices[i].reliability, battery.indices[i].reliability);
     }
     EXPECT_EQ(ReadBytes(path), BatteryFileText(battery));
+
+    // A negative zero keeps its sign, which a whole-number "-0" would lose.
+    battery.correlations[0] = {-0.0};
+    EXPECT_EQ(BatteryFileText(ParseBatteryText(BatteryFileText(battery))), BatteryFileText(battery));
 }
 
 TEST(BatteryFile, MissingFileIsAnIoError)
