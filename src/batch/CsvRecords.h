@@ -32,7 +32,7 @@ private:
 // The most bytes one record may hold, its line ends included: far more than any case with
 // notes of its own needs, and little enough for the memory to stay bounded whatever the
 // file. A longer record is refused before the rest of it is read.
-inline constexpr std::size_t LongestCsvRecord = std::size_t(16) << 20;
+inline constexpr std::size_t LongestCsvRecord = std::size_t(4) << 20;
 
 // Fills `buffer` with up to `size` bytes of a text, fewer only at its end, and gives how
 // many: 0 once the text has ended. May raise an error of its own.

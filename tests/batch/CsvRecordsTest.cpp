@@ -176,7 +176,7 @@ TEST(CsvRecords, ARecordLongerThanTheLongestIsRefusedAtItsFirstLine)
         ADD_FAILURE() << "an endless record was read";
     } catch (const CsvFileError& error) {
         EXPECT_EQ(error.line(), 2);
-        EXPECT_NE(std::string(error.what()).find("more than 16 MiB"), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("more than 4 MiB"), std::string::npos);
     }
     EXPECT_LE(given, LongestCsvRecord + 128 * 1024);
 }

@@ -2,6 +2,8 @@
 // overwrite the input.
 #include "ReportTool.h"
 
+#include "batch/CsvRecords.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -211,18 +213,33 @@ void WriteCaseWithLongId(const std::string& path, off_t fieldBytes)
     ::close(fd);
 }
 
-// Memory that runs out ends the run with a message and a status, not with an abort: a
-// field of 15 MiB, which a batch file may hold, with room for little more than the program.
+// The least address space, to 16 MiB, in which the tool analyses one case of `cases`.
+long SmallestRoomToRunIn(const std::string& cases)
+{
+    ProcessOptions limited;
+    for (limited.addressSpaceLimit = 64L << 20; limited.addressSpaceLimit < (4096L << 20);
+         limited.addressSpaceLimit += 16L << 20)
+        if (RunReportTool({"--batch", cases}, limited).exitStatus == 0)
+            return limited.addressSpaceLimit;
+    ADD_FAILURE() << "the tool runs in no address space up to 4 GiB";
+    return 0;
+}
+
+// Memory that runs out ends the run with a message and a status, not with an abort: the
+// longest field a batch file may hold, with room for little more than the program needs.
 TEST(ToolConventions, MemoryThatRunsOutEndsTheRunWithAMessage)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
 #else
     ScratchFolder folder;
+    const std::string small = folder.file("small.csv");
+    WriteBytes(small, "id,VC,PO,WM,PS\nP1,110,95,100,80\n");
     const std::string cases = folder.file("cases.csv");
-    WriteCaseWithLongId(cases, 15L << 20);
+    WriteCaseWithLongId(cases, static_cast<off_t>(LongestCsvRecord) - 100);
     ProcessOptions limited;
-    limited.addressSpaceLimit = 128L << 20;
+    limited.addressSpaceLimit = SmallestRoomToRunIn(small) + (16L << 20);
+    fs::remove(small);
     const ProcessOutcome run =
         RunReportTool({"--batch", cases, "--csv", folder.file("results.csv")}, limited);
     EXPECT_EQ(run.exitStatus, 3);
@@ -231,23 +248,26 @@ TEST(ToolConventions, MemoryThatRunsOutEndsTheRunWithAMessage)
 #endif
 }
 
-// A field of 200 MB is refused with its line once the record passes 16 MiB, whatever the
-// rest of the file holds, within memory that a field of that size would overrun many times.
+// A field of 200 MB is refused with its line once the record passes 4 MiB, whatever the
+// rest of the file holds, within 64 MiB more than the program needs for one short case.
 TEST(ToolConventions, ARecordLongerThanAnyCaseNeedsIsRefusedWithinBoundedMemory)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
 #else
     ScratchFolder folder;
+    const std::string small = folder.file("small.csv");
+    WriteBytes(small, "id,VC,PO,WM,PS\nP1,110,95,100,80\n");
     const std::string cases = folder.file("cases.csv");
     WriteCaseWithLongId(cases, 200L << 20);
     ProcessOptions limited;
-    limited.addressSpaceLimit = 256L << 20;
+    limited.addressSpaceLimit = SmallestRoomToRunIn(small) + (64L << 20);
+    fs::remove(small);
     const ProcessOutcome run =
         RunReportTool({"--batch", cases, "--csv", folder.file("results.csv")}, limited);
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.err, "brelvox-report: " + cases +
-                           ", line 2: the record holds more than 16 MiB, more than any case needs "
+                           ", line 2: the record holds more than 4 MiB, more than any case needs "
                            "(a field that lacks its closing double quote takes in the rest of "
                            "the file)\n");
     EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"cases.csv"});
