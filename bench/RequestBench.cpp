@@ -2,7 +2,7 @@
 
 #include "BenchCases.h"
 
-#include "analysis/distrib.h"
+#include "analysis/NormalDistribution.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 #include "FuzzCheck.h"
 
 #include "analysis/CaseAnalysis.h"
-#include "analysis/distrib.h"
+#include "analysis/NormalDistribution.h"
 #include "report/ProgramTitle.h"
 #include "report/ReportText.h"
 #include "report/ResultsReport.h"

@@ -1,7 +1,7 @@
 #include "CaseAnalysis.h"
 
 #include "Abnormality.h"
-#include "distrib.h"
+#include "NormalDistribution.h"
 
 #include <algorithm>
 #include <cmath>

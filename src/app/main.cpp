@@ -2,10 +2,10 @@
 #include "DisplayConnection.h"
 #include "QuitAfterFirstPaint.h"
 
-#include "analysis/distrib.h"
+#include "analysis/NormalDistribution.h"
+#include "dialogs/MessageBox.h"
 #include "files/FileDescriptor.h"
 #include "platform/Application.h"
-#include "dialogs/MessageBox.h"
 #include "style/ProgramStyle.h"
 #include "viewer/TemplateResults.h"
 #include "worksheet/StateFilePath.h"

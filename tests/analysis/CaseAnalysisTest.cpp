@@ -1,6 +1,6 @@
 #include "analysis/CaseAnalysis.h"
 
-#include "analysis/distrib.h"
+#include "analysis/NormalDistribution.h"
 #include "support/Cases.h"
 #include "support/NamedByRule.h"
 #include "support/TrioBattery.h"

@@ -1,4 +1,4 @@
-#include "analysis/distrib.h"
+#include "analysis/NormalDistribution.h"
 #include "support/NamedByRule.h"
 
 #include <gtest/gtest.h>

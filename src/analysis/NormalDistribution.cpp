@@ -1,4 +1,4 @@
-#include "distrib.h"
+#include "NormalDistribution.h"
 
 #include <atomic>
 #include <cmath>
