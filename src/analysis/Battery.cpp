@@ -1,5 +1,9 @@
 #include "Battery.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 int Battery::indexCount() const
 {
     return static_cast<int>(indices.size());
@@ -95,4 +99,17 @@ std::vector<IndexPair> BatteryPairs(int indexCount)
         for (int j = i + 1; j < indexCount; ++j)
             pairs.push_back({i, j});
     return pairs;
+}
+
+std::string IndexTitle(const std::string& name)
+{
+    constexpr std::string_view Word = "index";
+    const bool endsInWord =
+        name.size() >= Word.size() &&
+        std::equal(Word.rbegin(), Word.rend(), name.rbegin(),
+                   [](char word, char typed) {
+                       return word == std::tolower(static_cast<unsigned char>(typed));
+                   }) &&
+        (name.size() == Word.size() || name[name.size() - Word.size() - 1] == ' ');
+    return endsInWord ? name : name + " Index";
 }

@@ -58,3 +58,9 @@ bool IsWais3(const Battery& battery);
 
 // Every pair (i, j), i < j, in lexicographic order; for four Indices the order of IndexPairs.
 std::vector<IndexPair> BatteryPairs(int indexCount);
+
+// An Index as the worksheet's labels and the report name it: its name and " Index"
+// ("Verbal Comprehension Index"), or its name alone where a clinician typed it with the
+// word already at its end, in any case ("Verbal Comprehension Index", "General Ability
+// index").
+std::string IndexTitle(const std::string& name);

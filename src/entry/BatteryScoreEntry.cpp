@@ -8,17 +8,23 @@
 
 namespace {
 
-std::string ValidRange(const Battery& battery, const BatteryIndex& index)
+// The WAIS-III's warning names the battery and the Index again under the field's caption
+// and shows the score with three decimals; a battery's, whose names can be long, says only
+// what the caption does not, and shows the score as typed.
+RangeCheck CheckBatteryRange(const std::string& caption, double value, const BatteryIndex& index)
 {
-    return "The valid range for " + battery.name + " " + index.name + " Index scores is " +
-           ShortestText(index.lowest) + " to " + ShortestText(index.highest) + " ";
+    if (InScoreRange(value, index.lowest, index.highest))
+        return {};
+    return {false, std::string(InputErrorLine) + "\r(  " + caption + "  " + ShortestText(value) +
+                       "  )\rThe valid range is " + ShortestText(index.lowest) + " to " +
+                       ShortestText(index.highest)};
 }
 
 } // namespace
 
 std::string BatteryFieldCaption(const Battery& battery, int index)
 {
-    return battery.indices[index].name + " Index score:";
+    return IndexTitle(battery.indices[index].name) + " score:";
 }
 
 BatteryScoreValidation ValidateBatteryScoreFields(const Battery& battery,
@@ -39,11 +45,8 @@ BatteryScoreValidation ValidateBatteryScoreFields(const Battery& battery,
         const BatteryIndex& index = battery.indices[field];
         const std::string caption = BatteryFieldCaption(battery, field);
         const ScoreReading reading = ReadScoreField(fieldTexts[field], caption);
-        const bool inRange = InScoreRange(reading.value, index.lowest, index.highest);
-        const RangeCheck range = reading.inputError || inRange
-                                     ? RangeCheck{}
-                                     : CheckScoreRange(caption, reading.value, index.lowest,
-                                                       index.highest, ValidRange(battery, index));
+        const RangeCheck range =
+            reading.inputError ? RangeCheck{} : CheckBatteryRange(caption, reading.value, index);
         if (reading.inputError || !range.passed) {
             validation.failedField = field;
             validation.message = reading.inputError ? reading.message : range.message;

@@ -16,11 +16,21 @@ std::string Rule(int length)
     return " " + std::string(length, '_');
 }
 
-// The Index's name padded to one column, then the score and its percentile.
+// The Indices' column: the layout's, or as wide as the longest name needs, so that the
+// scores and percentiles of long names stay in line with the others and their heading.
+std::size_t IndexColumn(const ReportLayout& layout)
+{
+    std::size_t column = static_cast<std::size_t>(layout.indexColumn);
+    for (const std::string& name : layout.indexNames)
+        column = std::max(column, IndexTitle(name).size());
+    return column;
+}
+
+// The Index's name padded to the column, then the score and its percentile.
 std::string IndexLinePattern(const ReportLayout& layout, int index)
 {
-    std::string named = layout.indexNames[index] + " Index";
-    named.resize(std::max<std::size_t>(layout.indexColumn, named.size()), ' ');
+    std::string named = IndexTitle(layout.indexNames[index]);
+    named.resize(IndexColumn(layout), ' ');
     return "  " + named + ": %6.0f        %13.2f%%" +
            std::string(layout.indexTrailingBlanks[index], ' ');
 }
@@ -105,15 +115,18 @@ public:
 
     void lowScores()
     {
+        // Long names widen the table, its heading and rules with it.
+        const int wider = static_cast<int>(IndexColumn(m_layout)) - m_layout.indexColumn;
         line(" OUTPUTS:");
-        line(Rule(90));
-        line("  Index                             Score      % obtaining lower score          ");
-        line(Rule(90));
+        line(Rule(90 + wider));
+        line("  Index" + std::string(static_cast<std::size_t>(wider), ' ') +
+             "                             Score      % obtaining lower score          ");
+        line(Rule(90 + wider));
         blank();
         for (std::size_t i = 0; i < m_result.scores.size(); ++i)
             formatted(IndexLinePattern(m_layout, static_cast<int>(i)),
                       {m_result.scores[i], m_result.percentLower[i]});
-        line(Rule(89));
+        line(Rule(89 + wider));
         blank();
         formatted(" NUMBER of case's Index scores classified as abnormally low = %2d",
                   {static_cast<long double>(m_result.lowCount)});
@@ -164,8 +177,16 @@ public:
     void differences()
     {
         blank();
-        line(" Pairwise differences between " + m_layout.batteryName +
-             " Indices - percentage of population estimated to");
+        const std::string between = " Pairwise differences between " + m_layout.batteryName +
+                                    " Indices -";
+        const std::string estimated = " percentage of population estimated to";
+        // A long battery name would carry the heading past the report's width.
+        if (between.size() + estimated.size() <= SeparatorRule.size()) {
+            line(between + estimated);
+        } else {
+            line(between);
+            line(estimated);
+        }
         line(" obtain larger differences (regardless of sign) :");
         line(Rule(91));
         line("  Index Pair                       Difference         % obtaining larger "

@@ -15,6 +15,8 @@
 #include "platform/WindowPlacement.h"
 #include "report/BatteryReport.h"
 #include "report/ProgramTitle.h"
+#include "wording/BatteryWording.h"
+#include "wording/WorksheetDescription.h"
 #include "wording/WorksheetWording.h"
 
 #include <QFrame>
@@ -39,6 +41,8 @@ constexpr int ScoreFieldLeft = 696;
 // The WAIS-III's own labels; a battery's caption may take two lines beside its field.
 constexpr std::array<int, 4> Wais3LabelWidths = {353, 369, 361, 321};
 constexpr int BatteryLabelWidth = ScoreFieldLeft - ScoreLabelLeft - 8;
+// The least room between a battery's last label and the criterion's heading.
+constexpr int LabelGap = 4;
 
 QRect Wais3LabelPlace(int row)
 {
@@ -219,11 +223,21 @@ void TfrmTemplate::showScoreRows()
         fields[static_cast<std::size_t>(row)]->setVisible(row < count);
     }
 
-    // The caption names the battery whose scores the worksheet takes.
+    // The caption and the description name the battery whose scores the worksheet takes.
+    DescripFld->setPlainText(
+        m_battery ? QString::fromStdString(BatteryWorksheetDescription(m_battery->name))
+                  : QString::fromUtf8(WorksheetDescription));
     setWindowTitle(QString::fromStdString(m_battery ? BatteryProgramTitle(*m_battery)
                                                     : std::string(ProgramTitle)));
 
-    const int extra = ScoreRowPitch * std::max(0, count - 4);
+    // A battery's last label that takes two lines would reach into the criterion's heading
+    // below it: everything under the rows moves down as far as it needs.
+    int extra = ScoreRowPitch * std::max(0, count - 4);
+    if (m_battery) {
+        const QLabel* last = labels[static_cast<std::size_t>(count - 1)];
+        const int lastBottom = last->y() + last->heightForWidth(last->width());
+        extra = std::max(extra, lastBottom + LabelGap - 160);
+    }
     Panel1->resize(Panel1->width(), 346 + extra);
     RadioGroup1->move(RadioGroup1->x(), 160 + extra);
     pan1->move(pan1->x(), 500 + extra);

@@ -156,7 +156,7 @@ TEST(BatteryCommand, BatchColumnsAreTheBatterysAbbreviations)
     EXPECT_NE(lines[0].find(",AL_BE_difference,AL_GA_difference,BE_GA_difference,"),
               std::string::npos);
     EXPECT_EQ(lines[1].rfind("P1,4,10,13,4,mean,", 0), 0u) << lines[1];
-    EXPECT_NE(lines[2].find("The valid range for Trio Beta Index scores is 1 to 19"),
+    EXPECT_NE(lines[2].find("INPUT ERROR (Beta Index score: 20) The valid range is 1 to 19"),
               std::string::npos)
         << lines[2];
 }

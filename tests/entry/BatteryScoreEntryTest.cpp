@@ -15,6 +15,29 @@ Battery Trio()
     return trio;
 }
 
+// A field's caption says "Index" once, however the clinician typed the Index's name.
+TEST(BatteryScoreEntry, CaptionSaysIndexOnce)
+{
+    const struct {
+        const char* rule;
+        std::string name;
+        std::string caption;
+    } rows[] = {
+        {"a name without the word gets it", "Verbal Reasoning", "Verbal Reasoning Index score:"},
+        {"a name that ends in it keeps it once", "Verbal Comprehension Index",
+         "Verbal Comprehension Index score:"},
+        {"in any case", "General Ability index", "General Ability index score:"},
+        {"the word alone", "Index", "Index score:"},
+        {"a longer word that ends so is not the word", "Reindex", "Reindex Index score:"},
+        {"nor is the word inside the name", "Index of Speed", "Index of Speed Index score:"},
+    };
+    for (const auto& row : rows) {
+        Battery battery = Trio();
+        battery.indices[0].name = row.name;
+        EXPECT_EQ(BatteryFieldCaption(battery, 0), row.caption) << row.rule;
+    }
+}
+
 TEST(BatteryScoreEntry, ChecksEachIndexAgainstItsOwnRangeInOrder)
 {
     const struct {
@@ -24,16 +47,14 @@ TEST(BatteryScoreEntry, ChecksEachIndexAgainstItsOwnRangeInOrder)
         std::string message;
     } rows[] = {
         {"every score in its range passes", {"40", "155", "19"}, -1, ""},
-        {"below its own lowest, named by its caption",
+        {"below its own lowest, named by its caption alone, the score as typed",
          {"100", "45.4", "10"},
          1,
-         "INPUT ERROR\r(  Beta Index score:  45.400  )\rThe valid range for Trio Beta Index "
-         "scores is 45.5 to 155 "},
+         "INPUT ERROR\r(  Beta Index score:  45.4  )\rThe valid range is 45.5 to 155"},
         {"the WAIS-III's range means nothing to another battery",
          {"100", "100", "50"},
          2,
-         "INPUT ERROR\r(  Gamma Index score:  50.000  )\rThe valid range for Trio Gamma Index "
-         "scores is 1 to 19 "},
+         "INPUT ERROR\r(  Gamma Index score:  50  )\rThe valid range is 1 to 19"},
         {"a field left empty, as the worksheet tells it",
          {"", "100", "10"},
          0,

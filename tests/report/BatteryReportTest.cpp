@@ -2,6 +2,7 @@
 
 #include "battery/MatrixNorms.h"
 #include "report/ResultsReport.h"
+#include "support/TrioBattery.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,9 @@ TEST(BatteryReport, LongNamesAndAbbreviationsKeepTheirColumnsApart)
                         ".");
     const std::vector<std::string> expected = {
         "  Visual-Spatial Reasoning and Construction Index:     70                 2.28%",
-        "  Auditory Working Memory Index:    100                50.00%",
+        "  Auditory Working Memory Index                  :    100                50.00%",
+        // The heading's "Score" over the scores, as far on as the longest name needs.
+        "  Index" + std::string(47, ' ') + "Score      % obtaining lower score          ",
         " VSRC minus AWM                      -30                          4.550%  ",
         "         VSRC",
         "   AWM   0.50",
@@ -62,6 +65,35 @@ TEST(BatteryReport, LongNamesAndAbbreviationsKeepTheirColumnsApart)
         EXPECT_NE(std::find(report.lines().begin(), report.lines().end(), line),
                   report.lines().end())
             << line;
+}
+
+// A battery's name as long as a battery file allows breaks the heading of the pairwise
+// differences before the report's width, and its Indices named "... Index" say it once.
+TEST(BatteryReport, LongBatteryNameBreaksTheDifferencesHeading)
+{
+    Battery battery = TrioBattery();
+    battery.name = std::string(40, 'N');
+    battery.indices[0].name = "Verbal Comprehension Index";
+    // No result is abnormal, so no base rate is looked up.
+    const CaseInput input{{10, 10, 10}, {}, DeviationBasis::PairwiseComparisons, {}};
+    const BatteryNorms norms = TrioSpreads();
+    LineList report;
+    AppendBatteryReport(report, "Title", battery, norms, input, AnalyseCase(battery, norms, input),
+                        ".");
+    const std::vector<std::string>& lines = report.lines();
+    for (const std::string& line : lines)
+        EXPECT_LE(line.size(), 103u) << line;
+    const auto heading = std::find(lines.begin(), lines.end(),
+                                   " Pairwise differences between " + battery.name + " Indices -");
+    ASSERT_NE(heading, lines.end());
+    ASSERT_LT(heading + 2, lines.end());
+    EXPECT_EQ(*(heading + 1), " percentage of population estimated to");
+    EXPECT_EQ(*(heading + 2), " obtain larger differences (regardless of sign) :");
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& line) {
+                               return line.rfind("  Verbal Comprehension Index   :", 0) == 0;
+                           }),
+              lines.end());
 }
 
 } // namespace

@@ -71,8 +71,7 @@ test('a battery file gives its fields, its report as the native tool writes it, 
     await typeScores(page, [...FiveScores.slice(0, 4), '150.5']);
     await pressOn(page, 'cmdCompute');
     assert.deepEqual(await answerMessage(page), { caption: 'Warning', text:
-        'INPUT ERROR\n(  Mental Speed Index score:  150.500  )\nThe valid range for Five-Index test battery ' +
-        'Mental Speed Index scores is 50 to 150 ' });
+        'INPUT ERROR\n(  Mental Speed Index score:  150.5  )\nThe valid range is 50 to 150' });
     assert.equal(await focusedId(page), 'txtInput5');
     await page.fill('#txtInput5', FiveScores[4]);
 

@@ -19,6 +19,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QSpinBox>
 
@@ -400,4 +401,36 @@ TEST_F(BatteryWorksheetTest, LabelsShowABatterysTextsAsWritten)
             ASSERT_TRUE(QTest::qWaitFor([&] { return progress->value() == -1; }, 10000));
         }
     }
+}
+
+// Eight long names, each taking two lines beside its field: no label reaches another's row
+// or the criterion's heading below them, and the description names the battery in use
+// where it named the WAIS-III.
+TEST_F(BatteryWorksheetTest, EightLongLabelsStayApartAndTheDescriptionNamesTheBattery)
+{
+    open();
+    Battery battery = EvenBattery("Long-named battery", 8, 0.5);
+    for (BatteryIndex& index : battery.indices)
+        index.name = "Auditory Working Memory and Processing Speed Composite";
+    worksheet->useBattery(battery);
+
+    const std::array<QLabel*, 8> labels = {worksheet->Label1, worksheet->Label2, worksheet->Label3,
+                                           worksheet->Label4, worksheet->Label5, worksheet->Label6,
+                                           worksheet->Label7, worksheet->Label8};
+    int below = 0;
+    for (const QLabel* label : labels) {
+        const int bottom = label->y() + label->heightForWidth(label->width());
+        EXPECT_GT(label->heightForWidth(label->width()), label->fontMetrics().height())
+            << "the caption takes two lines";
+        EXPECT_GT(label->y(), below) << "below the label above";
+        below = bottom;
+    }
+    EXPECT_LT(below, worksheet->RadioGroup1->y()) << "above the criterion's heading";
+    const QString description = worksheet->DescripFld->toPlainText();
+    EXPECT_FALSE(description.contains("WAIS-III"));
+    EXPECT_TRUE(description.contains("interpretation of an individual's Long-named battery Index "
+                                     "scores"));
+
+    worksheet->mnuWais3Click();
+    EXPECT_TRUE(worksheet->DescripFld->toPlainText().contains("individual's WAIS-III Index"));
 }
