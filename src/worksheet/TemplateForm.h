@@ -78,6 +78,8 @@ public:
     QAction* mnuMatrixEntry = nullptr;
     QAction* mnuWais3 = nullptr;
     QAction* mnuReliabilityAnalyses = nullptr; // checked: each report adds those analyses
+    // Marked, and named after it, while a battery other than the WAIS-III is in use.
+    QAction* mnuBatteryInUse = nullptr;
 
     void FormShow();
     void ExitBtnClick();
@@ -141,6 +143,11 @@ private:
     DeviationBasis chosenBasis() const;
 
     void createBatteryMenu();
+    // The menu marks the battery in use.
+    void markBatteryInUse();
+    // The field's own menu, its edit commands, with the battery menu below them.
+    void offerBatteryMenuIn(QLineEdit* field);
+    void offerBatteryMenuIn(QPlainTextEdit* memo);
     // The file of the last Compute's scores: the WAIS-III's state file, or the battery's
     // own beside it; and the battery in use, kept beside it too.
     std::optional<std::string> scoresFilePath() const;

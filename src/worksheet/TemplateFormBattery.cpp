@@ -14,6 +14,7 @@
 #include "dialogs/OpenFileDialog.h"
 #include "wording/BatteryWording.h"
 
+#include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +24,7 @@
 #include <QShortcut>
 
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -85,7 +87,16 @@ void TfrmTemplate::createBatteryMenu()
     mnuBattery->setAccessibleName(QString::fromUtf8(BatteryMenuCaption));
     mnuOpenBattery = mnuBattery->addAction(QString::fromUtf8(OpenBatteryItem));
     mnuMatrixEntry = mnuBattery->addAction(QString::fromUtf8(MatrixEntryItem));
+    mnuBattery->addSeparator();
+    mnuBatteryInUse = mnuBattery->addAction(QString());
     mnuWais3 = mnuBattery->addAction(QString::fromUtf8(Wais3Item));
+    auto* inUse = new QActionGroup(mnuBattery);
+    for (QAction* battery : {mnuBatteryInUse, mnuWais3}) {
+        battery->setCheckable(true);
+        inUse->addAction(battery);
+    }
+    // Choosing the battery in use again changes nothing.
+    connect(mnuBatteryInUse, &QAction::triggered, this, &TfrmTemplate::markBatteryInUse);
     connect(mnuOpenBattery, &QAction::triggered, this, &TfrmTemplate::mnuOpenBatteryClick);
     connect(mnuMatrixEntry, &QAction::triggered, this, &TfrmTemplate::mnuMatrixEntryClick);
     connect(mnuWais3, &QAction::triggered, this, &TfrmTemplate::mnuWais3Click);
@@ -101,6 +112,46 @@ void TfrmTemplate::createBatteryMenu()
     connect(f10, &QShortcut::activated, this,
             [this] { showBatteryMenu(DescripFld->mapToGlobal(QPoint(0, 0))); });
     setAccessibleDescription(QString::fromUtf8(BatteryMenuHint));
+    for (QLineEdit* field : entryFields())
+        offerBatteryMenuIn(field);
+    offerBatteryMenuIn(memoComments);
+    markBatteryInUse();
+}
+
+void TfrmTemplate::markBatteryInUse()
+{
+    // The score rows are shown once before the menu is made.
+    if (mnuBattery == nullptr)
+        return;
+    const bool wais3 = !m_battery || IsWais3(*m_battery);
+    // An ampersand in the battery's name is shown, not taken for an access key.
+    mnuBatteryInUse->setText(wais3 ? QString()
+                                   : QString::fromStdString(m_battery->name).replace('&', "&&"));
+    mnuBatteryInUse->setVisible(!wais3);
+    mnuBatteryInUse->setChecked(!wais3);
+    mnuWais3->setChecked(wais3);
+}
+
+void TfrmTemplate::offerBatteryMenuIn(QLineEdit* field)
+{
+    field->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(field, &QWidget::customContextMenuRequested, this, [this, field](const QPoint& at) {
+        std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+        menu->addSeparator();
+        menu->addMenu(mnuBattery);
+        menu->exec(field->mapToGlobal(at));
+    });
+}
+
+void TfrmTemplate::offerBatteryMenuIn(QPlainTextEdit* memo)
+{
+    memo->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(memo, &QWidget::customContextMenuRequested, this, [this, memo](const QPoint& at) {
+        std::unique_ptr<QMenu> menu(memo->createStandardContextMenu(at));
+        menu->addSeparator();
+        menu->addMenu(mnuBattery);
+        menu->exec(memo->mapToGlobal(at));
+    });
 }
 
 void TfrmTemplate::showBatteryMenu(const QPoint& globalPlace)
@@ -111,8 +162,8 @@ void TfrmTemplate::showBatteryMenu(const QPoint& globalPlace)
     mnuBattery->setActiveAction(mnuOpenBattery);
 }
 
-// A right click on the window, or the context-menu key, opens the battery menu; the
-// fields and the notes keep their own menus.
+// A right click on the window, or the context-menu key, opens the battery menu; in the
+// fields and the notes it opens their own menus, which end in the battery menu.
 void TfrmTemplate::contextMenuEvent(QContextMenuEvent* event)
 {
     showBatteryMenu(event->globalPos());

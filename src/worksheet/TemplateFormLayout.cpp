@@ -229,6 +229,7 @@ void TfrmTemplate::showScoreRows()
                   : QString::fromUtf8(WorksheetDescription));
     setWindowTitle(QString::fromStdString(m_battery ? BatteryProgramTitle(*m_battery)
                                                     : std::string(ProgramTitle)));
+    markBatteryInUse();
 
     // A battery's last label that takes two lines would reach into the criterion's heading
     // below it: everything under the rows moves down as far as it needs.

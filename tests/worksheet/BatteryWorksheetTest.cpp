@@ -20,9 +20,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QTimer>
+#include <QContextMenuEvent>
 #include <QProgressDialog>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -433,4 +436,65 @@ TEST_F(BatteryWorksheetTest, EightLongLabelsStayApartAndTheDescriptionNamesTheBa
 
     worksheet->mnuWais3Click();
     EXPECT_TRUE(worksheet->DescripFld->toPlainText().contains("individual's WAIS-III Index"));
+}
+
+// The Battery menu marks the battery in use: the built-in WAIS-III, or the battery by name.
+TEST_F(BatteryWorksheetTest, BatteryMenuMarksTheBatteryInUse)
+{
+    open();
+    EXPECT_TRUE(worksheet->mnuWais3->isChecked());
+    EXPECT_FALSE(worksheet->mnuBatteryInUse->isVisible());
+
+    worksheet->useBattery(EvenBattery("Tests & Measures", 3, 0.3));
+    EXPECT_FALSE(worksheet->mnuWais3->isChecked());
+    EXPECT_TRUE(worksheet->mnuBatteryInUse->isVisible());
+    EXPECT_TRUE(worksheet->mnuBatteryInUse->isChecked());
+    EXPECT_EQ(worksheet->mnuBatteryInUse->text(), "Tests && Measures") << "its & shown as typed";
+
+    worksheet->mnuBatteryInUse->trigger();
+    EXPECT_TRUE(worksheet->mnuBatteryInUse->isChecked()) << "chosen again, it stays in use";
+    worksheet->mnuWais3Click();
+    EXPECT_TRUE(worksheet->mnuWais3->isChecked());
+    EXPECT_FALSE(worksheet->mnuBatteryInUse->isVisible());
+}
+
+// The context-menu key in a score field or in the notes opens the field's own menu of edit
+// commands, which ends in the Battery menu.
+TEST_F(BatteryWorksheetTest, FieldMenusEndInTheBatteryMenu)
+{
+    open();
+    const std::pair<QWidget*, QWidget*> fields[] = {
+        {worksheet->txtInput2, worksheet->txtInput2},
+        {worksheet->memoComments, worksheet->memoComments->viewport()},
+    };
+    for (const auto& [field, receiver] : fields) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        // What the menu held, read while it is open: it is gone once closed.
+        QStringList items;
+        bool endsInBatteryMenu = false;
+        QTimer look;
+        look.setInterval(10);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (const QAction* item : menu->actions())
+                    items << item->text();
+                endsInBatteryMenu = menu->actions().back()->menu() == worksheet->mnuBattery;
+                menu->close();
+            }
+        });
+        look.start();
+        field->setFocus();
+        RunInEventLoop(
+            [&] {
+                QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                                      receiver->mapToGlobal(QPoint(4, 4)));
+                QApplication::sendEvent(receiver, &key);
+            },
+            "the field's menu");
+        ASSERT_GE(items.size(), 3);
+        EXPECT_TRUE(endsInBatteryMenu);
+        EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const QString& item) {
+            return item.contains(QStringLiteral("Paste"));
+        })) << "its own edit commands stay";
+    }
 }
