@@ -140,7 +140,8 @@ std::string FollowLinks(const std::string& path)
         RefuseLinkPlantedByOthers(reached);
         // The system's own links to open pipes and devices (/proc/self/fd/1) lead to no
         // path: such a link is opened as it is.
-        if (::stat(reached.c_str(), &info) == 0 && IsPipeOrDevice(info.st_mode)) {
+        const bool leadsToFile = ::stat(reached.c_str(), &info) == 0;
+        if (leadsToFile && IsPipeOrDevice(info.st_mode)) {
             walk.enter(std::move(name));
             break;
         }
@@ -149,6 +150,14 @@ std::string FollowLinks(const std::string& path)
         const std::optional<std::string> target = LinkText(reached);
         if (!target)
             ThrowLastError();
+        // So do its links to open files that have no name ("/memfd:notes (deleted)"): the
+        // link leads to a file that its text names nowhere.
+        struct stat named {};
+        const std::string textual = target->front() == '/' ? *target : walk.pathWith(*target);
+        if (leadsToFile && ::lstat(textual.c_str(), &named) != 0) {
+            walk.enter(std::move(name));
+            break;
+        }
         if (target->front() == '/')
             walk.restartAtRoot();
         std::deque<std::string> names = NamesOf(*target);

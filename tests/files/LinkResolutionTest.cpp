@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,6 +102,20 @@ TEST_F(LinkResolutionTest, ALinkToAPipeIsOpenedAsItIs)
               "through the pipe");
     ::close(pipeEnds[0]);
     EXPECT_TRUE(fs::is_symlink(path("to-pipe"))) << "the link stays";
+}
+
+// An open file without a name (one made in memory, or deleted since it was opened) is
+// reached through the system's link to it, whose text names no path.
+TEST_F(LinkResolutionTest, ALinkToAFileWithoutANameIsOpenedAsItIs)
+{
+    const int file = ::memfd_create("notes", MFD_CLOEXEC);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(::write(file, "Seen twice\n", 11), 11);
+    const std::string viaProc = "/proc/self/fd/" + std::to_string(file);
+    EXPECT_EQ(FollowLinks(viaProc),
+              "/proc/" + std::to_string(::getpid()) + "/fd/" + std::to_string(file));
+    EXPECT_EQ(ReadSmallRegularFile(viaProc, 1024), "Seen twice\n");
+    ::close(file);
 }
 
 // Another user plants a link in a sticky folder that all may write, under the name of a
