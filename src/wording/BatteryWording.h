@@ -34,6 +34,7 @@ inline constexpr const char* NormsProgressCaption = "Base rates";
 inline constexpr const char* NormsProgressPattern = "Computing the base rates of %1...";
 std::string NormsProgressLabel(std::string_view batteryName);
 // Told when the page's computation of the base rates fails without a message of its own.
-inline constexpr const char* NormsFailureMessage = "The base rates could not be computed.";
+// Shown by the error display, which ends it with a full stop.
+inline constexpr const char* NormsFailureMessage = "The base rates could not be computed";
 // A computation of the base rates that ends sooner than this shows no progress at all.
 inline constexpr int NormsProgressDelayMs = 400;

@@ -230,6 +230,21 @@ test('Cancel in the progress dialog leaves the worksheet as it was', async () =>
     await page.context().close();
 });
 
+test('a base-rate worker that fails ends the progress dialog with the error display', async () => {
+    const page = await open('en-US');
+    await openBatteryFile(page, fiveFile);
+    // The worker's own loading of the battery module fails, as a lost connection would make it.
+    await page.context().route('**/brelvox-battery.wasm', route => route.abort());
+    await typeScores(page, FiveScores);
+    await pressOn(page, 'cmdCompute');
+    const message = await answerMessage(page);
+    assert.equal(message.caption, 'Brelvox');
+    assert.ok(!await page.isVisible('#frmNormsProgress'));
+    assert.ok(await page.isVisible('#frmTemplate'));
+    assert.equal(await viewerText(page), '');
+    await page.context().close();
+});
+
 test('a broken battery file is told as the desktop tells it, and the WAIS-III file is the WAIS-III', async () => {
     const scratch = mkdtempSync(path.join(tmpdir(), 'brelvox-battery-'));
     const brokenPath = path.join(scratch, 'broken.brelvox.toml');
