@@ -2,8 +2,9 @@
 
 #include "BatchResultsTable.h"
 #include "CsvWriting.h"
-#include "OrderedWork.h"
 
+#include "parallel/OrderedWork.h"
+#include "parallel/ProcessorCores.h"
 #include "report/BatteryReport.h"
 #include "report/ExtendedReport.h"
 #include "report/SavedReport.h"
@@ -11,11 +12,6 @@
 #include <algorithm>
 #include <deque>
 #include <exception>
-#include <thread>
-
-#ifdef __linux__
-#include <sched.h>
-#endif
 
 namespace {
 
@@ -120,14 +116,7 @@ private:
 
 int BatchWorkers()
 {
-    int cores = static_cast<int>(std::thread::hardware_concurrency());
-#ifdef __linux__
-    // The cores this process may run on (taskset, a container's share), not the machine's.
-    cpu_set_t allowed;
-    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
-        cores = CPU_COUNT(&allowed);
-#endif
-    return cores > 1 ? cores : 0;
+    return WorkersForAvailableCores();
 }
 
 BatchTally AnalyseBatch(BatchCaseReader& cases, const BatchDefaults& defaults,

@@ -4,6 +4,8 @@
 #include "RandomNormals.h"
 
 #include "analysis/Abnormality.h"
+#include "parallel/OrderedWork.h"
+#include "parallel/ProcessorCores.h"
 
 #include <algorithm>
 #include <array>
@@ -72,6 +74,13 @@ public:
         }
     }
 
+    void add(const Tally& other)
+    {
+        for (int kind = 0; kind < KindCount; ++kind)
+            for (std::size_t i = 0; i < m_counts[kind].size(); ++i)
+                m_counts[kind][i] += other.m_counts[kind][i];
+    }
+
     // Percent of persons with `count` or more, for counts 1..largest.
     std::vector<double> percents(TableKind kind, int criterion, int largest) const
     {
@@ -91,32 +100,27 @@ private:
     std::array<std::vector<std::int64_t>, KindCount> m_counts;
 };
 
-} // namespace
-
-void SimulateBaseRates(const Battery& battery, BatteryNorms& norms, const NormsProgress& progress)
-{
-    const int k = battery.indexCount();
-    const std::vector<IndexPair> pairs = BatteryPairs(k);
-    const std::vector<double> factor = FactorCorrelations(battery).lower;
-    // The square roots the analysis takes for every case, taken once.
+// What judging a simulated person needs, the same for every person.
+struct Judgement {
+    int k;
+    std::vector<IndexPair> pairs;
+    std::vector<double> factor;
+    const std::vector<double>& deviationSD;
     std::vector<double> differenceSD;
-    for (double variance : norms.differenceVariance)
-        differenceSD.push_back(std::sqrt(variance));
+};
 
-    RandomNormals normals(Seed);
-    Tally tally(std::max(k, battery.pairCount()));
-    std::vector<double> e(k);
+// Tallies `count` persons, given their k independent deviates each, one person after another.
+void JudgePersons(const Judgement& judgement, const double* deviates, std::int64_t count,
+                  Tally& tally)
+{
+    const int k = judgement.k;
     std::vector<double> z(k);
-    for (std::int64_t person = 0; person < SimulatedCases; ++person) {
-        if (progress && person % ProgressStep == 0 &&
-            !progress(static_cast<double>(person) / static_cast<double>(SimulatedCases)))
-            throw NormsCancelled();
+    for (std::int64_t person = 0; person < count; ++person, deviates += k) {
         double zSum = 0.0;
         for (int i = 0; i < k; ++i) {
-            e[i] = normals.next();
             double value = 0.0;
             for (int j = 0; j <= i; ++j)
-                value += factor[i * k + j] * e[j];
+                value += judgement.factor[i * k + j] * deviates[j];
             z[i] = value;
             zSum += value;
         }
@@ -127,13 +131,65 @@ void SimulateBaseRates(const Battery& battery, BatteryNorms& norms, const NormsP
         std::array<int, CriterionCount + 1> difference{};
         for (int i = 0; i < k; ++i) {
             ++low[LowLevel(z[i])];
-            ++deviation[SpreadLevel(z[i] - meanZ, norms.deviationSD[i])];
+            ++deviation[SpreadLevel(z[i] - meanZ, judgement.deviationSD[i])];
         }
-        for (std::size_t p = 0; p < pairs.size(); ++p)
-            ++difference[SpreadLevel(z[pairs[p].first] - z[pairs[p].second], differenceSD[p])];
+        for (std::size_t p = 0; p < judgement.pairs.size(); ++p)
+            ++difference[SpreadLevel(z[judgement.pairs[p].first] - z[judgement.pairs[p].second],
+                                     judgement.differenceSD[p])];
         tally.add(Low, low);
         tally.add(Deviation, deviation);
         tally.add(Difference, difference);
+    }
+}
+
+// The deviates of the persons of one block, k a person, in the generator's order.
+void DrawDeviates(RandomNormals& normals, std::vector<double>& deviates)
+{
+    for (double& deviate : deviates)
+        deviate = normals.next();
+}
+
+} // namespace
+
+void SimulateBaseRates(const Battery& battery, BatteryNorms& norms, const NormsProgress& progress)
+{
+    const int k = battery.indexCount();
+    Judgement judgement{
+        k, BatteryPairs(k), FactorCorrelations(battery).lower, norms.deviationSD, {}};
+    // The square roots the analysis takes for every case, taken once.
+    for (double variance : norms.differenceVariance)
+        judgement.differenceSD.push_back(std::sqrt(variance));
+    const int largestCount = std::max(k, battery.pairCount());
+
+    // The deviates come from one generator, in one order, drawn on this thread a block ahead;
+    // the persons are judged in chunks on every core. Counts add up alike in any order, so
+    // the tables are the same whatever the number of threads.
+    RandomNormals normals(Seed);
+    constexpr std::int64_t BlockPersons = ProgressStep;
+    constexpr std::int64_t ChunkPersons = BlockPersons / 16;
+    std::vector<double> blocks[2] = {std::vector<double>(BlockPersons * k),
+                                     std::vector<double>(BlockPersons * k)};
+    std::vector<Tally> chunkTallies(BlockPersons / ChunkPersons, Tally(largestCount));
+    Tally tally(largestCount);
+    // Declared after what its jobs use, so that no job outlives it.
+    OrderedWork work(WorkersForAvailableCores());
+    DrawDeviates(normals, blocks[0]);
+    for (std::int64_t first = 0; first < SimulatedCases; first += BlockPersons) {
+        if (progress && !progress(static_cast<double>(first) / static_cast<double>(SimulatedCases)))
+            throw NormsCancelled();
+        const std::vector<double>& block = blocks[(first / BlockPersons) % 2];
+        for (std::size_t chunk = 0; chunk < chunkTallies.size(); ++chunk)
+            work.add([&, chunk] {
+                chunkTallies[chunk] = Tally(largestCount);
+                JudgePersons(judgement, block.data() + chunk * ChunkPersons * k, ChunkPersons,
+                             chunkTallies[chunk]);
+            });
+        if (first + BlockPersons < SimulatedCases)
+            DrawDeviates(normals, blocks[(first / BlockPersons + 1) % 2]);
+        for (const Tally& chunkTally : chunkTallies) {
+            work.finishOldest();
+            tally.add(chunkTally);
+        }
     }
     if (progress)
         progress(1.0);

@@ -7,6 +7,10 @@
 #include <cmath>
 #include <map>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace {
 
 // Every reference below is exact; the engine promises 0.05 points at 99% confidence.
@@ -145,6 +149,33 @@ TEST(BatteryNorms, AreTheSameOnEveryComputation)
     for (int c = 0; c < CriterionCount; ++c)
         EXPECT_EQ(again.lowPercents[c], NormsOf(battery).lowPercents[c]);
 }
+
+#ifdef __linux__
+// The simulation spreads its persons over the cores it may use: on one core the tables are
+// the same to the last bit as on every core.
+TEST(BatteryNorms, AreTheSameOnOneCoreAsOnAll)
+{
+    const Battery battery = TwoIndices(0.35);
+    const BatteryNorms everyCore = ComputeBatteryNorms(battery);
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &all)) {
+            CPU_SET(cpu, &one);
+            break;
+        }
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    const BatteryNorms oneCore = ComputeBatteryNorms(battery);
+    ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+    for (int c = 0; c < CriterionCount; ++c) {
+        EXPECT_EQ(oneCore.lowPercents[c], everyCore.lowPercents[c]);
+        EXPECT_EQ(oneCore.deviationPercents[c], everyCore.deviationPercents[c]);
+        EXPECT_EQ(oneCore.differencePercents[c], everyCore.differencePercents[c]);
+    }
+}
+#endif
 
 TEST(BatteryNorms, StopWhenTheProgressAsksToCancel)
 {

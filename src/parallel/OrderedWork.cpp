@@ -1,9 +1,16 @@
 #include "OrderedWork.h"
 
+#include <system_error>
+
 OrderedWork::OrderedWork(int workers)
 {
-    for (int i = 0; i < workers; ++i)
-        m_workers.emplace_back([this] { work(); });
+    // Where no further thread can start (a process short of memory, a build without
+    // threads), the work is done on the threads there are, or on the caller's own.
+    try {
+        for (int i = 0; i < workers; ++i)
+            m_workers.emplace_back([this] { work(); });
+    } catch (const std::system_error&) {
+    }
 }
 
 OrderedWork::~OrderedWork()

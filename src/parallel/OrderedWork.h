@@ -13,6 +13,7 @@
 // Jobs done on worker threads and finished in the order they were added, so that work done
 // side by side can be written as if it had been done one job after another. Without
 // workers every job runs on the caller's thread, when it is finished.
+// Not for jobs that wait for one another.
 class OrderedWork {
 public:
     explicit OrderedWork(int workers);
