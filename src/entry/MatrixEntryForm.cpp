@@ -99,12 +99,43 @@ MatrixEntryTexts MatrixEntryTextsOf(const Battery& battery)
     texts.source = battery.source;
     for (const BatteryIndex& index : battery.indices)
         texts.indices.push_back(
-            {index.name, index.abbreviation, ShortestText(index.lowest), ShortestText(index.highest),
+            {index.name, index.abbreviation, ShortestText(index.lowest),
+             ShortestText(index.highest),
              index.reliability ? ShortestText(*index.reliability) : std::string()});
     for (const std::vector<double>& row : battery.correlations) {
         texts.correlations.emplace_back();
         for (const double cell : row)
             texts.correlations.back().push_back(ShortestText(cell));
+    }
+    return texts;
+}
+
+std::vector<std::string> MatrixEntryFieldTexts(const MatrixEntryTexts& texts)
+{
+    std::vector<std::string> fields = {texts.batteryName, texts.source,
+                                       std::to_string(texts.indices.size())};
+    for (const MatrixEntryIndexTexts& index : texts.indices)
+        fields.insert(fields.end(), {index.name, index.abbreviation, index.lowest, index.highest,
+                                     index.reliability});
+    for (const std::vector<std::string>& row : texts.correlations)
+        fields.insert(fields.end(), row.begin(), row.end());
+    return fields;
+}
+
+MatrixEntryTexts MatrixEntryTextsOfFields(const std::vector<std::string>& fieldTexts)
+{
+    std::size_t at = 0;
+    const auto next = [&] { return at < fieldTexts.size() ? fieldTexts[at++] : std::string(); };
+    MatrixEntryTexts texts;
+    texts.batteryName = next();
+    texts.source = next();
+    const int count = IndexCountOf(next());
+    for (int i = 0; i < count; ++i)
+        texts.indices.push_back({next(), next(), next(), next(), next()});
+    for (int r = 1; r < count; ++r) {
+        texts.correlations.emplace_back();
+        for (int c = 0; c < r; ++c)
+            texts.correlations.back().push_back(next());
     }
     return texts;
 }

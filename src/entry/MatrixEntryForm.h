@@ -36,6 +36,13 @@ struct MatrixEntryTexts {
 // battery as it was.
 MatrixEntryTexts MatrixEntryTextsOf(const Battery& battery);
 
+// The fields' texts in the order the Tab key visits them: the battery's name, its source,
+// the number of Indices, each Index's fields in the order of IndexPart, then the
+// correlations row by row; and back, a missing text empty and the number read by
+// IndexCountOf.
+std::vector<std::string> MatrixEntryFieldTexts(const MatrixEntryTexts& texts);
+MatrixEntryTexts MatrixEntryTextsOfFields(const std::vector<std::string>& fieldTexts);
+
 // A field of the dialog: a part of Index `row`'s row, or the cell of `row` and `column`.
 struct MatrixEntryField {
     bool isCell = false;

@@ -1,8 +1,9 @@
 // The functions of the page's Matrix Entry dialog: the battery it opens with, the names of
 // its fields, and the battery as entered, read and checked by the desktop dialog's rules,
 // for Save As and OK. What the dialog holds crosses as one text, each part ended by a line
-// feed: the name, the source, the number of Indices, each Index's name, abbreviation,
-// lowest and highest score and reliability, then the correlations row by row.
+// feed, in the order of MatrixEntryFieldTexts: the name, the source, the number of Indices,
+// each Index's name, abbreviation, lowest and highest score and reliability, then the
+// correlations row by row.
 
 #include "BatteryInUse.h"
 #include "CrossingTexts.h"
@@ -24,24 +25,6 @@ const Battery& Start(int fromBatteryInUse)
     return fromBatteryInUse != 0 ? BatteryInUse() : Wais3Battery();
 }
 
-MatrixEntryTexts TextsOfParts(const std::vector<std::string>& parts)
-{
-    MatrixEntryTexts texts;
-    std::size_t at = 0;
-    const auto next = [&] { return at < parts.size() ? parts[at++] : std::string(); };
-    texts.batteryName = next();
-    texts.source = next();
-    const int count = IndexCountOf(next());
-    for (int i = 0; i < count; ++i)
-        texts.indices.push_back({next(), next(), next(), next(), next()});
-    for (int r = 1; r < count; ++r) {
-        texts.correlations.emplace_back();
-        for (int c = 0; c < r; ++c)
-            texts.correlations.back().push_back(next());
-    }
-    return texts;
-}
-
 } // namespace
 
 extern "C" {
@@ -50,15 +33,10 @@ extern "C" {
 // built-in WAIS-III.
 EMSCRIPTEN_KEEPALIVE const char* brelvoxMatrixStart(int fromBatteryInUse)
 {
-    const MatrixEntryTexts texts = MatrixEntryTextsOf(Start(fromBatteryInUse));
-    std::string parts = texts.batteryName + '\n' + texts.source + '\n' +
-                        std::to_string(texts.indices.size()) + '\n';
-    for (const MatrixEntryIndexTexts& index : texts.indices)
-        parts += index.name + '\n' + index.abbreviation + '\n' + index.lowest + '\n' +
-                 index.highest + '\n' + index.reliability + '\n';
-    for (const std::vector<std::string>& row : texts.correlations)
-        for (const std::string& cell : row)
-            parts += cell + '\n';
+    std::string parts;
+    for (const std::string& field :
+         MatrixEntryFieldTexts(MatrixEntryTextsOf(Start(fromBatteryInUse))))
+        parts += field + '\n';
     return ReturnText(parts);
 }
 
@@ -108,8 +86,8 @@ EMSCRIPTEN_KEEPALIVE const char* brelvoxMatrixNames(const char* typedAbbreviatio
 // highest, 4 reliability) of an Index's field.
 EMSCRIPTEN_KEEPALIVE const char* brelvoxMatrixCheck(const char* partsText, int fromBatteryInUse)
 {
-    const MatrixEntryReading reading =
-        ReadMatrixEntry(Start(fromBatteryInUse), TextsOfParts(SplitJoinedTexts(partsText)));
+    const MatrixEntryReading reading = ReadMatrixEntry(
+        Start(fromBatteryInUse), MatrixEntryTextsOfFields(SplitJoinedTexts(partsText)));
     JsonObject outcome;
     outcome.add("usable", reading.battery.has_value()).add("message", reading.message);
     if (const std::optional<MatrixEntryField>& field = reading.unreadable)

@@ -90,7 +90,8 @@ TEST(MatrixEntryForm, ABatteryReadsBackFromTheTextsItOpensWith)
     // More digits than a manual prints, as a file may hold.
     five.correlations[0][0] = 0.612345678;
     five.indices[4].lowest = 45.25;
-    const MatrixEntryReading reading = ReadMatrixEntry(Wais3Battery(), MatrixEntryTextsOf(five));
+    const MatrixEntryReading reading = ReadMatrixEntry(
+        Wais3Battery(), MatrixEntryTextsOfFields(MatrixEntryFieldTexts(MatrixEntryTextsOf(five))));
     ASSERT_TRUE(reading.battery) << reading.message;
     EXPECT_EQ(BatteryFileText(*reading.battery), BatteryFileText(five));
 }
