@@ -28,6 +28,8 @@ inline constexpr double ChartLabelBackingMargin = 0.3; // mm around the text's b
 inline constexpr double ChartGridWidth = 0.15; // mm
 inline constexpr double ChartFrameWidth = 0.2;
 inline constexpr double ChartProfileWidth = 0.3;
+inline constexpr double ChartBarWidth = 0.25;       // mm, a confidence bar and its caps
+inline constexpr double ChartBarCapHalfWidth = 0.9; // mm either side of the bar
 inline constexpr double ChartSymbolOutlineWidth = 0.15;
 
 // A low score's triangle points down from a top edge this many half-widths above its

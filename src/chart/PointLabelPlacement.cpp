@@ -54,6 +54,9 @@ std::optional<double> Cost(const PlotScene& scene, int index, const ChartBox& bo
         if (j > 0 && SegmentCrossesBox(scene.points[j - 1], scene.points[j], clear))
             cost += Collision;
     }
+    for (const auto& [top, bottom] : scene.bars)
+        if (SegmentCrossesBox(top, bottom, clear))
+            cost += Collision;
     for (const double y : scene.lineYs)
         if (y > box.top - LineSlack && y < box.bottom() + LineSlack)
             cost += CrossedLine;

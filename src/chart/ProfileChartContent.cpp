@@ -1,5 +1,6 @@
 #include "ProfileChartContent.h"
 
+#include "analysis/ReliabilityAnalysis.h"
 #include "report/NumberFormat.h"
 
 #include <algorithm>
@@ -186,4 +187,20 @@ ProfileChartContent ComposeBatteryProfileChart(const Battery& battery, const Cas
     else
         AddDifferences(chart, result, numbers);
     return chart;
+}
+
+void AddConfidenceBars(ProfileChartContent& chart, const Battery& battery,
+                       const std::vector<double>& scores)
+{
+    if (!battery.hasReliabilities())
+        return;
+    const ReliabilityResult reliability =
+        AnalyseReliability(battery.mean, battery.sd, scores, battery.reliabilities());
+    for (std::size_t i = 0; i < chart.points.size(); ++i)
+        chart.points[i].interval95 = std::pair{AxisScore(battery, reliability.limits[i].low95),
+                                               AxisScore(battery, reliability.limits[i].high95)};
+    chart.caption.push_back({false,
+                             {},
+                             "Bars: each Index's 95% confidence interval, around its estimated "
+                             "true score."});
 }

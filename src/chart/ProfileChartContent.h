@@ -4,8 +4,10 @@
 #include "report/ProgramTitle.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // What the profile chart of one case shows, free of any drawing: the four Indices on the
@@ -33,6 +35,9 @@ struct ChartPoint {
     std::string scoreLabel;   // "110"
     std::string percentLabel; // "74.75% lower"
     std::vector<ChartMark> marks;
+    // The 95% confidence interval drawn as a bar through the point, on the axis's scale;
+    // none without reliabilities or unless asked for.
+    std::optional<std::pair<double, double>> interval95;
 };
 
 enum class ChartLineKind { PopulationMean, CaseMean, LowCutoff };
@@ -71,3 +76,9 @@ ProfileChartContent ComposeProfileChart(const CaseInput& input, const AnalysisRe
 ProfileChartContent ComposeBatteryProfileChart(const Battery& battery, const CaseInput& input,
                                                const AnalysisResult& result,
                                                std::string_view decimalMark);
+
+// Gives each point the 95% confidence interval of the case's score (`scores`, one per
+// Index) and says in the caption what the bars are; nothing for a battery without
+// reliabilities.
+void AddConfidenceBars(ProfileChartContent& chart, const Battery& battery,
+                       const std::vector<double>& scores);

@@ -36,6 +36,13 @@ void DrawLines(const ProfileChartContent& chart, const ProfileChartLayout& layou
 
 void DrawPoints(const ProfileChartLayout& layout, ChartCanvas& canvas)
 {
+    const ChartPen barPen{ChartInk, ChartBarWidth};
+    for (const auto& [top, bottom] : layout.bars) {
+        canvas.line(top, bottom, barPen);
+        for (const ChartPosition end : {top, bottom})
+            canvas.line({end.x - ChartBarCapHalfWidth, end.y},
+                        {end.x + ChartBarCapHalfWidth, end.y}, barPen);
+    }
     canvas.polyline(layout.points, {ChartInk, ChartProfileWidth});
     canvas.dots(layout.points, ChartPointRadius, ChartInk);
     for (const PointLabel& label : layout.pointLabels) {

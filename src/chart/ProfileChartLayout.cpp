@@ -1,5 +1,6 @@
 #include "ProfileChartLayout.h"
 
+#include "ChartStyle.h"
 #include "LabelSpread.h"
 #include "PointLabelPlacement.h"
 
@@ -222,6 +223,10 @@ void LayOutPointLabels(const ChartLayouter& layouter, const ProfileChartContent&
     scene.area = layout.plot.grown(-FrameClearance);
     scene.points = layout.points;
     scene.pointRadius = ChartPointRadius;
+    // A bar's caps reach ChartBarCapHalfWidth either side of it.
+    for (const auto& [top, bottom] : layout.bars)
+        for (const double dx : {-ChartBarCapHalfWidth, 0.0, ChartBarCapHalfWidth})
+            scene.bars.push_back({{top.x + dx, top.y}, {bottom.x + dx, bottom.y}});
     for (const LineLabel& label : layout.lineLabels)
         scene.lineYs.push_back(label.y);
     const int count = static_cast<int>(chart.points.size());
@@ -289,6 +294,14 @@ ProfileChartLayout LayOutProfileChart(const ProfileChartContent& chart,
     for (int i = 0; i < count; ++i) {
         const double x = plotLeft + LeftPad + i * spacing;
         layout.points[i] = {x, layout.yOf(chart.points[i].score)};
+        if (const auto& interval = chart.points[i].interval95) {
+            // A limit beyond the axis ends the bar at the plot's edge.
+            const auto clamped = [](double score) {
+                return std::clamp(score, ChartAxisLow, ChartAxisHigh);
+            };
+            layout.bars.push_back({{x, layout.yOf(clamped(interval->second))},
+                                   {x, layout.yOf(clamped(interval->first))}});
+        }
         IndexLabel& label = layout.indexLabels[i];
         label.abbreviation = layouter.text(chart.points[i].abbreviation, ChartScoreFont, x,
                                            plotBottom + IndexLabelGap, Alignment::Centre);

@@ -72,6 +72,8 @@ struct ProfileChartLayout {
     std::vector<double> tickScores;
     std::vector<PlacedText> tickLabels; // one for each of tickScores
     std::vector<ChartPosition> points;  // one per point of the content
+    // The confidence bars, top and bottom within the plot, of the points that have one.
+    std::vector<std::pair<ChartPosition, ChartPosition>> bars;
     std::vector<PointLabel> pointLabels;
     std::vector<IndexLabel> indexLabels;
     std::array<LineLabel, 3> lineLabels; // in the order of the content's lines

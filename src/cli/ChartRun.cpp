@@ -94,7 +94,10 @@ int RunChart(const ReportRequest& request, const Battery& battery)
     AppendReport(report, ProgramTitle, *input, result, decimalMark);
     if (request.extended)
         AppendExtendedReport(report, battery, input->basis, input->scores, decimalMark);
-    return DrawChart(request, ComposeProfileChart(*input, result, decimalMark), report.text());
+    ProfileChartContent chart = ComposeProfileChart(*input, result, decimalMark);
+    if (request.extended)
+        AddConfidenceBars(chart, battery, input->scores);
+    return DrawChart(request, chart, report.text());
 }
 
 int RunBatteryChart(const ReportRequest& request, const Battery& battery)
@@ -110,6 +113,8 @@ int RunBatteryChart(const ReportRequest& request, const Battery& battery)
                         decimalMark);
     if (request.extended)
         AppendExtendedReport(report, battery, input->basis, input->scores, decimalMark);
-    return DrawChart(request, ComposeBatteryProfileChart(battery, *input, result, decimalMark),
-                     report.text());
+    ProfileChartContent chart = ComposeBatteryProfileChart(battery, *input, result, decimalMark);
+    if (request.extended)
+        AddConfidenceBars(chart, battery, input->scores);
+    return DrawChart(request, chart, report.text());
 }

@@ -84,8 +84,8 @@ CommandLine ParseCommandLine(int argc, const char* const argv[])
         ->group(EveryCaseGroup);
     app.add_flag("--extended", request.extended,
                  "Add the reliability and profile analyses after the\n"
-                 "report (the case file's too) and as further columns\n"
-                 "of the batch's table")
+                 "report (the case file's too), as 95% bars in the\n"
+                 "chart, and as further columns of the batch's table")
         ->group(EveryCaseGroup);
 
     std::array<CLI::Option*, IndexCount> scores{};

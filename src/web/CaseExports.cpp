@@ -133,15 +133,18 @@ EMSCRIPTEN_KEEPALIVE const char* brelvoxReport(const char* scoreTexts, int crite
 }
 
 // The chart of the case whose report brelvoxReport writes for the same scores, criterion,
-// basis and decimal mark.
+// basis and decimal mark; with `extended`, each Index's 95% confidence interval as a bar.
 EMSCRIPTEN_KEEPALIVE const char* brelvoxChartSvg(const char* scoreTexts, int criterion, int basis,
-                                                 const char* decimalMark)
+                                                 const char* decimalMark, int extended)
 {
     const Battery& battery = BatteryInUse();
     const CaseInput input = CaseOf(scoreTexts, criterion, basis);
     const BatteryNorms& norms = NormsInUse();
-    return PageChartSvg(ComposeBatteryProfileChart(
-        battery, input, AnalyseCase(battery, norms, input), decimalMark));
+    ProfileChartContent chart =
+        ComposeBatteryProfileChart(battery, input, AnalyseCase(battery, norms, input), decimalMark);
+    if (extended != 0)
+        AddConfidenceBars(chart, battery, input.scores);
+    return PageChartSvg(chart);
 }
 
 // The bytes Save Output writes for the viewer's text.

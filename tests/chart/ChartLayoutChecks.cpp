@@ -1,5 +1,6 @@
 #include "ChartLayoutChecks.h"
 
+#include "chart/ChartStyle.h"
 #include "support/Cases.h"
 
 #include <sstream>
@@ -135,6 +136,12 @@ void CheckPointLabels(const ProfileChartLayout& layout, std::vector<std::string>
             if (j > i && Overlap(label.box, layout.pointLabels[j].box))
                 faults.push_back(name + " stands on " + IndexNames[j].abbreviation + "'s label");
         }
+        for (const auto& [top, bottom] : layout.bars)
+            for (const double dx : {-ChartBarCapHalfWidth, 0.0, ChartBarCapHalfWidth})
+                if (SegmentCrossesBox({top.x + dx, top.y}, {bottom.x + dx, bottom.y},
+                                      label.box.grown(LabelBacking)))
+                    faults.push_back(name + " stands on the confidence bar at " +
+                                     std::to_string(top.x) + " mm");
     }
 }
 

@@ -23,6 +23,6 @@ ProfileChartContent ChartOf(const CrowdedChart& chart);
 
 // Everything wrong with `layout` that a reader would see, one line each: text under 8
 // points or off the page, anything standing on anything else, a point's label on the plot's
-// frame, on a point or on the profile line, or nearer another point than its own, and a plot
+// frame, on a point, on the profile line or on a confidence bar, or nearer another point than its own, and a plot
 // too short to read. Empty when there is nothing.
 std::vector<std::string> LayoutFaults(const ProfileChartLayout& layout);

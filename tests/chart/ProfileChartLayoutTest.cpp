@@ -40,6 +40,41 @@ TEST(ProfileChartLayout, CrowdedAndExtremeCasesPlaceNothingOnAnything)
 
 // A label moves inwards from the edges of the plot: below a point at the top of the scale,
 // above one at the bottom.
+// With reliabilities each point carries its 95% interval as a bar, clamped to the axis, and
+// every label stands clear of every bar, in the crowded and extreme cases too.
+TEST(ProfileChartLayout, ConfidenceBarsStandOnTheirPointsUnderNoLabel)
+{
+    // Made-up reliabilities, from below the lowest a manual would print for an Index score.
+    Battery reliable = Wais3Battery();
+    const double reliabilities[] = {0.7, 0.8, 0.9, 0.95};
+    for (std::size_t i = 0; i < 4; ++i)
+        reliable.indices[i].reliability = reliabilities[i];
+    for (const CrowdedChart& crowded : CrowdedCharts()) {
+        SCOPED_TRACE(crowded.name);
+        ProfileChartContent chart = ChartOf(crowded);
+        AddConfidenceBars(chart, reliable, {crowded.scores.begin(), crowded.scores.end()});
+        EXPECT_EQ(chart.caption.back().text,
+                  "Bars: each Index's 95% confidence interval, around its estimated true score.");
+        const ProfileChartLayout layout = LayOutProfileChart(chart, ApproximateSans());
+        EXPECT_EQ(LayoutFaults(layout), std::vector<std::string>{});
+        ASSERT_EQ(layout.bars.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) {
+            const auto& [top, bottom] = layout.bars[i];
+            EXPECT_EQ(top.x, layout.points[i].x);
+            EXPECT_EQ(bottom.x, layout.points[i].x);
+            EXPECT_LT(top.y, bottom.y);
+            EXPECT_GE(top.y, layout.plot.top);
+            EXPECT_LE(bottom.y, layout.plot.bottom());
+        }
+    }
+    // Without reliabilities there is nothing to draw and nothing to say.
+    ProfileChartContent plain = ChartOf(CrowdedCharts().front());
+    const std::size_t captionLines = plain.caption.size();
+    AddConfidenceBars(plain, Wais3Battery(), {150, 150, 150, 150});
+    EXPECT_EQ(plain.caption.size(), captionLines);
+    EXPECT_TRUE(LayOutProfileChart(plain, ApproximateSans()).bars.empty());
+}
+
 TEST(ProfileChartLayout, LabelsAtTheEdgesMoveInwards)
 {
     const auto layoutOf = [](std::array<double, IndexCount> scores) {

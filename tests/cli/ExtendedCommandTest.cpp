@@ -76,6 +76,31 @@ TEST(ExtendedCommand, AddsItsSectionAfterAnUnchangedReport)
         GoldenReportText("worked_example_mean.txt"));
 }
 
+// The chart carries each Index's 95% interval only when asked and where there are
+// reliabilities, and its caption says what the bars are.
+TEST(ExtendedCommand, ChartBarsWithReliabilitiesOnly)
+{
+    ScratchFolder folder;
+    const std::string chart = folder.file("chart.svg");
+    const struct {
+        const char* rule;
+        std::vector<std::string> arguments;
+        bool bars;
+    } cases[] = {
+        {"asked for, with reliabilities", {"--extended", "--battery", FiveReliable}, true},
+        {"not asked for", {"--battery", FiveReliable}, false},
+        {"asked for, without reliabilities", {"--extended", "--battery", FiveIndices}, false},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--chart", chart, "110", "95", "100", "80", "120"});
+        const ProcessOutcome run = RunReportTool(arguments);
+        ASSERT_EQ(run.exitStatus, 0) << c.rule << ": " << run.err;
+        const std::string svg = ReadBytes(chart);
+        EXPECT_EQ(svg.find("95% confidence interval") != std::string::npos, c.bars) << c.rule;
+    }
+}
+
 // The batch's columns hold the numbers the one-case section prints, unrounded.
 TEST(ExtendedCommand, BatchAddsTheNamedColumnsWithTheSectionsNumbers)
 {

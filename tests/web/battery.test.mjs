@@ -149,6 +149,9 @@ test('the reliability and profile analyses follow each report as the native tool
     await page.waitForSelector('#frmTemplateResults:not([hidden])', { timeout: 60000 });
     assert.equal(await viewerText(page),
                  nativeOutput(nativeTool, ['--extended', '--battery', fiveReliable, ...FiveScores], 'C.UTF-8').toString());
+    // The chart carries each Index's 95% interval as a bar, and says so.
+    await page.waitForSelector('#profileChart svg');
+    assert.match(await page.$eval('#profileChart svg', svg => svg.textContent), /95% confidence interval/);
     await pressOn(page, 'cmdReturn');
     await toggle();
     assert.equal(await page.getAttribute('#mnuReliabilityAnalyses', 'aria-checked'), 'false');

@@ -198,9 +198,9 @@ async function computeCase(caseCore, scoreFields) {
     }
     if (!caseCore.hasNorms() && !await batteries.computeNorms())
         return;
-    showReport(caseCore.report(scores, criterion, basis, notes, mark, !memoResults.isEmpty(),
-        batteries.reliabilityAnalysesWanted()));
-    chart.showAfterPaint(caseCore.module, () => caseCore.chartSvg(scores, criterion, basis, mark));
+    const extended = batteries.reliabilityAnalysesWanted();
+    showReport(caseCore.report(scores, criterion, basis, notes, mark, !memoResults.isEmpty(), extended));
+    chart.showAfterPaint(caseCore.module, () => caseCore.chartSvg(scores, criterion, basis, mark, extended));
 }
 
 function showReport(report) {

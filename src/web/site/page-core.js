@@ -96,9 +96,9 @@ export class PageCore {
     }
 
     // The profile chart of the case `report` writes for the same arguments, as SVG text.
-    chartSvg(scoreTexts, criterion, basis, decimalMark) {
+    chartSvg(scoreTexts, criterion, basis, decimalMark, extended = false) {
         return this.withLines(scoreTexts, texts => this.withTexts([decimalMark], mark =>
-            this.text(this.module._brelvoxChartSvg(texts, criterion, basis, mark))));
+            this.text(this.module._brelvoxChartSvg(texts, criterion, basis, mark, extended ? 1 : 0))));
     }
 
     // The bytes Save Output writes for the viewer's text, as a string of UTF-8 text.
