@@ -213,64 +213,55 @@ void WriteCaseWithLongId(const std::string& path, off_t fieldBytes)
     ::close(fd);
 }
 
-// The least address space, to 16 MiB, in which the tool analyses one case of `cases`.
-long SmallestRoomToRunIn(const std::string& cases)
+// The least address space, to 16 MiB, in which the tool analyses one short case.
+long RoomForOneShortCase(const ScratchFolder& folder)
 {
+    const std::string small = folder.file("small.csv");
+    WriteBytes(small, "id,VC,PO,WM,PS\nP1,110,95,100,80\n");
     ProcessOptions limited;
     for (limited.addressSpaceLimit = 64L << 20; limited.addressSpaceLimit < (4096L << 20);
          limited.addressSpaceLimit += 16L << 20)
-        if (RunReportTool({"--batch", cases}, limited).exitStatus == 0)
-            return limited.addressSpaceLimit;
-    ADD_FAILURE() << "the tool runs in no address space up to 4 GiB";
-    return 0;
+        if (RunReportTool({"--batch", small}, limited).exitStatus == 0)
+            break;
+    fs::remove(small);
+    return limited.addressSpaceLimit;
 }
 
 // Memory that runs out ends the run with a message and a status, not with an abort: the
-// longest field a batch file may hold, with room for little more than the program needs.
-TEST(ToolConventions, MemoryThatRunsOutEndsTheRunWithAMessage)
+// longest field a batch file may hold, with room for little more than the tool needs. A
+// field of 200 MB is refused with its line once its record passes the longest, whatever
+// the rest of the file holds, within little more room than the tool needs for one case.
+TEST(ToolConventions, MemoryStaysBoundedAndMemoryThatRunsOutEndsTheRunWithAMessage)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
 #else
-    ScratchFolder folder;
-    const std::string small = folder.file("small.csv");
-    WriteBytes(small, "id,VC,PO,WM,PS\nP1,110,95,100,80\n");
-    const std::string cases = folder.file("cases.csv");
-    WriteCaseWithLongId(cases, static_cast<off_t>(LongestCsvRecord) - 100);
-    ProcessOptions limited;
-    limited.addressSpaceLimit = SmallestRoomToRunIn(small) + (16L << 20);
-    fs::remove(small);
-    const ProcessOutcome run =
-        RunReportTool({"--batch", cases, "--csv", folder.file("results.csv")}, limited);
-    EXPECT_EQ(run.exitStatus, 3);
-    EXPECT_EQ(run.err, "brelvox-report: not enough memory; the run stopped and replaced no file\n");
-    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"cases.csv"});
-#endif
-}
-
-// A field of 200 MB is refused with its line once the record passes 4 MiB, whatever the
-// rest of the file holds, within 64 MiB more than the program needs for one short case.
-TEST(ToolConventions, ARecordLongerThanAnyCaseNeedsIsRefusedWithinBoundedMemory)
-{
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
-#else
-    ScratchFolder folder;
-    const std::string small = folder.file("small.csv");
-    WriteBytes(small, "id,VC,PO,WM,PS\nP1,110,95,100,80\n");
-    const std::string cases = folder.file("cases.csv");
-    WriteCaseWithLongId(cases, 200L << 20);
-    ProcessOptions limited;
-    limited.addressSpaceLimit = SmallestRoomToRunIn(small) + (64L << 20);
-    fs::remove(small);
-    const ProcessOutcome run =
-        RunReportTool({"--batch", cases, "--csv", folder.file("results.csv")}, limited);
-    EXPECT_EQ(run.exitStatus, 2);
-    EXPECT_EQ(run.err, "brelvox-report: " + cases +
-                           ", line 2: the record holds more than 4 MiB, more than any case needs "
-                           "(a field that lacks its closing double quote takes in the rest of "
-                           "the file)\n");
-    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"cases.csv"});
+    const struct {
+        const char* rule;
+        off_t fieldBytes;
+        long roomBeyondOneCase;
+        int status;
+        std::string message; // after "brelvox-report: "
+    } rows[] = {
+        {"the longest field in too little room", static_cast<off_t>(LongestCsvRecord) - 100,
+         16L << 20, 3, "not enough memory; the run stopped and replaced no file\n"},
+        {"a field of 200 MB", 200L << 20, 64L << 20, 2,
+         "cases.csv, line 2: the record holds more than 4 MiB, more than any case needs (a "
+         "field that lacks its closing double quote takes in the rest of the file)\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.rule);
+        ScratchFolder folder;
+        ProcessOptions limited;
+        limited.addressSpaceLimit = RoomForOneShortCase(folder) + row.roomBeyondOneCase;
+        WriteCaseWithLongId(folder.file("cases.csv"), row.fieldBytes);
+        limited.workingFolder = folder.path();
+        const ProcessOutcome run =
+            RunReportTool({"--batch", "cases.csv", "--csv", "results.csv"}, limited);
+        EXPECT_EQ(run.exitStatus, row.status);
+        EXPECT_EQ(run.err, "brelvox-report: " + row.message);
+        EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"cases.csv"});
+    }
 #endif
 }
 
