@@ -80,8 +80,9 @@ void CheckReader(std::string_view text, std::size_t piece)
                 "a fault names a line of the file");
 
     // Written with commas after a plain first record (so that the text starts as no
-    // UTF-16 or byte-order mark does), the records read back the same; a record of one
-    // empty field is an empty line, which a reader skips.
+    // UTF-16 or byte-order mark does), the records read back the same, but for an
+    // apostrophe in front of a field that a spreadsheet would run as a formula; a record of
+    // one empty field is an empty line, which a reader skips.
     const Reading commas = ReadAll(text, text.size() + 1, CsvReader::Separator::Comma);
     std::string written = "h\r\n";
     std::vector<std::vector<std::string>> expected;
@@ -94,8 +95,21 @@ void CheckReader(std::string_view text, std::size_t piece)
     const Reading again = ReadAll(written, written.size() + 1, CsvReader::Separator::Comma);
     Require(!again.fault, "what the writer writes is read without fault");
     Require(again.records.size() == expected.size() + 1, "every written record is read back");
-    for (std::size_t i = 0; i < expected.size(); ++i)
-        Require(again.records[i + 1].fields == expected[i], "written fields read back unchanged");
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const std::vector<std::string>& back = again.records[i + 1].fields;
+        Require(back.size() == expected[i].size(), "written records keep their fields");
+        for (std::size_t f = 0; f < back.size(); ++f) {
+            const std::string& field = expected[i][f];
+            const bool formula =
+                !field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos;
+            Require(back[f] == field || (formula && back[f] == "'" + field),
+                    "written fields read back unchanged, or as text where a spreadsheet would "
+                    "run them");
+            Require(back[f].empty() || std::string_view("=+@\t\r").find(back[f].front()) ==
+                                           std::string_view::npos,
+                    "no field is written as a spreadsheet would run it");
+        }
+    }
 }
 
 void CheckBatch(std::string_view text, TextEncoding encoding)

@@ -26,7 +26,8 @@ std::optional<std::string> LinkDestination(const std::string& link);
 
 // The path that a write to `path` reaches: every symbolic link on the way followed, also
 // the last one when what it points to does not exist yet. A link that leads to a pipe, a
-// device or a socket (/dev/stdout, a shell's process substitution) is where the path ends,
-// to be opened as it is. Raises IoError for a loop of links, and RefusedLink for a link
+// device or a socket (/dev/stdout, a shell's process substitution), or to a file that has
+// no path (one removed while open, one made in memory), is where the path ends, to be
+// opened as it is. Raises IoError for a loop of links, and RefusedLink for a link
 // that MayFollowLink refuses, before anything is opened.
 std::string FollowLinks(const std::string& path);
