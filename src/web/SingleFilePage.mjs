@@ -69,6 +69,7 @@ replaceOnce(/(<meta http-equiv="Content-Security-Policy"\s+content=")[^"]*"/, (_
 replaceOnce(/<link rel="icon" href="icon.svg"/, `<link rel="icon" href="${dataUrl('image/svg+xml', siteFile('icon.svg'))}"`);
 html = html.replace(/<link rel="(?:modulepreload|preload|stylesheet)"[^>]*>\n/g, '');
 replaceOnce(/<script src="from-disk.js" defer><\/script>\n/, '');
+replaceOnce(/<script src="core-start.js" async><\/script>\n/, '');
 replaceOnce(/<script type="module" src="app.js"><\/script>/,
             () => `<style>${style}</style>\n<script type="module">${script}</script>`);
 writeFileSync(outputPath, html);
