@@ -2,6 +2,8 @@
 
 #include "battery/ShortestText.h"
 
+#include <cmath>
+
 namespace {
 
 bool IsBlank(char c)
@@ -60,9 +62,20 @@ bool IsNegativeNumber(std::string_view field)
 // program when the clinician opens the results.
 bool SpreadsheetWouldRun(std::string_view field)
 {
-    if (field.empty() || std::string_view("=+-@\t\r").find(field.front()) == std::string_view::npos)
+    if (field.empty())
         return false;
-    return field.front() != '-' || !IsNegativeNumber(field);
+    switch (field.front()) {
+    case '=':
+    case '+':
+    case '@':
+    case '\t':
+    case '\r':
+        return true;
+    case '-':
+        return !IsNegativeNumber(field);
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -74,11 +87,13 @@ std::string CsvNumber(double value)
 
 void AppendCsvNumber(std::string& csv, double value)
 {
-    // The number's text is a field like any other, without a string of its own.
-    thread_local std::string text;
-    text.clear();
-    AppendShortestText(text, value);
-    AppendCsvField(csv, text);
+    // A finite number's text needs neither quotes nor an apostrophe: written as it is, without
+    // a string of its own.
+    if (std::isfinite(value)) {
+        AppendShortestText(csv, value);
+        return;
+    }
+    AppendCsvField(csv, ShortestText(value));
 }
 
 void AppendCsvField(std::string& csv, std::string_view field)

@@ -20,9 +20,17 @@ TEST(CsvWriting, NumbersAreShortestWithAFullStop)
         {100.0 / 3, "33.333333333333336"},
         {50.0, "50"},
         {0.0, "0"},
+        {-1.5e-7, "-1.5e-07"},
     };
-    for (const Row& row : rows)
+    for (const Row& row : rows) {
         EXPECT_EQ(CsvNumber(row.value), row.text);
+        // A number written into a record is written as the field of its text would be.
+        std::string written;
+        AppendCsvNumber(written, row.value);
+        std::string asField;
+        AppendCsvField(asField, row.text);
+        EXPECT_EQ(written, asField) << row.text;
+    }
 }
 
 TEST(CsvWriting, FieldsAreQuotedOnlyWhereTheyMustBe)
