@@ -3,6 +3,7 @@
 #include "battery/BatteryFile.h"
 #include "entry/MatrixEntryForm.h"
 #include "accessibility/AnnouncedLineEdit.h"
+#include "accessibility/SaveConfirmation.h"
 #include "dialogs/ErrorDisplay.h"
 #include "dialogs/MessageBox.h"
 #include "dialogs/SaveFileDialog.h"
@@ -176,7 +177,13 @@ void MatrixEntryDialog::cmdSaveAsClick()
     QString path = *chosen;
     if (!path.endsWith(QLatin1String(TomlFileSuffix)))
         path += QLatin1String(BatteryFileSuffix);
-    ErrorDisplay::Guard([&] { WriteBatteryFile(QFile::encodeName(path).toStdString(), *battery); });
+    bool saved = false;
+    ErrorDisplay::Guard([&] {
+        WriteBatteryFile(QFile::encodeName(path).toStdString(), *battery);
+        saved = true;
+    });
+    if (saved)
+        ConfirmSave(*cmdSaveAs, path);
 }
 
 void MatrixEntryDialog::cmdOkClick()

@@ -2,6 +2,7 @@
 
 #include "MemoReportText.h"
 
+#include "accessibility/SaveConfirmation.h"
 #include "files/TextFile.h"
 #include "report/ExtendedReport.h"
 #include "style/BevelPanel.h"
@@ -183,8 +184,13 @@ void TfrmTemplateResults::cmdSaveOutputClick()
     if (!path)
         return;
     const QByteArray bytes = savedBytes();
-    ErrorDisplay::Guard(
-        [&] { ReplaceFileAtomically(*path, std::string_view(bytes.constData(), bytes.size())); });
+    bool saved = false;
+    ErrorDisplay::Guard([&] {
+        ReplaceFileAtomically(*path, std::string_view(bytes.constData(), bytes.size()));
+        saved = true;
+    });
+    if (saved)
+        ConfirmSave(*cmdSaveOutput, QFile::decodeName(QByteArray::fromStdString(*path)));
 }
 
 void TfrmTemplateResults::cmdClearResultsClick()

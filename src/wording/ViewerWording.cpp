@@ -6,3 +6,8 @@ std::string ResultsViewerCaption(std::string_view programTitle)
 {
     return FillPattern(ResultsViewerPattern, {programTitle});
 }
+
+std::string SavedConfirmation(std::string_view fileName)
+{
+    return FillPattern(SavedPattern, {fileName});
+}

@@ -24,6 +24,10 @@ inline constexpr const char* SaveOutputCaption = "Save Output";
 inline constexpr const char* ClearResultsCaption = "Clear Results";
 inline constexpr const char* ReturnCaption = "Return to Worksheet";
 
+// Told once a file has been saved, with the file's name.
+inline constexpr const char* SavedPattern = "Saved to %1";
+std::string SavedConfirmation(std::string_view fileName);
+
 inline constexpr const char* SavedReportFileName = "results.txt";
 inline constexpr const char* SavedReportFilter = "*.txt";
 inline constexpr const char* SavedPdfFileName = "results.pdf";

@@ -208,6 +208,9 @@ TEST_F(MatrixEntryTest, SaveAsWritesABatteryFileThatOpensTheProgram)
     EXPECT_EQ(BatteryFileText(saved), BatteryFileText(ReadBatteryFile(FiveIndices)));
     EXPECT_TRUE(dialog->isVisible()) << "saving does not close the dialog";
     EXPECT_TRUE(log.empty());
+    EXPECT_EQ(dialog->cmdSaveAs->accessibleDescription(),
+              "Saved to my battery.brelvox.toml")
+        << "the save told where a screen reader hears it";
 }
 
 // From the keyboard alone: Tab visits every control once, in reading order, and each is

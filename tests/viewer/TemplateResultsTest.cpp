@@ -14,6 +14,7 @@
 #include "support/SaveDialogAnswers.h"
 #include "support/ViewerReports.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -106,6 +107,10 @@ TEST_F(Viewer, SavesOneReportByteForByteEndingInCrLf)
     EXPECT_TRUE(saved.endsWith("\r\n"));
     EXPECT_FALSE(saved.contains(QByteArray::fromStdString(SeparatorRule)));
     EXPECT_TRUE(m_boxes.shown().empty());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(m_viewer.cmdSaveOutput)
+                  ->text(QAccessible::Description),
+              "Saved to case.txt")
+        << "the save told where a screen reader hears it, on the button with the focus";
 }
 
 // A report the clinician made private stays private when it is saved over.
@@ -267,6 +272,8 @@ TEST_F(Viewer, FailedSaveShowsTheErrorAndKeepsTheText)
         EXPECT_EQ(m_viewer.savedBytes(), before) << row.rule;
         EXPECT_EQ(m_proposals.back(), QFileInfo(row.path).absoluteFilePath())
             << row.rule << ": the chosen file is proposed again";
+        EXPECT_TRUE(m_viewer.cmdSaveOutput->accessibleDescription().isEmpty())
+            << row.rule << ": no save is told";
     }
     EXPECT_TRUE(QFileInfo(m_folder.path()).isDir());
     EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
