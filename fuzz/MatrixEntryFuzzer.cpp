@@ -89,10 +89,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     BatteryFileText(*again.battery) == BatteryFileText(*reading.battery),
                 "the texts a battery opens with read back to it");
     }
-    if (const std::optional<MatrixEntryField>& field = reading.unreadable) {
+    if (const std::optional<MatrixEntryField>& field = reading.atFault) {
         Require(field->row >= 0 && field->row < count &&
                     (!field->isCell || field->column < field->row),
-                "a number that cannot be read is told in a field of the dialog");
+                "the field a warning is about is a field of the dialog");
     }
     for (const std::string& line : lines)
         CheckText(line);

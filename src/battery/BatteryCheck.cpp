@@ -3,6 +3,7 @@
 #include "CorrelationFactor.h"
 #include "TextRules.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <sstream>
@@ -58,29 +59,35 @@ bool NamesABatchColumn(const std::string& abbreviation)
 // score a test gives, and near enough for every percentage to be computed well.
 constexpr double WidestReachInSds = 10.0;
 
+using Part = BatteryProblemPlace::Part;
+
 std::string ScoreRangeProblem(const Battery& battery, const BatteryIndex& it,
-                              const std::string& label)
+                              const std::string& label, Part& part)
 {
     const double reach = WidestReachInSds * battery.sd;
+    part = it.lowest < battery.mean - reach ? Part::Lowest : Part::Highest;
     if (it.lowest < battery.mean - reach || it.highest > battery.mean + reach)
         return label + ": the scores from " + Text(it.lowest) + " to " + Text(it.highest) +
                " reach more than 10 SDs from the mean; they may lie from " +
                Text(battery.mean - reach) + " to " + Text(battery.mean + reach) + ".";
+    part = std::isfinite(it.lowest) ? Part::Highest : Part::Lowest;
     if (!std::isfinite(it.lowest) || !std::isfinite(it.highest) || it.lowest >= it.highest)
         return label + ": the lowest score (" + Text(it.lowest) + ") must be below the highest (" +
                Text(it.highest) + ").";
     return "";
 }
 
-std::string IndexProblem(const Battery& battery, int index)
+std::string IndexProblem(const Battery& battery, int index, Part& part)
 {
     const BatteryIndex& it = battery.indices[index];
+    part = Part::IndexName;
     if (it.name.empty())
         return IndexLabel(battery, index) + " has no name.";
     // Shown in every message about the Index, so checked before it is shown there.
     if (std::string problem = ShownTextProblem(it.name, LongestIndexName); !problem.empty())
         return "The name of Index " + std::to_string(index + 1) + " " + problem + ".";
     const std::string label = IndexLabel(battery, index);
+    part = Part::Abbreviation;
     if (it.abbreviation.empty())
         return label + " has no abbreviation.";
     // Its characters first, as the messages below show it; its length last, so that a
@@ -103,7 +110,7 @@ std::string IndexProblem(const Battery& battery, int index)
     if (std::string problem = ShownTextProblem(it.abbreviation, LongestAbbreviation);
         !problem.empty())
         return label + ": the abbreviation " + problem + ".";
-    return ScoreRangeProblem(battery, it, label);
+    return ScoreRangeProblem(battery, it, label, part);
 }
 
 // "VC (Index 1)"
@@ -112,8 +119,9 @@ std::string IndexShortLabel(const Battery& battery, int index)
     return battery.indices[index].abbreviation + " (Index " + std::to_string(index + 1) + ")";
 }
 
-std::string ReliabilityProblem(const Battery& battery)
+std::string ReliabilityProblem(const Battery& battery, BatteryProblemPlace& place)
 {
+    place.part = Part::Reliability;
     const int k = battery.indexCount();
     int given = -1;
     int missing = -1;
@@ -124,10 +132,12 @@ std::string ReliabilityProblem(const Battery& battery)
             continue;
         }
         given = given < 0 ? index : given;
+        place.index = index;
         if (!(*reliability > 0.0 && *reliability < 1.0))
             return "The reliability of " + IndexShortLabel(battery, index) + " is " +
                    Text(*reliability) + "; a reliability lies strictly between 0 and 1.";
     }
+    place.index = missing;
     if (given >= 0 && missing >= 0)
         return IndexShortLabel(battery, given) + " has a reliability and " +
                IndexShortLabel(battery, missing) +
@@ -135,8 +145,9 @@ std::string ReliabilityProblem(const Battery& battery)
     return "";
 }
 
-std::string MatrixProblem(const Battery& battery)
+std::string MatrixProblem(const Battery& battery, BatteryProblemPlace& place)
 {
+    place = {};
     const int k = battery.indexCount();
     const auto& rows = battery.correlations;
     if (static_cast<int>(rows.size()) != k - 1)
@@ -149,14 +160,18 @@ std::string MatrixProblem(const Battery& battery)
         if (static_cast<int>(row.size()) != r)
             return rowLabel + " has " + std::to_string(row.size()) + " cells; it needs " +
                    std::to_string(r) + ".";
-        for (int c = 0; c < r; ++c)
+        for (int c = 0; c < r; ++c) {
+            place = {Part::Correlation, r, c};
             if (!(std::fabs(row[c]) < 1.0))
                 return "The correlation of " + battery.indices[r].abbreviation + " with " +
                        battery.indices[c].abbreviation + " (row " + std::to_string(r) + ", cell " +
                        std::to_string(c + 1) + ") is " + Text(row[c]) +
                        "; a correlation lies strictly between -1 and 1.";
+        }
     }
     const CorrelationFactor factor = FactorCorrelations(battery);
+    // The row to check, from its first cell; the first Index has no row of its own.
+    place = {Part::Correlation, std::max(factor.failedRow, 1), 0};
     if (!factor.positiveDefinite())
         return "The correlations do not fit together (the matrix is not positive definite): "
                "check the row of " +
@@ -164,9 +179,7 @@ std::string MatrixProblem(const Battery& battery)
     return "";
 }
 
-} // namespace
-
-std::string BatteryProblem(const Battery& battery)
+std::string BatteryProblemAt(const Battery& battery, BatteryProblemPlace& place)
 {
     if (battery.name.empty())
         return "The battery has no name.";
@@ -190,11 +203,25 @@ std::string BatteryProblem(const Battery& battery)
         return "The SD must be a finite number, not " + Text(battery.sd) + ".";
     if (battery.sd <= 0.0)
         return "The SD must be above 0.";
-    for (int index = 0; index < k; ++index)
-        if (std::string problem = IndexProblem(battery, index); !problem.empty())
+    for (int index = 0; index < k; ++index) {
+        place.index = index;
+        if (std::string problem = IndexProblem(battery, index, place.part); !problem.empty())
             return problem;
+    }
     // In the order of the file: the reliabilities stand in the Indices' lines.
-    if (std::string problem = ReliabilityProblem(battery); !problem.empty())
+    if (std::string problem = ReliabilityProblem(battery, place); !problem.empty())
         return problem;
-    return MatrixProblem(battery);
+    return MatrixProblem(battery, place);
 }
+
+} // namespace
+
+std::string BatteryProblem(const Battery& battery, BatteryProblemPlace* place)
+{
+    BatteryProblemPlace found;
+    std::string problem = BatteryProblemAt(battery, found);
+    if (place != nullptr)
+        *place = problem.empty() ? BatteryProblemPlace{} : found;
+    return problem;
+}
+

@@ -73,11 +73,11 @@ public:
 
     double read(const std::string& text, const MatrixEntryField& field)
     {
-        if (m_reading.unreadable)
+        if (m_reading.atFault)
             return 0.0;
         if (const std::optional<double> value = ReadEntryNumber(text))
             return *value;
-        m_reading.unreadable = field;
+        m_reading.atFault = field;
         m_reading.message =
             UnreadableNumberMessage(MatrixEntryFieldName(field, m_abbreviations), text);
         return 0.0;
@@ -89,6 +89,29 @@ private:
     std::vector<std::string> m_abbreviations;
     MatrixEntryReading m_reading;
 };
+
+// The dialog's field where the battery's check found its problem, if it lies in one.
+std::optional<MatrixEntryField> FieldAt(const BatteryProblemPlace& place)
+{
+    using Part = BatteryProblemPlace::Part;
+    switch (place.part) {
+    case Part::Whole:
+        return std::nullopt;
+    case Part::Correlation:
+        return MatrixEntryField{true, place.index, place.column, IndexPart::Name};
+    case Part::IndexName:
+        return MatrixEntryField{false, place.index, 0, IndexPart::Name};
+    case Part::Abbreviation:
+        return MatrixEntryField{false, place.index, 0, IndexPart::Abbreviation};
+    case Part::Lowest:
+        return MatrixEntryField{false, place.index, 0, IndexPart::Lowest};
+    case Part::Highest:
+        return MatrixEntryField{false, place.index, 0, IndexPart::Highest};
+    case Part::Reliability:
+        return MatrixEntryField{false, place.index, 0, IndexPart::Reliability};
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -169,11 +192,14 @@ MatrixEntryReading ReadMatrixEntry(const Battery& start, const MatrixEntryTexts&
                 numbers.read(cells[static_cast<std::size_t>(c)], {true, r, c, IndexPart::Name}));
     }
     MatrixEntryReading& reading = numbers.reading();
-    if (reading.unreadable)
+    if (reading.atFault)
         return reading;
-    reading.message = BatteryProblem(battery);
+    BatteryProblemPlace place;
+    reading.message = BatteryProblem(battery, &place);
     if (reading.message.empty())
         reading.battery = std::move(battery);
+    else
+        reading.atFault = FieldAt(place);
     return reading;
 }
 

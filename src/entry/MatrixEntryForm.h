@@ -51,12 +51,13 @@ struct MatrixEntryField {
     IndexPart part = IndexPart::Name;
 };
 
-// A battery as entered, or the warning that tells why there is none. The warning of a
-// number that cannot be read names its field, which the dialog then puts the cursor in.
+// A battery as entered, or the warning that tells why there is none, and the field that the
+// warning is about, which the dialog then puts the cursor in: a number that cannot be read,
+// or the part of an Index or the cell that the battery's check finds wrong.
 struct MatrixEntryReading {
     std::optional<Battery> battery;
     std::string message;
-    std::optional<MatrixEntryField> unreadable;
+    std::optional<MatrixEntryField> atFault;
 };
 
 // Reads the texts as a battery that keeps `start`'s mean and SD: names trimmed, every

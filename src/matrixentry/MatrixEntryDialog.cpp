@@ -154,8 +154,8 @@ std::optional<Battery> MatrixEntryDialog::checkedBattery()
     if (reading.battery)
         return reading.battery;
     MessageBox::Warning(QString::fromStdString(reading.message));
-    if (reading.unreadable) {
-        QLineEdit* field = fieldOf(*reading.unreadable);
+    if (reading.atFault) {
+        QLineEdit* field = fieldOf(*reading.atFault);
         field->setFocus();
         field->selectAll();
     }

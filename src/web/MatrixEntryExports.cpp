@@ -90,7 +90,7 @@ EMSCRIPTEN_KEEPALIVE const char* brelvoxMatrixCheck(const char* partsText, int f
         Start(fromBatteryInUse), MatrixEntryTextsOfFields(SplitJoinedTexts(partsText)));
     JsonObject outcome;
     outcome.add("usable", reading.battery.has_value()).add("message", reading.message);
-    if (const std::optional<MatrixEntryField>& field = reading.unreadable)
+    if (const std::optional<MatrixEntryField>& field = reading.atFault)
         outcome.add("field", JsonObject()
                                  .add("cell", field->isCell)
                                  .add("row", field->row)

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 namespace {
 
 struct NumberCase {
@@ -104,21 +107,69 @@ TEST(MatrixEntryForm, TheFirstUnreadableNumberIsNamedInTabOrder)
     texts.correlations[2][1] = "y";
     texts.indices[1].abbreviation = "  ";
     MatrixEntryReading reading = ReadMatrixEntry(Wais3Battery(), texts);
-    ASSERT_TRUE(reading.unreadable);
-    EXPECT_TRUE(reading.unreadable->isCell);
-    EXPECT_EQ(reading.unreadable->row, 3);
-    EXPECT_EQ(reading.unreadable->column, 1);
+    ASSERT_TRUE(reading.atFault);
+    EXPECT_TRUE(reading.atFault->isCell);
+    EXPECT_EQ(reading.atFault->row, 3);
+    EXPECT_EQ(reading.atFault->column, 1);
     EXPECT_EQ(reading.message,
               "INPUT ERROR\r(  Correlation of PS with Index 2  y  )\r\rEnter numeric data only.");
 
     texts.indices[2].highest = " ";
     reading = ReadMatrixEntry(Wais3Battery(), texts);
-    ASSERT_TRUE(reading.unreadable);
-    EXPECT_FALSE(reading.unreadable->isCell);
-    EXPECT_EQ(reading.unreadable->part, IndexPart::Highest);
+    ASSERT_TRUE(reading.atFault);
+    EXPECT_FALSE(reading.atFault->isCell);
+    EXPECT_EQ(reading.atFault->part, IndexPart::Highest);
     EXPECT_EQ(reading.message, "INPUT ERROR\r\r(  Index 3 highest score    )\r\rData have not "
                                "been entered in this field.");
     EXPECT_FALSE(reading.battery);
+}
+
+// A battery that reads but fails its check: the warning names the problem, and the field
+// it lies in takes the cursor, a cell of the correlations or a part of an Index's row.
+TEST(MatrixEntryForm, ACheckedProblemNamesItsField)
+{
+    const struct {
+        const char* rule;
+        std::function<void(MatrixEntryTexts&)> change;
+        std::optional<MatrixEntryField> field;
+    } rows[] = {
+        {"a correlation out of its bounds: its cell",
+         [](MatrixEntryTexts& texts) { texts.correlations[1][1] = "1.5"; },
+         MatrixEntryField{true, 2, 1, IndexPart::Name}},
+        {"an Index without a name: its name",
+         [](MatrixEntryTexts& texts) { texts.indices[2].name = " "; },
+         MatrixEntryField{false, 2, 0, IndexPart::Name}},
+        {"an abbreviation another Index has: the later one",
+         [](MatrixEntryTexts& texts) { texts.indices[3].abbreviation = "vc"; },
+         MatrixEntryField{false, 3, 0, IndexPart::Abbreviation}},
+        {"a highest score below the lowest: the highest",
+         [](MatrixEntryTexts& texts) { texts.indices[1].highest = "40"; },
+         MatrixEntryField{false, 1, 0, IndexPart::Highest}},
+        {"correlations that do not fit together: the first cell of the row to check",
+         [](MatrixEntryTexts& texts) {
+             texts.correlations = {{"0.9"}, {"0.9", "-0.9"}, {"0.5", "0.5", "0.5"}};
+         },
+         MatrixEntryField{true, 2, 0, IndexPart::Name}},
+        {"a battery without a name: no field of an Index",
+         [](MatrixEntryTexts& texts) { texts.batteryName = ""; }, std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.rule);
+        MatrixEntryTexts texts = MatrixEntryTextsOf(Wais3Battery());
+        row.change(texts);
+        const MatrixEntryReading reading = ReadMatrixEntry(Wais3Battery(), texts);
+        EXPECT_FALSE(reading.battery);
+        EXPECT_FALSE(reading.message.empty());
+        ASSERT_EQ(reading.atFault.has_value(), row.field.has_value()) << reading.message;
+        if (row.field) {
+            EXPECT_EQ(reading.atFault->isCell, row.field->isCell) << reading.message;
+            EXPECT_EQ(reading.atFault->row, row.field->row) << reading.message;
+            EXPECT_EQ(reading.atFault->column, row.field->column) << reading.message;
+            if (!row.field->isCell) {
+                EXPECT_EQ(reading.atFault->part, row.field->part) << reading.message;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -137,23 +137,25 @@ TEST_F(MatrixEntryTest, WhatCannotBeUsedIsNamedAndTheDialogStays)
         std::function<QLineEdit*(MatrixEntryDialog&)> field;
         QString typed;
         QString message;
-        bool focused; // the field named gets the focus
+        // The field at fault, which gets the focus: the one typed into, unless given.
+        std::function<QLineEdit*(MatrixEntryDialog&)> atFault;
     };
     const Row rows[] = {
         {"a letter in a cell", [](MatrixEntryDialog& d) { return d.cells[2][1]; }, "0.6x",
-         "INPUT ERROR\r(  Correlation of WM with PO  0.6x  )\r\rEnter numeric data only.", true},
+         "INPUT ERROR\r(  Correlation of WM with PO  0.6x  )\r\rEnter numeric data only.", {}},
         {"an empty range", [](MatrixEntryDialog& d) { return d.indexRows[3].lowest; }, "",
          "INPUT ERROR\r\r(  Index 4 lowest score    )\r\rData have not been entered in this field.",
-         true},
+         {}},
         {"a correlation of 1, which the battery check refuses",
          [](MatrixEntryDialog& d) { return d.cells[1][0]; }, "1",
-         QString::fromStdString(BatteryProblem(unit)), false},
+         QString::fromStdString(BatteryProblem(unit)), {}},
         {"a letter in a reliability",
          [](MatrixEntryDialog& d) { return d.indexRows[1].reliability; }, "0.9x",
-         "INPUT ERROR\r(  Index 2 reliability  0.9x  )\r\rEnter numeric data only.", true},
-        {"a reliability for one Index alone, which the battery check refuses",
+         "INPUT ERROR\r(  Index 2 reliability  0.9x  )\r\rEnter numeric data only.", {}},
+        {"a reliability for one Index alone: the first Index without one is at fault",
          [](MatrixEntryDialog& d) { return d.indexRows[2].reliability; }, " 0,9 ",
-         QString::fromStdString(BatteryProblem(partly)), false},
+         QString::fromStdString(BatteryProblem(partly)),
+         [](MatrixEntryDialog& d) { return d.indexRows[0].reliability; }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.rule);
@@ -168,9 +170,7 @@ TEST_F(MatrixEntryTest, WhatCannotBeUsedIsNamedAndTheDialogStays)
         EXPECT_EQ(log, (std::vector<QString>{QStringLiteral("Warning|") + row.message}));
         EXPECT_NE(dialog->result(), QDialog::Accepted);
         EXPECT_TRUE(dialog->isVisible());
-        if (row.focused) {
-            EXPECT_EQ(dialog->focusWidget(), field);
-        }
+        EXPECT_EQ(dialog->focusWidget(), row.atFault ? row.atFault(*dialog) : field);
     }
 }
 
