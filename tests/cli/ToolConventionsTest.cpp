@@ -199,6 +199,10 @@ TEST(ToolConventions, EveryErrorMessageNamesTheTool)
     }
 }
 
+// AddressSanitizer reserves more address space than any limit allows: what follows needs
+// a limit.
+#if !defined(__SANITIZE_ADDRESS__)
+
 // A batch file of one case whose id is a field of `fieldBytes` zero bytes, held by no disk
 // block: the file is sparse.
 void WriteCaseWithLongId(const std::string& path, off_t fieldBytes)
@@ -233,9 +237,6 @@ long RoomForOneShortCase(const ScratchFolder& folder)
 // the rest of the file holds, within little more room than the tool needs for one case.
 TEST(ToolConventions, MemoryStaysBoundedAndMemoryThatRunsOutEndsTheRunWithAMessage)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
-#else
     const struct {
         const char* rule;
         off_t fieldBytes;
@@ -262,7 +263,8 @@ TEST(ToolConventions, MemoryStaysBoundedAndMemoryThatRunsOutEndsTheRunWithAMessa
         EXPECT_EQ(run.err, "brelvox-report: " + row.message);
         EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"cases.csv"});
     }
-#endif
 }
+
+#endif
 
 } // namespace
