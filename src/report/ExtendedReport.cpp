@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr const char* NoReliabilitiesLine =
-    " Confidence limits and reliable differences need reliabilities: give them in a battery file.";
+constexpr const char* NoReliabilitiesLine = " Confidence limits and reliable differences need "
+                                            "reliabilities: a battery file gives one per Index.";
 
 // A row of right-aligned columns after a left-aligned label, two blanks in from the left.
 class Columns {

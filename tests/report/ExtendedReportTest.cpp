@@ -80,8 +80,8 @@ TEST(ExtendedReport, PrintsEachTableAsTheBasisChoosesWithTheDecimalMark)
          "SE; p x k < 5%."},
         {"without reliabilities one line says what they would add", false,
          DeviationBasis::PairwiseComparisons, ".",
-         " Confidence limits and reliable differences need reliabilities: give them in a battery "
-         "file."},
+         " Confidence limits and reliable differences need reliabilities: a battery file gives one "
+         "per Index."},
         {"the profile's distance with or without reliabilities", false,
          DeviationBasis::ComparisonToMean, ",",
          "  Whole profile, level and shape:  D^2 =    3,28, 3 df;  35,07% of the population have a "
