@@ -25,7 +25,7 @@ after(() => server.close());
 const focusedId = page => page.evaluate(() => document.activeElement.id);
 
 for (const [language, locale] of [['en-US', 'C.UTF-8'], ['de-DE', 'de_DE.UTF-8']]) {
-    test(`a clinician computes and saves in firefox-esr (${language})`, async () => {
+    test(`a clinician computes and saves in firefox-esr (${language})`, { timeout: 120_000 }, async () => {
         const firefox = await launchFirefox(language);
         try {
             for (const url of [`${server.origin}/`, singleFile]) {
