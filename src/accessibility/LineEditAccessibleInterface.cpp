@@ -22,14 +22,9 @@ QString LineEditAccessibleInterface::shownText() const
     return field()->echoMode() == QLineEdit::Normal ? field()->text() : field()->displayText();
 }
 
-// Qt's own offsets for the caret (-2) and the end of the text (-1).
 int LineEditAccessibleInterface::offsetAsked(int offset) const
 {
-    if (offset == -2)
-        return cursorPosition();
-    if (offset == -1)
-        return characterCount();
-    return offset;
+    return OffsetAsked(offset, cursorPosition(), characterCount());
 }
 
 QString LineEditAccessibleInterface::text(QAccessible::Text kind) const

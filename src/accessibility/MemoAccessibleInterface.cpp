@@ -44,14 +44,9 @@ LineStarts MemoAccessibleInterface::wrappedLineStarts(QAccessible::TextBoundaryT
     return starts;
 }
 
-// Qt's own offsets for the caret (-2) and the end of the text (-1).
 int MemoAccessibleInterface::offsetAsked(int offset) const
 {
-    if (offset == -2)
-        return cursorPosition();
-    if (offset == -1)
-        return characterCount();
-    return offset;
+    return OffsetAsked(offset, cursorPosition(), characterCount());
 }
 
 QString MemoAccessibleInterface::text(QAccessible::Text kind) const

@@ -122,3 +122,12 @@ QString StretchAnswer(const QString& text, TextStretch stretch, int* startOffset
         return {};
     return text.mid(stretch.start, stretch.end - stretch.start);
 }
+
+int OffsetAsked(int offset, int caret, int length)
+{
+    if (offset == -2)
+        return caret;
+    if (offset == -1)
+        return length;
+    return offset;
+}

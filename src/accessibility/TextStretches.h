@@ -42,6 +42,10 @@ TextStretch StretchBefore(const QString& text, int offset, QAccessible::TextBoun
 TextStretch StretchAfter(const QString& text, int offset, QAccessible::TextBoundaryType boundary,
                          const LineStarts& wrapped = {});
 
+// The offset an accessible interface is asked for, with Qt's own offsets for the caret (-2)
+// and the end of the text (-1) taken to where they stand.
+int OffsetAsked(int offset, int caret, int length);
+
 // The stretch's text, with its start and end for an accessible interface's answer; nothing
 // for an offset outside the text.
 QString StretchAnswer(const QString& text, TextStretch stretch, int* startOffset, int* endOffset);
