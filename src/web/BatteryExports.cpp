@@ -42,6 +42,13 @@ EMSCRIPTEN_KEEPALIVE int brelvoxUseBattery(const char* bytes, int length)
     return IsWais3(BatteryInUse()) ? 0 : 1;
 }
 
+// Makes the built-in WAIS-III the battery in use again, as the page does when it is chosen,
+// so that the analyses this module adds to a report are the WAIS-III's.
+EMSCRIPTEN_KEEPALIVE void brelvoxUseWais3()
+{
+    BatteryInUse() = Wais3Battery();
+}
+
 EMSCRIPTEN_KEEPALIVE const char* brelvoxBatteryProblem()
 {
     return problem.c_str();

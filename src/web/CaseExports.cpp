@@ -4,18 +4,16 @@
 // text. Several score texts cross as one, each ended by a line feed.
 
 #include "BatteryInUse.h"
+#include "CaseInUse.h"
 #include "CrossingTexts.h"
 #include "PageChart.h"
 
-#include "analysis/CaseAnalysis.h"
-#include "chart/ProfileChartContent.h"
 #include "entry/BatteryScoreEntry.h"
 #include "entry/NotesFile.h"
 #include "entry/ScoreEntry.h"
 #include "entry/StateFile.h"
 #include "files/IoError.h"
 #include "report/BatteryReport.h"
-#include "report/ExtendedReport.h"
 #include "report/ReportText.h"
 #include "report/SavedReport.h"
 
@@ -26,16 +24,6 @@ namespace {
 
 std::string checkMessage;
 std::string restoreError;
-
-// The case of scores that passed the check, without notes.
-CaseInput CaseOf(const char* scoreTexts, int criterion, int basis)
-{
-    CaseInput input;
-    input.scores = ValidateBatteryScoreFields(BatteryInUse(), SplitJoinedTexts(scoreTexts)).scores;
-    input.criterion = AbnormalityCriterion(criterion);
-    input.basis = static_cast<DeviationBasis>(basis);
-    return input;
-}
 
 } // namespace
 
@@ -115,36 +103,25 @@ EMSCRIPTEN_KEEPALIVE int brelvoxHasNorms()
 
 // The report of one case as the viewer appends it; the scores must have passed the check
 // and the base rates be there. `notes` holds the notes' lines, each ended by a line feed
-// as a notes file's are. With `extended`, the reliability and profile analyses follow.
+// as a notes file's are. The reliability and profile analyses come from the battery
+// module's brelvoxExtendedReport.
 EMSCRIPTEN_KEEPALIVE const char* brelvoxReport(const char* scoreTexts, int criterion, int basis,
                                                const char* notes, const char* decimalMark,
-                                               int followsEarlierText, int extended)
+                                               int followsEarlierText)
 {
-    const Battery& battery = BatteryInUse();
-    CaseInput input = CaseOf(scoreTexts, criterion, basis);
+    CaseInput input = CaseInUse(scoreTexts, criterion, basis);
     input.notes = SplitNotesLines(notes);
-    const BatteryNorms& norms = NormsInUse();
     PlainReportText report(followsEarlierText != 0);
-    AppendBatteryReport(report, BatteryProgramTitle(battery), battery, norms, input,
-                        AnalyseCase(battery, norms, input), decimalMark);
-    if (extended != 0)
-        AppendExtendedReport(report, battery, input.basis, input.scores, decimalMark);
+    AppendCaseReport(report, input, decimalMark);
     return ReturnText(report.text());
 }
 
 // The chart of the case whose report brelvoxReport writes for the same scores, criterion,
-// basis and decimal mark; with `extended`, each Index's 95% confidence interval as a bar.
+// basis and decimal mark.
 EMSCRIPTEN_KEEPALIVE const char* brelvoxChartSvg(const char* scoreTexts, int criterion, int basis,
-                                                 const char* decimalMark, int extended)
+                                                 const char* decimalMark)
 {
-    const Battery& battery = BatteryInUse();
-    const CaseInput input = CaseOf(scoreTexts, criterion, basis);
-    const BatteryNorms& norms = NormsInUse();
-    ProfileChartContent chart =
-        ComposeBatteryProfileChart(battery, input, AnalyseCase(battery, norms, input), decimalMark);
-    if (extended != 0)
-        AddConfidenceBars(chart, battery, input.scores);
-    return PageChartSvg(chart);
+    return PageChartSvg(CaseChart(CaseInUse(scoreTexts, criterion, basis), decimalMark));
 }
 
 // The bytes Save Output writes for the viewer's text.

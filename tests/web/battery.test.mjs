@@ -152,6 +152,14 @@ test('the reliability and profile analyses follow each report as the native tool
     // The chart carries each Index's 95% interval as a bar, and says so.
     await page.waitForSelector('#profileChart svg');
     assert.match(await page.$eval('#profileChart svg', svg => svg.textContent), /95% confidence interval/);
+    // Chosen again, the WAIS-III's analyses are its own, not those of the battery before it.
+    await pressOn(page, 'cmdClearResults');
+    await pressOn(page, 'cmdReturn');
+    await chooseWais3(page);
+    await pressOn(page, 'cmdCompute');
+    await page.waitForSelector('#frmTemplateResults:not([hidden])');
+    assert.equal(await viewerText(page),
+                 nativeOutput(nativeTool, ['--extended', '110', '95', '100', '80'], 'C.UTF-8').toString());
     await pressOn(page, 'cmdReturn');
     await toggle();
     assert.equal(await page.getAttribute('#mnuReliabilityAnalyses', 'aria-checked'), 'false');

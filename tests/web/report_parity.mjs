@@ -217,21 +217,26 @@ for (const [stored, texts, error] of [
 }
 
 // The native side runs once per decimal mark, as a batch whose reports follow one another
-// as in the viewer; the core appends the same reports one after the other.
-for (const [mark, locale] of Object.entries(locales)) {
-    const batch = cases.filter(c => c.mark === mark);
-    const csvPath = path.join(scratch, 'cases.csv');
-    writeFileSync(csvPath, 'id,VC,PO,WM,PS,criterion,basis\n' +
-        batch.map((c, i) => [i, ...c.scores, c.criterion, c.basis].join(',')).join('\n') + '\n');
-    const native = run(nativeTool, ['--batch', csvPath, '--csv', path.join(scratch, 'results.csv'),
-                                    '--reports', '-'], locale);
-    if (native.status !== 0)
-        fail(`native batch (${locale}): status ${native.status}`, native.stderr);
-    const reports = batch.map((c, i) => core.report(c.scores, c.criterion, c.basis, [String(i)], mark, i > 0));
-    const web = core.savedText(reports.join(''));
-    if (native.stdout !== Buffer.from(web, 'utf8').toString('latin1'))
-        fail(`generated cases (mark ${mark})`, firstDifference(native.stdout, web));
+// as in the viewer; the page's module `caseCore` appends the same reports one after the
+// other, with the reliability and profile analyses when `extended`.
+function compareBatch(what, caseCore, batteryArgs, columns, caseList, extended = false) {
+    for (const [mark, locale] of Object.entries(locales)) {
+        const batch = caseList.filter(c => c.mark === mark);
+        const csvPath = path.join(scratch, 'cases.csv');
+        writeFileSync(csvPath, `id,${columns},criterion,basis\n` +
+            batch.map((c, i) => [i, ...c.scores, c.criterion, c.basis].join(',')).join('\n') + '\n');
+        const native = run(nativeTool, [...(extended ? ['--extended'] : []), ...batteryArgs, '--batch', csvPath,
+                                        '--csv', path.join(scratch, 'results.csv'), '--reports', '-'], locale);
+        if (native.status !== 0)
+            fail(`native batch of ${what} (${locale}): status ${native.status}`, native.stderr);
+        const reports = batch.map((c, i) =>
+            caseCore.report(c.scores, c.criterion, c.basis, [String(i)], mark, i > 0, extended));
+        const web = core.savedText(reports.join(''));
+        if (native.stdout !== Buffer.from(web, 'utf8').toString('latin1'))
+            fail(`${what} (mark ${mark})`, firstDifference(native.stdout, web));
+    }
 }
+compareBatch('generated cases', core, [], 'VC,PO,WM,PS', cases);
 
 // The page's battery module: its norms computed in one instance as in the page's
 // worker and kept by another as by the page, then its reports against the native batch of
@@ -264,20 +269,17 @@ const batteryCaseList = Array.from({ length: 240 }, (_, i) => ({
     mark: Math.floor(i / 14) % 2 ? ',' : '.',
 }));
 batteryCaseList.push(...tieCases(200, [45, 45, 45, 45, 50], 150));
-for (const [mark, locale] of Object.entries(locales)) {
-    const batch = batteryCaseList.filter(c => c.mark === mark);
-    const csvPath = path.join(scratch, 'battery_cases.csv');
-    writeFileSync(csvPath, 'id,VR,SS,FT,SM,MS,criterion,basis\n' +
-        batch.map((c, i) => [i, ...c.scores, c.criterion, c.basis].join(',')).join('\n') + '\n');
-    const native = run(nativeTool, ['--battery', fiveFile, '--batch', csvPath, '--csv',
-                                    path.join(scratch, 'battery_results.csv'), '--reports', '-'], locale);
-    if (native.status !== 0)
-        fail(`native battery batch (${locale}): status ${native.status}`, native.stderr);
-    const reports = batch.map((c, i) => batteries.report(c.scores, c.criterion, c.basis, [String(i)], mark, i > 0));
-    const web = core.savedText(reports.join(''));
-    if (native.stdout !== Buffer.from(web, 'utf8').toString('latin1'))
-        fail(`battery cases (mark ${mark})`, firstDifference(native.stdout, web));
-}
+compareBatch('battery cases', batteries, ['--battery', fiveFile], 'VR,SS,FT,SM,MS', batteryCaseList);
+
+// The reliability and profile analyses, which only the battery module holds: a battery's
+// with reliabilities, and the WAIS-III's in the same module once it is chosen again.
+worker.use(fileBytes(fiveReliable));
+batteries.use(fileBytes(fiveReliable));
+batteries.keepNorms(worker.computeNorms());
+compareBatch('battery cases with the analyses', batteries, ['--battery', fiveReliable], 'VR,SS,FT,SM,MS',
+             batteryCaseList, true);
+batteries.useWais3();
+compareBatch('generated cases with the analyses', batteries, [], 'VC,PO,WM,PS', cases.filter((_, i) => i % 3 === 0), true);
 
 function firstDifference(a, b) {
     const linesA = a.split('\n');

@@ -63,6 +63,21 @@ test('the page in one file computes a battery\'s base rates from disk', async ()
     await page.context().close();
 });
 
+test('the page in one file adds the reliability and profile analyses from disk', async () => {
+    const page = await openFromDisk(singleFile);
+    await page.waitForSelector('body[data-ready]');
+    await page.keyboard.press('F10');
+    await page.keyboard.press('r');
+    assert.equal(await page.getAttribute('#mnuReliabilityAnalyses', 'aria-checked'), 'true');
+    const scores = ['138.04', '147.6', '50.63', '134.11'];
+    await typeScores(page, scores);
+    await pressOn(page, 'cmdCompute');
+    await page.waitForSelector('#frmTemplateResults:not([hidden])');
+    assert.equal(await viewerText(page), nativeOutput(nativeTool, ['--extended', ...scores], 'C.UTF-8').toString());
+    assert.deepEqual(page.problems, []);
+    await page.context().close();
+});
+
 test('the site\'s folder opened from disk says what to open instead', async () => {
     const page = await openFromDisk(pathToFileURL(path.join(webDir, 'site', 'index.html')).href);
     await page.waitForSelector('#fromDisk:not([hidden])');

@@ -173,13 +173,14 @@ async function compute() {
         return;
     computing = true;
     try {
-        await computeCase(batteries.core(), batteries.fieldsInUse());
+        const extended = batteries.reliabilityAnalysesWanted();
+        await computeCase(await batteries.core(extended), batteries.fieldsInUse(), extended);
     } finally {
         computing = false;
     }
 }
 
-async function computeCase(caseCore, scoreFields) {
+async function computeCase(caseCore, scoreFields, extended) {
     const mark = decimalMark();
     const criterion = checkedIndex('RadioGroup1');
     const basis = checkedIndex('RadioGroup3');
@@ -198,7 +199,6 @@ async function computeCase(caseCore, scoreFields) {
     }
     if (!caseCore.hasNorms() && !await batteries.computeNorms())
         return;
-    const extended = batteries.reliabilityAnalysesWanted();
     showReport(caseCore.report(scores, criterion, basis, notes, mark, !memoResults.isEmpty(), extended));
     chart.showAfterPaint(caseCore.module, () => caseCore.chartSvg(scores, criterion, basis, mark, extended));
 }
@@ -255,7 +255,7 @@ async function restoreScores() {
     const stored = storedText(batteries.scoresKey(StorageKey));
     if (stored === null)
         return;
-    const restored = batteries.core().restoredScores(stored);
+    const restored = (await batteries.core()).restoredScores(stored);
     restored.texts.forEach((text, k) => { fields[k].value = text; });
     if (restored.error)
         await errorBox(restored.error);
@@ -286,3 +286,7 @@ setTimeout(decimalMark, 0);
 // a page some 15 ms longer than the next ones; a report that no one sees, written once the
 // page is ready, has that code compiled before the clinician's first Compute.
 setTimeout(() => core.report(['100', '100', '100', '100'], 0, 0, [], '.', false), 0);
+// Kept switched on since the last visit, the reliability and profile analyses need the
+// battery module for every report: it is fetched once the page is ready, not before.
+if (batteries.reliabilityAnalysesWanted())
+    setTimeout(() => batteries.load(), 0);

@@ -1,6 +1,6 @@
-// The battery module as the page and its worker use it: the page's case functions, and
-// besides them a battery file made the battery in use and the battery's base rates. Matrix
-// Entry makes a battery the one in use too.
+// The battery module as the page and its worker use it: the page's case functions with the
+// reliability and profile analyses, and besides them a battery file made the battery in use
+// and the battery's base rates. Matrix Entry makes a battery the one in use too.
 import { PageCore } from './page-core.js';
 import { pageFiles } from './page-files.js';
 
@@ -26,6 +26,12 @@ export class BatteryCore extends PageCore {
         } finally {
             this.module._free(pointer);
         }
+    }
+
+    // Makes the built-in WAIS-III the battery in use, as it is whenever the page uses no
+    // other battery.
+    useWais3() {
+        this.module._brelvoxUseWais3();
     }
 
     // The battery file's text as the desktop keeps it.

@@ -1,5 +1,6 @@
 // The worksheet with a battery other than the built-in WAIS-III: the Battery menu, the
-// battery module that takes the WAIS-III core's place while a battery is in use, and the
+// battery module that takes the WAIS-III core's place while a battery is in use or the
+// reliability and profile analyses are switched on (the core holds none of them), and the
 // battery kept in the browser's storage as the desktop keeps it beside its state file: the
 // battery file's text while a battery is in use, and the last Compute's scores of that
 // battery in a place of their own.
@@ -59,14 +60,16 @@ export class BatteryWorksheet {
     wantReliabilityAnalyses(wanted) {
         changeStorage(storage => storage.setItem(ReliabilityAnalysesKey, wanted ? 'on' : 'off'));
         this.showReliabilityAnalyses(wanted);
+        if (wanted)
+            this.load();
     }
 
     showReliabilityAnalyses(wanted = this.reliabilityAnalysesWanted()) {
         element('mnuReliabilityAnalyses').setAttribute('aria-checked', wanted ? 'true' : 'false');
     }
 
-    // The battery module, loaded the first time a battery is asked for, so that the
-    // WAIS-III's page waits for nothing more.
+    // The battery module, loaded the first time a battery or the reliability and profile
+    // analyses are asked for, so that the WAIS-III's page waits for nothing more.
     load() {
         this.loading ??= BatteryCore.load().then(batteries => {
             this.batteries = batteries;
@@ -75,9 +78,13 @@ export class BatteryWorksheet {
         return this.loading;
     }
 
-    // The module whose case functions serve the battery in use.
-    core() {
-        return this.battery ? this.batteries : this.wais3;
+    // The module whose case functions serve the battery in use, and the reliability and
+    // profile analyses when `extended`: the battery module then, loaded first if need be.
+    async core(extended = false) {
+        if (!this.battery && !extended)
+            return this.wais3;
+        await this.load();
+        return this.batteries;
     }
 
     fieldsInUse() {
@@ -104,6 +111,8 @@ export class BatteryWorksheet {
                 await this.unusable(this.texts.KeptBatteryFileName, outcome.problem);
             else if (outcome === 'battery')
                 this.takeBattery();
+            else
+                this.batteries.useWais3();
         }
         this.showRows();
     }
@@ -129,6 +138,7 @@ export class BatteryWorksheet {
         this.fields.forEach(field => { field.value = ''; });
         if (outcome === 'wais3') {
             this.battery = null;
+            this.batteries.useWais3();
             denied = !changeStorage(storage => storage.removeItem(BatteryKey)) || denied;
         } else {
             this.takeBattery();

@@ -88,17 +88,19 @@ export class PageCore {
 
     // One report as the viewer appends it, for scores that passed the check: `notesLines`
     // its notes, `followsEarlierText` whether the viewer already held a report, `extended`
-    // whether the reliability and profile analyses follow it.
+    // whether the reliability and profile analyses follow it, which only the battery module
+    // holds.
     report(scoreTexts, criterion, basis, notesLines, decimalMark, followsEarlierText, extended = false) {
+        const report = extended ? this.module._brelvoxExtendedReport : this.module._brelvoxReport;
         return this.withLines(scoreTexts, texts => this.withLines(notesLines, notes => this.withTexts([decimalMark], mark =>
-            this.text(this.module._brelvoxReport(texts, criterion, basis, notes, mark, followsEarlierText ? 1 : 0,
-                extended ? 1 : 0)))));
+            this.text(report(texts, criterion, basis, notes, mark, followsEarlierText ? 1 : 0)))));
     }
 
     // The profile chart of the case `report` writes for the same arguments, as SVG text.
     chartSvg(scoreTexts, criterion, basis, decimalMark, extended = false) {
+        const chart = extended ? this.module._brelvoxExtendedChartSvg : this.module._brelvoxChartSvg;
         return this.withLines(scoreTexts, texts => this.withTexts([decimalMark], mark =>
-            this.text(this.module._brelvoxChartSvg(texts, criterion, basis, mark, extended ? 1 : 0))));
+            this.text(chart(texts, criterion, basis, mark))));
     }
 
     // The bytes Save Output writes for the viewer's text, as a string of UTF-8 text.
