@@ -1,9 +1,10 @@
 #!/usr/bin/env node
 // The web page in headless Chromium, side by side with a plain page of the same fonts and a
 // few fields served in the same run: from navigation to a page ready for typing, Compute to
-// the frame that paints its report and to the one that paints its chart, and the bytes
-// transferred. Prints medians of the runs; the Computes follow one another on one page, and
-// their median is taken once the viewer holds 20 reports.
+// the frame that paints its report and to the one that paints its chart (also with the
+// reliability and profile analyses on), and the bytes transferred. Prints medians of the
+// runs; the Computes follow one another on one page, and their median is taken once the
+// viewer holds 20 reports.
 // Not part of the test command; record what it prints in docs/performance.md.
 //
 //   bench/web.mjs [WEB_BUILD_DIR] [RUNS]    defaults: build-web 15
@@ -56,9 +57,14 @@ async function loadTimes(browser, folder) {
 // The viewer holds this many reports before the Computes whose median is taken.
 const ReportsBefore = 20;
 
-async function computeToPaint(browser) {
+// With `extended`, the reliability and profile analyses are switched on, as kept from an
+// earlier visit: every report then comes from the battery module.
+async function computeToPaint(browser, extended = false) {
     const server = await startStaticServer(site);
-    const page = await browser.newPage();
+    const context = await browser.newContext();
+    if (extended)
+        await context.addInitScript(() => localStorage.setItem('brelvox.reliabilityAnalyses', 'on'));
+    const page = await context.newPage();
     await page.goto(`${server.origin}/`);
     await page.waitForSelector('body[data-ready]');
     const times = [];
@@ -84,6 +90,7 @@ async function computeToPaint(browser) {
             }));
         })));
     }
+    await context.close();
     await server.close();
     const measured = times.slice(ReportsBefore);
     return { report: median(measured.map(time => time.report)), first: times[0].report,
@@ -94,6 +101,7 @@ const browser = await chromium.launch(ChromiumOptions);
 const page = await loadTimes(browser, site);
 const plainPage = await loadTimes(browser, plain);
 const paint = await computeToPaint(browser);
+const extendedPaint = await computeToPaint(browser, true);
 await browser.close();
 rmSync(plain, { recursive: true });
 
@@ -106,6 +114,8 @@ console.log(`ready for typing: page ${page.ready.toFixed(1)} ms, plain page ${pl
 console.log(`Compute to the report painted, ${ReportsBefore} reports in the viewer: ${paint.report.toFixed(1)} ms ` +
             `(goal at most 16); first Compute of the page ${paint.first.toFixed(1)} ms`);
 console.log(`Compute to the frame that paints the chart: ${paint.chart.toFixed(1)} ms`);
+console.log(`the same with the reliability and profile analyses on: report ${extendedPaint.report.toFixed(1)} ms, ` +
+            `chart ${extendedPaint.chart.toFixed(1)} ms`);
 console.log(`bytes transferred until ready, fonts loaded: page ${page.bytes} (goal under 400 KB), ` +
             `plain page ${plainPage.bytes}`);
 console.log(`the whole site: ${siteBytes} bytes (goal under 1 MB); largest file ${files[0].name}, ${files[0].size} bytes`);
