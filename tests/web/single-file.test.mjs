@@ -18,9 +18,10 @@ const fiveFile = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '
                            'five_indices.brelvox.toml');
 const session = browserSession(path.join(webDir, 'site'));
 
-// A fresh profile with `url` opened from disk; `page.requests` gathers what it asked for.
-async function openFromDisk(url) {
-    const context = await session.browser.newContext({ acceptDownloads: true });
+// A fresh profile with `url` opened from disk, in the browser language `locale`;
+// `page.requests` gathers what it asked for.
+async function openFromDisk(url, locale = 'en-US') {
+    const context = await session.browser.newContext({ acceptDownloads: true, locale });
     const page = await context.newPage();
     page.requests = [];
     page.problems = [];
@@ -63,8 +64,8 @@ test('the page in one file computes a battery\'s base rates from disk', async ()
     await page.context().close();
 });
 
-test('the page in one file adds the reliability and profile analyses from disk', async () => {
-    const page = await openFromDisk(singleFile);
+test('the page in one file adds the reliability and profile analyses from disk, with a decimal comma', async () => {
+    const page = await openFromDisk(singleFile, 'de-DE');
     await page.waitForSelector('body[data-ready]');
     await page.keyboard.press('F10');
     await page.keyboard.press('r');
@@ -73,7 +74,7 @@ test('the page in one file adds the reliability and profile analyses from disk',
     await typeScores(page, scores);
     await pressOn(page, 'cmdCompute');
     await page.waitForSelector('#frmTemplateResults:not([hidden])');
-    assert.equal(await viewerText(page), nativeOutput(nativeTool, ['--extended', ...scores], 'C.UTF-8').toString());
+    assert.equal(await viewerText(page), nativeOutput(nativeTool, ['--extended', ...scores], 'de_DE.UTF-8').toString());
     assert.deepEqual(page.problems, []);
     await page.context().close();
 });
