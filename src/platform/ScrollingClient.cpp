@@ -26,8 +26,15 @@ ScrollingClient::ScrollingClient(QWidget* window) : QScrollArea(window), m_clien
     // Which the scroll area turned on; the window paints the background.
     m_client->setAutoFillBackground(false);
     window->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { showFocus(now); });
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
+                           [this](QWidget*, QWidget* now) { showFocus(now); });
+}
+
+// The controls are deleted after this, by the base class; one that has the focus gives it
+// up then, which must not reach a scroll area that is no longer one.
+ScrollingClient::~ScrollingClient()
+{
+    disconnect(m_focusWatch);
 }
 
 void ScrollingClient::setClientSize(const QSize& size)

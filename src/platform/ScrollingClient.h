@@ -17,6 +17,7 @@ class ScrollingClient : public QScrollArea {
 
 public:
     explicit ScrollingClient(QWidget* window);
+    ~ScrollingClient() override;
 
     // The widget the window's controls lie on.
     QWidget* client() const { return m_client; }
@@ -42,4 +43,5 @@ private:
     void showFocus(QWidget* now);
 
     QWidget* m_client;
+    QMetaObject::Connection m_focusWatch;
 };
