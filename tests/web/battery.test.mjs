@@ -256,6 +256,25 @@ test('a base-rate worker that fails ends the progress dialog with the error disp
     await page.context().close();
 });
 
+test('the reliability and profile analyses kept on, a battery module that cannot be loaded is told at Compute and loaded at the next', async () => {
+    const page = await session.browser.newPage();
+    const blocked = route => route.abort();
+    await page.context().route('**/brelvox-battery.wasm', blocked);
+    await page.addInitScript(() => localStorage.setItem('brelvox.reliabilityAnalyses', 'on'));
+    await page.goto(`${session.server.origin}/`);
+    await page.waitForSelector('body[data-ready]');
+    await typeScores(page, ['110', '95', '100', '80']);
+    await pressOn(page, 'cmdCompute');
+    assert.equal((await answerMessage(page)).caption, 'Brelvox');
+    assert.ok(await page.isVisible('#frmTemplate'));
+    await page.context().unroute('**/brelvox-battery.wasm', blocked);
+    await pressOn(page, 'cmdCompute');
+    await page.waitForSelector('#frmTemplateResults:not([hidden])');
+    assert.equal(await viewerText(page),
+                 nativeOutput(nativeTool, ['--extended', '110', '95', '100', '80'], 'C.UTF-8').toString());
+    await page.context().close();
+});
+
 test('a broken battery file is told as the desktop tells it, and the WAIS-III file is the WAIS-III', async () => {
     const scratch = mkdtempSync(path.join(tmpdir(), 'brelvox-battery-'));
     const brokenPath = path.join(scratch, 'broken.brelvox.toml');

@@ -288,5 +288,6 @@ setTimeout(decimalMark, 0);
 setTimeout(() => core.report(['100', '100', '100', '100'], 0, 0, [], '.', false), 0);
 // Kept switched on since the last visit, the reliability and profile analyses need the
 // battery module for every report: it is fetched once the page is ready, not before.
+// A failure is told by the Compute that needs the module.
 if (batteries.reliabilityAnalysesWanted())
-    setTimeout(() => batteries.load(), 0);
+    setTimeout(() => batteries.load().catch(() => {}), 0);

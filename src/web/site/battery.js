@@ -60,8 +60,9 @@ export class BatteryWorksheet {
     wantReliabilityAnalyses(wanted) {
         changeStorage(storage => storage.setItem(ReliabilityAnalysesKey, wanted ? 'on' : 'off'));
         this.showReliabilityAnalyses(wanted);
+        // Fetched ahead of the next Compute, which tells a failure.
         if (wanted)
-            this.load();
+            this.load().catch(() => {});
     }
 
     showReliabilityAnalyses(wanted = this.reliabilityAnalysesWanted()) {
@@ -69,11 +70,15 @@ export class BatteryWorksheet {
     }
 
     // The battery module, loaded the first time a battery or the reliability and profile
-    // analyses are asked for, so that the WAIS-III's page waits for nothing more.
+    // analyses are asked for, so that the WAIS-III's page waits for nothing more. A loading
+    // that failed, as a lost connection makes it, is tried again when next asked for.
     load() {
         this.loading ??= BatteryCore.load().then(batteries => {
             this.batteries = batteries;
             this.matrixEntry = new MatrixEntry(batteries, this.page);
+        }, failure => {
+            this.loading = null;
+            throw failure;
         });
         return this.loading;
     }
