@@ -23,6 +23,46 @@ endfunction()
 function(brelvox_library name)
   add_library(${name} STATIC ${ARGN})
   brelvox_include_root(${name} PUBLIC)
+  brelvox_folder_target(${name})
+endfunction()
+
+# brelvox_folder_target(target): names target as one that the sources of the folder whose
+# CMakeLists.txt makes it are compiled into, for brelvox_check_folder_links.
+function(brelvox_folder_target target)
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set_property(GLOBAL APPEND PROPERTY BRELVOX_FOLDERS ${folder})
+  set_property(GLOBAL APPEND PROPERTY BRELVOX_FOLDER_TARGETS_${folder} ${target})
+endfunction()
+
+# brelvox_check_folder_links(): stops the configuration when a source or header of a folder
+# includes another folder's header ("report/X.h") while no target of the folder links that
+# folder's library itself. A header reached only through another library's links would break
+# when that library drops the link, and hides from a reader which layers a folder uses.
+function(brelvox_check_folder_links)
+  get_property(folders GLOBAL PROPERTY BRELVOX_FOLDERS)
+  list(REMOVE_DUPLICATES folders)
+  foreach(folder ${folders})
+    get_property(targets GLOBAL PROPERTY BRELVOX_FOLDER_TARGETS_${folder})
+    set(linked)
+    foreach(target ${targets})
+      get_target_property(links ${target} LINK_LIBRARIES)
+      if(links)
+        list(APPEND linked ${links})
+      endif()
+    endforeach()
+    file(GLOB files ${PROJECT_SOURCE_DIR}/src/${folder}/*.h ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+    foreach(file ${files})
+      file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${file})
+      file(STRINGS ${file} includes REGEX "^#include \"[a-z]+/")
+      foreach(include ${includes})
+        string(REGEX REPLACE "^#include \"([a-z]+)/.*" "\\1" reached "${include}")
+        if(NOT reached STREQUAL folder AND NOT brelvox_${reached} IN_LIST linked)
+          message(FATAL_ERROR "${name} includes ${reached}/, but no target of its folder "
+                              "(${targets}) links brelvox_${reached}")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
 endfunction()
 
 # brelvox_host_headers(var folder header): a folder under the build tree that holds only the
