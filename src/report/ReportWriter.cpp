@@ -26,25 +26,33 @@ std::size_t IndexColumn(const ReportLayout& layout)
     return column;
 }
 
+// A line of the report's tables: a label that holds the battery's own texts, then the
+// pattern of its numbers. The label never passes through the pattern's formatter, so that a
+// percent sign in a name is printed as it is, not taken for a number's place.
+struct TableLine {
+    std::string label;
+    std::string pattern;
+};
+
 // The Index's name padded to the column, then the score and its percentile.
-std::string IndexLinePattern(const ReportLayout& layout, int index)
+TableLine IndexLine(const ReportLayout& layout, int index)
 {
     std::string named = IndexTitle(layout.indexNames[index]);
     named.resize(IndexColumn(layout), ' ');
-    return "  " + named + ": %6.0f        %13.2f%%" +
-           std::string(layout.indexTrailingBlanks[index], ' ');
+    return {"  " + named,
+            ": %6.0f        %13.2f%%" + std::string(layout.indexTrailingBlanks[index], ' ')};
 }
 
-std::string DeviationLinePattern(const ReportLayout& layout, int index)
+TableLine DeviationLine(const ReportLayout& layout, int index)
 {
     std::string abbreviation = layout.abbreviations[index];
     abbreviation.resize(std::max<std::size_t>(layout.abbreviationWidth, abbreviation.size()), ' ');
-    return " " + abbreviation + " minus mean                %11.2f      %26.3f%%   ";
+    return {" " + abbreviation, " minus mean                %11.2f      %26.3f%%   "};
 }
 
 // The pair padded to one column, then the difference and its percentage; only the first
 // line ends in two blanks.
-std::string DifferenceLinePattern(const ReportLayout& layout, int pair)
+TableLine DifferenceLine(const ReportLayout& layout, int pair)
 {
     const auto [a, b] = layout.pairs[pair];
     std::string named = layout.abbreviations[a] +
@@ -52,7 +60,7 @@ std::string DifferenceLinePattern(const ReportLayout& layout, int pair)
                         layout.abbreviations[b];
     // A pair too long for the column keeps a blank before its difference.
     named.resize(std::max<std::size_t>(layout.pairColumn, named.size() + 1), ' ');
-    return " " + named + "%5.0f     %26.3f%%" + (pair == 0 ? "  " : " ");
+    return {" " + named, std::string("%5.0f     %26.3f%%") + (pair == 0 ? "  " : " ")};
 }
 
 class ReportWriter {
@@ -124,7 +132,7 @@ public:
         line(Rule(90 + wider));
         blank();
         for (std::size_t i = 0; i < m_result.scores.size(); ++i)
-            formatted(IndexLinePattern(m_layout, static_cast<int>(i)),
+            formatted(IndexLine(m_layout, static_cast<int>(i)),
                       {m_result.scores[i], m_result.percentLower[i]});
         line(Rule(89 + wider));
         blank();
@@ -158,7 +166,7 @@ public:
             // double of the result.
             const long double deviation = ExtendedPrecision(
                 static_cast<long double>(m_result.scores[i]) - m_result.caseMean);
-            formatted(DeviationLinePattern(m_layout, static_cast<int>(i)),
+            formatted(DeviationLine(m_layout, static_cast<int>(i)),
                       {deviation, m_result.deviationPercents[i]});
         }
         line(Rule(91));
@@ -200,7 +208,7 @@ public:
                 blank();
             const long double difference =
                 ExtendedPrecision(static_cast<long double>(m_result.scores[a]) - m_result.scores[b]);
-            formatted(DifferenceLinePattern(m_layout, static_cast<int>(k)),
+            formatted(DifferenceLine(m_layout, static_cast<int>(k)),
                       {difference, m_result.differencePercents[k]});
         }
         line(Rule(90));
@@ -229,6 +237,11 @@ private:
     void formatted(const std::string& pattern, std::initializer_list<long double> args)
     {
         line(FormatPattern(pattern, args, m_decimalMark));
+    }
+
+    void formatted(const TableLine& table, std::initializer_list<long double> args)
+    {
+        line(table.label + FormatPattern(table.pattern, args, m_decimalMark));
     }
 
     long double baseRate(BaseRateKind kind, int count) const
