@@ -1,5 +1,7 @@
 #include "TextEncoding.h"
 
+#include "text/Utf8.h"
+
 #include <array>
 #include <cstdint>
 
@@ -14,39 +16,6 @@ constexpr std::array<std::uint16_t, 32> HighControls = {
 bool InRange(unsigned char byte, unsigned char low, unsigned char high)
 {
     return byte >= low && byte <= high;
-}
-
-// The length of the well-formed character at the start of `text`, or 0 when none starts
-// there.
-std::size_t CharacterLength(std::string_view text)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return 1;
-    // The allowed range of the second byte depends on the first; the rest are 80..BF.
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (InRange(lead, 0xC2, 0xDF)) {
-        length = 2;
-    } else if (InRange(lead, 0xE0, 0xEF)) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (InRange(lead, 0xF0, 0xF4)) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (text.size() < length || !InRange(byte(1), low, high))
-        return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if (!InRange(byte(i), 0x80, 0xBF))
-            return 0;
-    return length;
 }
 
 void AppendUtf8(std::string& out, std::uint32_t character)
@@ -68,10 +37,15 @@ void AppendUtf8(std::string& out, std::uint32_t character)
 std::size_t FirstNonUtf8Byte(std::string_view text)
 {
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = CharacterLength(text.substr(at));
-        if (length == 0)
+        // ASCII, nearly all of any batch file, needs no decoding.
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        const Utf8Character character = Utf8CharacterAt(text, at);
+        if (!character.wellFormed)
             return at;
-        at += length;
+        at += character.length;
     }
     return std::string_view::npos;
 }

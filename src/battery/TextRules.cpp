@@ -1,46 +1,10 @@
 #include "TextRules.h"
 
+#include "text/Utf8.h"
+
 #include <cstdio>
 
 namespace {
-
-constexpr char32_t NotUtf8 = 0xFFFFFFFF;
-
-// The character that starts at `at`, which is moved past it; NotUtf8 for a byte sequence
-// that is no UTF-8 character (an overlong form, a surrogate, past U+10FFFF).
-char32_t NextCharacter(const std::string& text, std::size_t& at)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at++);
-    if (lead < 0x80)
-        return lead;
-    int following = 0;
-    char32_t c = 0;
-    char32_t smallest = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        following = 1;
-        c = lead & 0x1F;
-        smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        following = 2;
-        c = lead & 0x0F;
-        smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        following = 3;
-        c = lead & 0x07;
-        smallest = 0x10000;
-    } else {
-        return NotUtf8;
-    }
-    for (int i = 0; i < following; ++i, ++at) {
-        if (at >= text.size() || (byte(at) & 0xC0) != 0x80)
-            return NotUtf8;
-        c = (c << 6) | (byte(at) & 0x3F);
-    }
-    if (c < smallest || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        return NotUtf8;
-    return c;
-}
 
 bool IsControl(char32_t c)
 {
@@ -74,9 +38,11 @@ std::string ShownTextProblem(const std::string& text, std::size_t longest)
 {
     std::size_t characters = 0;
     for (std::size_t at = 0; at < text.size(); ++characters) {
-        const char32_t c = NextCharacter(text, at);
-        if (c == NotUtf8)
+        const Utf8Character character = Utf8CharacterAt(text, at);
+        if (!character.wellFormed)
             return "is not UTF-8 text";
+        const char32_t c = character.codePoint;
+        at += character.length;
         if (IsControl(c))
             return "holds a control character (" + CodePoint(c) + ")";
         if (ChangesDirection(c))
@@ -89,6 +55,8 @@ std::string ShownTextProblem(const std::string& text, std::size_t longest)
 
 bool StartsWithLetter(const std::string& text)
 {
-    std::size_t at = 0;
-    return !text.empty() && IsLetter(NextCharacter(text, at));
+    if (text.empty())
+        return false;
+    const Utf8Character first = Utf8CharacterAt(text, 0);
+    return first.wellFormed && IsLetter(first.codePoint);
 }

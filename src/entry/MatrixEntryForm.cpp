@@ -6,41 +6,12 @@
 #include "battery/BatteryCheck.h"
 #include "battery/BatteryFile.h"
 #include "battery/ShortestText.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-// One character of UTF-8 text: its code point and its bytes; a byte that begins no
-// well-formed character is one of its own, with no code point.
-struct Character {
-    char32_t codePoint;
-    std::size_t length;
-    bool wellFormed;
-};
-
-Character CharacterAt(std::string_view text, std::size_t at)
-{
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return {lead, 1, true};
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-    if (length == 0 || lead > 0xF4 || at + length > text.size())
-        return {0, 1, false};
-    char32_t codePoint = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return {0, 1, false};
-        codePoint = (codePoint << 6) | (byte(i) & 0x3F);
-    }
-    const char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (codePoint < shortest[length] || codePoint > 0x10FFFF ||
-        (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-        return {0, 1, false};
-    return {codePoint, length, true};
-}
 
 // Blanks and line breaks of every script, the byte-order mark among them.
 bool IsBlank(char32_t c)
@@ -215,7 +186,7 @@ std::string TrimmedEntry(std::string_view text)
     std::size_t begin = 0;
     std::size_t end = 0;
     for (std::size_t at = 0; at < text.size();) {
-        const Character character = CharacterAt(text, at);
+        const Utf8Character character = Utf8CharacterAt(text, at);
         const bool blank = character.wellFormed && IsBlank(character.codePoint);
         at += character.length;
         if (blank && end == 0)
@@ -266,7 +237,7 @@ std::string ProposedBatteryFileName(std::string_view batteryName)
     const std::string trimmed = TrimmedEntry(batteryName);
     std::string name;
     for (std::size_t at = 0; at < trimmed.size();) {
-        const Character character = CharacterAt(trimmed, at);
+        const Utf8Character character = Utf8CharacterAt(trimmed, at);
         const char32_t c = character.codePoint;
         if (character.wellFormed && (IsLetterOrDigit(c) || c == U' ' || c == U'-' || c == U'_'))
             name.append(trimmed, at, character.length);
