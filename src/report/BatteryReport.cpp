@@ -1,5 +1,6 @@
 #include "BatteryReport.h"
 
+#include "ColumnText.h"
 #include "NumberFormat.h"
 #include "ProgramTitle.h"
 #include "ReportWriter.h"
@@ -31,22 +32,17 @@ std::vector<std::string> MatrixLines(const Battery& battery, std::string_view de
     std::size_t width = static_cast<std::size_t>(decimals) + 4;
     std::size_t headWidth = 0;
     for (const BatteryIndex& index : battery.indices) {
-        width = std::max(width, index.abbreviation.size() + 1);
-        headWidth = std::max(headWidth, index.abbreviation.size());
+        width = std::max(width, ColumnWidth(index.abbreviation) + 1);
+        headWidth = std::max(headWidth, ColumnWidth(index.abbreviation));
     }
-    auto rightAligned = [&](const std::string& text) {
-        return std::string(width - std::min(width, text.size()), ' ') + text;
-    };
     std::string heading = "   " + std::string(headWidth, ' ');
     for (int column = 0; column + 1 < battery.indexCount(); ++column)
-        heading += rightAligned(battery.indices[column].abbreviation);
+        heading += RightAligned(battery.indices[column].abbreviation, width);
     std::vector<std::string> lines = {heading};
     for (int row = 1; row < battery.indexCount(); ++row) {
-        std::string abbreviation = battery.indices[row].abbreviation;
-        abbreviation.resize(headWidth, ' ');
-        std::string text = "   " + abbreviation;
+        std::string text = "   " + LeftAligned(battery.indices[row].abbreviation, headWidth);
         for (double r : battery.correlations[row - 1])
-            text += rightAligned(FormatFixed(r, 0, decimals, decimalMark));
+            text += RightAligned(FormatFixed(r, 0, decimals, decimalMark), width);
         lines.push_back(text);
     }
     return lines;
@@ -93,7 +89,7 @@ ReportLayout BatteryLayout(const Battery& battery, const BatteryNorms& norms,
         layout.abbreviations.push_back(index.abbreviation);
         layout.indexTrailingBlanks.push_back(0);
         layout.abbreviationWidth =
-            std::max(layout.abbreviationWidth, static_cast<int>(index.abbreviation.size()));
+            std::max(layout.abbreviationWidth, static_cast<int>(ColumnWidth(index.abbreviation)));
     }
     layout.pairs = BatteryPairs(battery.indexCount());
     layout.pairSaysMinus.assign(layout.pairs.size(), true);

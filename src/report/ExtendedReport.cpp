@@ -1,5 +1,6 @@
 #include "ExtendedReport.h"
 
+#include "ColumnText.h"
 #include "NumberFormat.h"
 
 #include "analysis/ExactDistributions.h"
@@ -21,12 +22,9 @@ public:
 
     std::string row(std::string label, const std::vector<std::string>& cells) const
     {
-        label.resize(std::max(m_labelWidth, label.size()), ' ');
-        std::string text = "  " + label;
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            const auto width = static_cast<std::size_t>(m_widths[i]);
-            text += std::string(width - std::min(width, cells[i].size()), ' ') + cells[i];
-        }
+        std::string text = "  " + LeftAligned(std::move(label), m_labelWidth);
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            text += RightAligned(cells[i], static_cast<std::size_t>(m_widths[i]));
         return text;
     }
 
@@ -41,7 +39,7 @@ public:
         : m_report(report), m_battery(battery), m_decimalMark(decimalMark)
     {
         for (const BatteryIndex& index : battery.indices)
-            m_abbreviationWidth = std::max(m_abbreviationWidth, index.abbreviation.size());
+            m_abbreviationWidth = std::max(m_abbreviationWidth, ColumnWidth(index.abbreviation));
     }
 
     void heading()
@@ -135,7 +133,7 @@ public:
 private:
     template <typename Rows> void table(const std::string& header, const Rows& rows)
     {
-        const std::string rule = " " + std::string(header.size() - 1, '_');
+        const std::string rule = " " + std::string(ColumnWidth(header) - 1, '_');
         line(rule);
         line(header);
         line(rule);

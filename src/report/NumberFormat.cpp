@@ -1,5 +1,8 @@
 #include "NumberFormat.h"
 
+#include "ColumnText.h"
+
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -12,11 +15,10 @@ namespace {
 
 constexpr int SignificantDigits = 18;
 
+// A decimal mark may take more than one byte ("\u066B"), but one column like any character.
 std::string PadLeft(std::string text, int width)
 {
-    if (static_cast<int>(text.size()) < width)
-        text.insert(0, width - text.size(), ' ');
-    return text;
+    return RightAligned(std::move(text), static_cast<std::size_t>(std::max(width, 0)));
 }
 
 // The value's decimal digits to 18 significant places, and the number of them that

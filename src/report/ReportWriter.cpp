@@ -1,5 +1,6 @@
 #include "ReportWriter.h"
 
+#include "ColumnText.h"
 #include "ExtendedPrecision.h"
 #include "NumberFormat.h"
 #include "ResultsReport.h"
@@ -22,7 +23,7 @@ std::size_t IndexColumn(const ReportLayout& layout)
 {
     std::size_t column = static_cast<std::size_t>(layout.indexColumn);
     for (const std::string& name : layout.indexNames)
-        column = std::max(column, IndexTitle(name).size());
+        column = std::max(column, ColumnWidth(IndexTitle(name)));
     return column;
 }
 
@@ -37,17 +38,15 @@ struct TableLine {
 // The Index's name padded to the column, then the score and its percentile.
 TableLine IndexLine(const ReportLayout& layout, int index)
 {
-    std::string named = IndexTitle(layout.indexNames[index]);
-    named.resize(IndexColumn(layout), ' ');
-    return {"  " + named,
+    return {"  " + LeftAligned(IndexTitle(layout.indexNames[index]), IndexColumn(layout)),
             ": %6.0f        %13.2f%%" + std::string(layout.indexTrailingBlanks[index], ' ')};
 }
 
 TableLine DeviationLine(const ReportLayout& layout, int index)
 {
-    std::string abbreviation = layout.abbreviations[index];
-    abbreviation.resize(std::max<std::size_t>(layout.abbreviationWidth, abbreviation.size()), ' ');
-    return {" " + abbreviation, " minus mean                %11.2f      %26.3f%%   "};
+    return {" " + LeftAligned(layout.abbreviations[index],
+                              static_cast<std::size_t>(layout.abbreviationWidth)),
+            " minus mean                %11.2f      %26.3f%%   "};
 }
 
 // The pair padded to one column, then the difference and its percentage; only the first
@@ -55,12 +54,12 @@ TableLine DeviationLine(const ReportLayout& layout, int index)
 TableLine DifferenceLine(const ReportLayout& layout, int pair)
 {
     const auto [a, b] = layout.pairs[pair];
-    std::string named = layout.abbreviations[a] +
+    const std::string named = layout.abbreviations[a] +
                         (layout.pairSaysMinus[pair] ? " minus " : " versus ") +
                         layout.abbreviations[b];
     // A pair too long for the column keeps a blank before its difference.
-    named.resize(std::max<std::size_t>(layout.pairColumn, named.size() + 1), ' ');
-    return {" " + named, std::string("%5.0f     %26.3f%%") + (pair == 0 ? "  " : " ")};
+    const std::size_t column = std::max<std::size_t>(layout.pairColumn, ColumnWidth(named) + 1);
+    return {" " + LeftAligned(named, column), std::string("%5.0f     %26.3f%%") + (pair == 0 ? "  " : " ")};
 }
 
 class ReportWriter {
@@ -189,7 +188,7 @@ public:
                                     " Indices -";
         const std::string estimated = " percentage of population estimated to";
         // A long battery name would carry the heading past the report's width.
-        if (between.size() + estimated.size() <= SeparatorRule.size()) {
+        if (ColumnWidth(between) + estimated.size() <= SeparatorRule.size()) {
             line(between + estimated);
         } else {
             line(between);

@@ -1,12 +1,14 @@
 #include "report/BatteryReport.h"
 
 #include "battery/MatrixNorms.h"
+#include "report/ExtendedReport.h"
 #include "report/ResultsReport.h"
 #include "support/TrioBattery.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -94,6 +96,51 @@ TEST(BatteryReport, LongBatteryNameBreaksTheDifferencesHeading)
                                return line.rfind("  Verbal Comprehension Index   :", 0) == 0;
                            }),
               lines.end());
+}
+
+// A fixed-pitch font shows a name of so many characters in so many columns, whatever its
+// bytes: a battery whose every text is French, Greek and Cyrillic, and a decimal mark of two
+// bytes, give the report and the reliability analyses of its ASCII twin, column for column.
+TEST(BatteryReport, TextsOutsideAsciiTakeAsManyColumnsAsTheirCharacters)
+{
+    const std::pair<std::string, std::string> twins[] = {
+        {"\u00E9", "e"}, {"\u00C9", "E"}, {"\u00E7", "c"}, {"\u03A1", "R"},
+        {"\u03A0", "P"}, {"\u041C", "M"}, {"\u0422", "T"}, {"\u066B", ","},
+    };
+    const auto ascii = [&twins](std::string text) {
+        for (const auto& [shown, twin] : twins)
+            for (std::size_t at; (at = text.find(shown)) != std::string::npos;)
+                text.replace(at, shown.size(), twin);
+        return text;
+    };
+    Battery french;
+    french.name = "Batterie fran\u00E7aise";
+    french.indices = {{"Compr\u00E9hension verbale \u00E9tendue", "\u00C9CV"},
+                      {"Raisonnement perceptif", "\u03A1\u03A0"},
+                      {"M\u00E9moire de travail", "\u041C\u0422"}};
+    french.correlations = {{0.5}, {0.5, 0.5}};
+    for (BatteryIndex& index : french.indices)
+        index.reliability = 0.9;
+    Battery twin = french;
+    twin.name = ascii(twin.name);
+    for (BatteryIndex& index : twin.indices) {
+        index.name = ascii(index.name);
+        index.abbreviation = ascii(index.abbreviation);
+    }
+    // Nothing is abnormal, so no base rate is looked up.
+    const BatteryNorms norms = TrioSpreads();
+    for (const DeviationBasis basis :
+         {DeviationBasis::ComparisonToMean, DeviationBasis::PairwiseComparisons}) {
+        const CaseInput input{{100.5, 95, 105}, {}, basis, {}};
+        const auto report = [&](const Battery& battery, std::string_view decimalMark) {
+            PlainReportText text;
+            AppendBatteryReport(text, "Title", battery, norms, input,
+                                AnalyseCase(battery, norms, input), decimalMark);
+            AppendExtendedReport(text, battery, basis, input.scores, decimalMark);
+            return text.text();
+        };
+        EXPECT_EQ(ascii(report(french, "\u066B")), report(twin, ","));
+    }
 }
 
 } // namespace
