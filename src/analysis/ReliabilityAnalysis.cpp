@@ -57,6 +57,7 @@ ReliabilityResult AnalyseReliability(double mean, double sd, const std::vector<d
         errorSum += 1.0 - reliabilities[i];
     }
     const double caseMean = scoreSum / count;
+    result.caseMean = caseMean;
     for (std::size_t i = 0; i < k; ++i) {
         // The error of x_i - mean(x): its own error counts (1 - 1/k)^2, every other one 1/k^2.
         const double variance =

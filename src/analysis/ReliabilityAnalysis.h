@@ -42,6 +42,7 @@ struct ReliabilityResult {
     std::vector<ConfidenceLimits> limits;        // one per Index
     std::vector<ReliableDifference> differences; // one per pair (i, j), i < j, in that order
     std::vector<ReliableDeviation> deviations;   // one per Index, from the mean of the scores
+    double caseMean = 0.0;                       // that mean, summed as the case analysis sums it
 };
 
 // Expects at least two scores, on the scale of `mean` and `sd`, and one reliability per

@@ -1,6 +1,7 @@
 #include "ProfileChartContent.h"
 
 #include "analysis/ReliabilityAnalysis.h"
+#include "report/ExtendedPrecision.h"
 #include "report/NumberFormat.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ public:
     explicit Numbers(std::string_view decimalMark) : m_mark(decimalMark) {}
 
     // As many decimals as it has, up to `most`: 110, 97.5, 75.33.
-    std::string brief(double value, int most = 2) const
+    std::string brief(long double value, int most = 2) const
     {
         std::string text = FormatFixed(value, 0, most, m_mark);
         if (text.find(m_mark) == std::string::npos)
@@ -34,7 +35,7 @@ public:
         return text;
     }
 
-    std::string fixed(double value, int decimals) const
+    std::string fixed(long double value, int decimals) const
     {
         return FormatFixed(value, 0, decimals, m_mark);
     }
@@ -50,7 +51,7 @@ public:
     }
 
     // A deviation shows its direction: +13.75 above the case's mean, -16.25 below it.
-    std::string signedFixed(double value, int decimals) const
+    std::string signedFixed(long double value, int decimals) const
     {
         return (value > 0.0 ? "+" : "") + fixed(value, decimals);
     }
@@ -99,7 +100,9 @@ void AddDeviations(ProfileChartContent& chart, const AnalysisResult& result, con
         if (result.abnormalDeviations[i]) {
             chart.points[i].marks.push_back({ChartMarkKind::Deviation, 0});
             items.push_back(chart.points[i].abbreviation + " " +
-                            numbers.signedFixed(result.deviations[i], 2) + ", larger in " +
+                            numbers.signedFixed(
+                                PrintedDifference(result.scores[i], result.caseMean), 2) +
+                            ", larger in " +
                             numbers.percent(result.deviationPercents[i], 3) +
                             "% of the population");
         }
@@ -128,7 +131,9 @@ void AddDifferences(ProfileChartContent& chart, const AnalysisResult& result,
         chart.caption.push_back({true, mark,
                                  "Abnormal difference: " + chart.points[a].abbreviation +
                                      " minus " + chart.points[b].abbreviation + " = " +
-                                     numbers.brief(result.differences[k]) + ", larger in " +
+                                     numbers.brief(PrintedDifference(result.scores[a],
+                                                                     result.scores[b])) +
+                                     ", larger in " +
                                      numbers.percent(result.differencePercents[k], 3) +
                                      "% of the population"});
     }

@@ -23,6 +23,11 @@ long double RoundedToSignificand(long double value, int bits, int lowestPlace)
     return std::ldexp(std::nearbyint(std::ldexp(value, -lastPlace)), lastPlace);
 }
 
+long double PrintedDifference(double minuend, double subtrahend)
+{
+    return ExtendedPrecision(static_cast<long double>(minuend) - subtrahend);
+}
+
 long double ExtendedPrecision(long double value)
 {
     if constexpr (LDBL_MANT_DIG > X87SignificandBits)

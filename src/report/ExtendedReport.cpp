@@ -1,6 +1,7 @@
 #include "ExtendedReport.h"
 
 #include "ColumnText.h"
+#include "ExtendedPrecision.h"
 #include "NumberFormat.h"
 
 #include "analysis/ExactDistributions.h"
@@ -72,7 +73,7 @@ public:
         line("");
     }
 
-    void differences(const ReliabilityResult& result)
+    void differences(const std::vector<double>& scores, const ReliabilityResult& result)
     {
         line(" Pairwise differences against the measurement error of the two scores:");
         const std::vector<IndexPair> pairs = BatteryPairs(m_battery.indexCount());
@@ -81,10 +82,11 @@ public:
                           {"Difference", "SE", "Critical 15%", "Critical 5%", "p", "Reliable"}),
               [&](const auto& add) {
                   for (std::size_t k = 0; k < pairs.size(); ++k) {
-                      const ReliableDifference& d = result.differences[k];
-                      add(columns.row(m_battery.indices[pairs[k].first].abbreviation + " - " +
-                                          m_battery.indices[pairs[k].second].abbreviation,
-                                      judged(d, {})));
+                      const auto [a, b] = pairs[k];
+                      add(columns.row(m_battery.indices[a].abbreviation + " - " +
+                                          m_battery.indices[b].abbreviation,
+                                      judged(PrintedDifference(scores[a], scores[b]),
+                                             result.differences[k], {})));
                   }
               });
         line(" Method: SE = SD sqrt(2 - ra - rb); critical " + criticalFactors() +
@@ -92,7 +94,7 @@ public:
         line("");
     }
 
-    void deviations(const ReliabilityResult& result)
+    void deviations(const std::vector<double>& scores, const ReliabilityResult& result)
     {
         const std::string corrected = "p x " + std::to_string(m_battery.indexCount());
         line(" Deviations from the case's mean against measurement error, " + corrected +
@@ -104,7 +106,8 @@ public:
                   for (std::size_t i = 0; i < result.deviations.size(); ++i) {
                       const ReliableDeviation& d = result.deviations[i];
                       add(columns.row(m_battery.indices[i].abbreviation,
-                                      judged(d, probability(d.correctedP))));
+                                      judged(PrintedDifference(scores[i], result.caseMean), d,
+                                             probability(d.correctedP))));
                   }
               });
         line(" Method: SE = SD sqrt((1 - 2/k)(1 - ri) + sum(1 - rj)/k^2); critical " +
@@ -149,9 +152,11 @@ private:
              "% of the population have a larger one.");
     }
 
-    std::vector<std::string> judged(const ReliableDifference& d, const std::string& corrected)
+    // `printed` is the difference as the report above prints it.
+    std::vector<std::string> judged(long double printed, const ReliableDifference& d,
+                                    const std::string& corrected)
     {
-        std::vector<std::string> cells = {number(d.value, 2), number(d.standardError, 2),
+        std::vector<std::string> cells = {number(printed, 2), number(d.standardError, 2),
                                           number(d.lenientCritical, 2), number(d.strictCritical, 2),
                                           probability(d.p)};
         if (!corrected.empty())
@@ -166,7 +171,7 @@ private:
                number(TwoTailedNormalCriticalValue(StrictLevel), 3) + " SE (5%)";
     }
 
-    std::string number(double value, int decimals)
+    std::string number(long double value, int decimals)
     {
         return FormatFixed(value, 0, decimals, m_decimalMark);
     }
@@ -196,9 +201,9 @@ void AppendExtendedReport(ReportText& report, const Battery& battery, DeviationB
     if (result.reliability) {
         writer.limits(scores, *result.reliability);
         if (basis == DeviationBasis::PairwiseComparisons)
-            writer.differences(*result.reliability);
+            writer.differences(scores, *result.reliability);
         else
-            writer.deviations(*result.reliability);
+            writer.deviations(scores, *result.reliability);
     } else {
         writer.line(NoReliabilitiesLine);
         writer.line("");

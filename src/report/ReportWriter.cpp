@@ -161,12 +161,9 @@ public:
         line(Rule(91));
         blank();
         for (std::size_t i = 0; i < m_result.scores.size(); ++i) {
-            // Printed from the difference at extended precision, not from the rounded
-            // double of the result.
-            const long double deviation = ExtendedPrecision(
-                static_cast<long double>(m_result.scores[i]) - m_result.caseMean);
             formatted(DeviationLine(m_layout, static_cast<int>(i)),
-                      {deviation, m_result.deviationPercents[i]});
+                      {PrintedDifference(m_result.scores[i], m_result.caseMean),
+                       m_result.deviationPercents[i]});
         }
         line(Rule(91));
         blank();
@@ -205,10 +202,9 @@ public:
             const auto [a, b] = m_layout.pairs[k];
             if (k > 0 && m_layout.pairs[k - 1].first != a)
                 blank();
-            const long double difference =
-                ExtendedPrecision(static_cast<long double>(m_result.scores[a]) - m_result.scores[b]);
             formatted(DifferenceLine(m_layout, static_cast<int>(k)),
-                      {difference, m_result.differencePercents[k]});
+                      {PrintedDifference(m_result.scores[a], m_result.scores[b]),
+                       m_result.differencePercents[k]});
         }
         line(Rule(90));
         blank();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 ProfileChartContent ChartOf(std::array<double, 4> scores, int criterion, DeviationBasis basis,
@@ -111,6 +113,29 @@ TEST(ProfileChartContent, DeviationMarksUnderTheCaseMean)
     EXPECT_EQ(CaptionTexts(chart)[1],
               "Abnormal deviation from the case's mean: VC +13.75, larger in 8.254% of the "
               "population; PS -16.25, larger in 7.245% of the population");
+}
+
+// A deviation or a difference beside a rounding tie reads in the caption as the report
+// prints it, not as the analysis's double of it would round.
+TEST(ProfileChartContent, DeviationsAndDifferencesBesideATieReadAsTheReportPrintsThem)
+{
+    const struct {
+        const char* rule;
+        std::array<double, 4> scores;
+        DeviationBasis basis;
+        std::string caption;
+    } cases[] = {
+        {"WM less the mean, a little more than -66.965", {138.04, 147.6, 50.63, 134.11},
+         DeviationBasis::ComparisonToMean, "WM -66.96, larger in"},
+        {"VC less PO, a little less than 64.025", {114.035, 50.01, 100, 100},
+         DeviationBasis::PairwiseComparisons, "Abnormal difference: VC minus PO = 64.02, larger in"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> captions = CaptionTexts(ChartOf(c.scores, 5, c.basis));
+        EXPECT_TRUE(std::any_of(captions.begin(), captions.end(), [&](const std::string& text) {
+            return text.find(c.caption) != std::string::npos;
+        })) << c.rule;
+    }
 }
 
 // The chart marks what the analysis marked, and nothing else: a low score on its point, a

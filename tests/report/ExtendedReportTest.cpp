@@ -1,5 +1,7 @@
 #include "report/ExtendedReport.h"
 
+#include "report/BatteryReport.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -128,6 +130,42 @@ TEST(ExtendedReport, ShowsOnlyTheTablesOfTheBasisAndTheReliabilities)
             EXPECT_NE(text.find(piece), std::string::npos) << c.rule << ": " << piece;
         for (const std::string& piece : c.absent)
             EXPECT_EQ(text.find(piece), std::string::npos) << c.rule << ": " << piece;
+    }
+}
+
+// A deviation or a difference beside a rounding tie prints in the tables as the report above
+// them prints it, from the subtraction at extended precision: the analysis's double of
+// 147.6 - 50.63 or 114.035 - 50.01 lies on the other side of the tie.
+TEST(ExtendedReport, DeviationsAndDifferencesBesideATiePrintAsTheReportAboveThem)
+{
+    Battery wais3 = Wais3Battery();
+    for (BatteryIndex& index : wais3.indices)
+        index.reliability = 0.9;
+    const struct {
+        const char* rule;
+        std::vector<double> scores;
+        DeviationBasis basis;
+        std::string reportLine;
+        std::string tableLine;
+    } cases[] = {
+        {"WM less the mean, a little more than -66.965", {138.04, 147.6, 50.63, 134.11},
+         DeviationBasis::ComparisonToMean, " WM minus mean                     -66.96 ",
+         "  WM        -66.96     4.11 "},
+        {"VC less PO, a little less than 64.025", {114.035, 50.01, 100, 100},
+         DeviationBasis::PairwiseComparisons, " VC minus PO                          64 ",
+         "  VC - PO             64.02     6.71 "},
+    };
+    for (const auto& c : cases) {
+        const CaseInput input{c.scores, AbnormalityCriterion(5), c.basis, {}};
+        LineList lines;
+        AppendBatteryReport(lines, "Title", wais3, Wais3Norms(), input,
+                            AnalyseCase(wais3, Wais3Norms(), input), ".");
+        AppendExtendedReport(lines, wais3, c.basis, c.scores, ".");
+        for (const std::string& start : {c.reportLine, c.tableLine})
+            EXPECT_TRUE(std::any_of(lines.lines().begin(), lines.lines().end(),
+                                    [&](const std::string& line) { return line.rfind(start, 0) == 0; }))
+                << c.rule << ": " << start << "\n"
+                << Joined(lines.lines());
     }
 }
 
