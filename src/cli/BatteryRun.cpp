@@ -34,21 +34,16 @@ int RunWithBattery(const ReportRequest& request, const Battery& battery)
                         std::to_string(given));
         return UsageErrorStatus;
     }
-    if (IsWais3(battery)) {
-        ReportRequest wais3 = request;
+    ReportRequest served = request;
+    // The built-in WAIS-III reads its scores from the four fields of its own command line.
+    if (IsWais3(battery))
         std::copy(request.batteryScoreTexts.begin(), request.batteryScoreTexts.end(),
-                  wais3.scoreTexts.begin());
-        if (wais3.batchPath)
-            return RunBatteryBatch(wais3, battery);
-        if (wais3.chartPath || wais3.pdfPath)
-            return RunChart(wais3, battery);
-        return RunReport(wais3, battery);
-    }
-    if (request.batchPath)
-        return RunBatteryBatch(request, battery);
-    if (request.chartPath || request.pdfPath)
-        return RunBatteryChart(request, battery);
-    return RunBatteryReport(request, battery);
+                  served.scoreTexts.begin());
+    if (served.batchPath)
+        return RunBatteryBatch(served, battery);
+    if (served.chartPath || served.pdfPath)
+        return RunChart(served, battery);
+    return RunReport(served, battery);
 }
 
 } // namespace

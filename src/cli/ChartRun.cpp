@@ -1,18 +1,14 @@
 #include "ChartRun.h"
 
+#include "CaseReport.h"
 #include "ExitStatus.h"
 #include "RequestedCase.h"
 #include "ToolOutput.h"
 
-#include "battery/MatrixNorms.h"
 #include "chartpainter/CaseFileDocument.h"
 #include "chartpainter/ChartRendering.h"
 #include "chartpainter/RenderingFailure.h"
-#include "report/BatteryReport.h"
 #include "report/DecimalMark.h"
-#include "report/ExtendedReport.h"
-#include "report/ProgramTitle.h"
-#include "report/ResultsReport.h"
 
 #include <QGuiApplication>
 
@@ -85,36 +81,14 @@ int DrawChart(const ReportRequest& request, const ProfileChartContent& chart,
 
 int RunChart(const ReportRequest& request, const Battery& battery)
 {
-    const std::optional<CaseInput> input = RequestedCase(request);
+    const std::optional<CaseInput> input = RequestedCase(request, battery);
     if (!input)
         return RejectedInputStatus;
-    const AnalysisResult result = AnalyseCase(Wais3Battery(), Wais3Norms(), *input);
     const std::string decimalMark = RegionalDecimalMark();
-    PlainReportText report;
-    AppendReport(report, ProgramTitle, *input, result, decimalMark);
-    if (request.extended)
-        AppendExtendedReport(report, battery, input->basis, input->scores, decimalMark);
-    ProfileChartContent chart = ComposeProfileChart(*input, result, decimalMark);
+    const CaseReport analysed = ReportCase(request, battery, *input, decimalMark);
+    ProfileChartContent chart =
+        ComposeBatteryProfileChart(battery, *input, analysed.result, decimalMark);
     if (request.extended)
         AddConfidenceBars(chart, battery, input->scores);
-    return DrawChart(request, chart, report.text());
-}
-
-int RunBatteryChart(const ReportRequest& request, const Battery& battery)
-{
-    const std::optional<CaseInput> input = RequestedBatteryCase(request, battery);
-    if (!input)
-        return RejectedInputStatus;
-    const BatteryNorms& norms = CachedBatteryNorms(battery);
-    const AnalysisResult result = AnalyseCase(battery, norms, *input);
-    const std::string decimalMark = RegionalDecimalMark();
-    PlainReportText report;
-    AppendBatteryReport(report, BatteryProgramTitle(battery), battery, norms, *input, result,
-                        decimalMark);
-    if (request.extended)
-        AppendExtendedReport(report, battery, input->basis, input->scores, decimalMark);
-    ProfileChartContent chart = ComposeBatteryProfileChart(battery, *input, result, decimalMark);
-    if (request.extended)
-        AddConfidenceBars(chart, battery, input->scores);
-    return DrawChart(request, chart, report.text());
+    return DrawChart(request, chart, analysed.report.text());
 }

@@ -9,9 +9,6 @@
 // PDF of the chart and the report (with the notes file's lines as the user's notes), each
 // replacing its file atomically. Problems are told on standard error; returns the exit
 // status. A rejected score or an unreadable notes file writes nothing; a file that cannot
-// be written stops the run there. The reliability and profile analyses, when asked for, take
-// the reliabilities of `battery`, a built-in WAIS-III (IsWais3).
+// be written stops the run there. The battery is the built-in WAIS-III or the one the
+// request's battery file holds.
 int RunChart(const ReportRequest& request, const Battery& battery = Wais3Battery());
-
-// The same for a battery that is not the built-in WAIS-III.
-int RunBatteryChart(const ReportRequest& request, const Battery& battery);

@@ -1,14 +1,10 @@
 #include "ReportRun.h"
 
+#include "CaseReport.h"
 #include "RequestedCase.h"
 #include "ToolOutput.h"
 
-#include "battery/MatrixNorms.h"
-#include "report/BatteryReport.h"
 #include "report/DecimalMark.h"
-#include "report/ExtendedReport.h"
-#include "report/ProgramTitle.h"
-#include "report/ResultsReport.h"
 #include "report/SavedReport.h"
 
 namespace {
@@ -31,27 +27,8 @@ int WriteReport(const ReportRequest& request, const PlainReportText& report)
 
 int RunReport(const ReportRequest& request, const Battery& battery)
 {
-    const std::optional<CaseInput> input = RequestedCase(request);
+    const std::optional<CaseInput> input = RequestedCase(request, battery);
     if (!input)
         return RejectedInputStatus;
-    PlainReportText report;
-    AppendReport(report, ProgramTitle, *input, AnalyseCase(Wais3Battery(), Wais3Norms(), *input),
-                 RegionalDecimalMark());
-    if (request.extended)
-        AppendExtendedReport(report, battery, input->basis, input->scores, RegionalDecimalMark());
-    return WriteReport(request, report);
-}
-
-int RunBatteryReport(const ReportRequest& request, const Battery& battery)
-{
-    const std::optional<CaseInput> input = RequestedBatteryCase(request, battery);
-    if (!input)
-        return RejectedInputStatus;
-    const BatteryNorms& norms = CachedBatteryNorms(battery);
-    PlainReportText report;
-    AppendBatteryReport(report, BatteryProgramTitle(battery), battery, norms, *input,
-                        AnalyseCase(battery, norms, *input), RegionalDecimalMark());
-    if (request.extended)
-        AppendExtendedReport(report, battery, input->basis, input->scores, RegionalDecimalMark());
-    return WriteReport(request, report);
+    return WriteReport(request, ReportCase(request, battery, *input, RegionalDecimalMark()).report);
 }

@@ -78,12 +78,9 @@ std::optional<CaseInput> CompleteCase(const ReportRequest& request, const Valida
 
 } // namespace
 
-std::optional<CaseInput> RequestedCase(const ReportRequest& request)
+std::optional<CaseInput> RequestedCase(const ReportRequest& request, const Battery& battery)
 {
-    return CompleteCase(request, ValidateScoreFields(request.scoreTexts));
-}
-
-std::optional<CaseInput> RequestedBatteryCase(const ReportRequest& request, const Battery& battery)
-{
+    if (IsWais3(battery))
+        return CompleteCase(request, ValidateScoreFields(request.scoreTexts));
     return CompleteCase(request, ValidateBatteryScoreFields(battery, request.batteryScoreTexts));
 }

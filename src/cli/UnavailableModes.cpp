@@ -34,8 +34,3 @@ int RunBatteryBatch(const ReportRequest& request, const Battery&)
 {
     return RunBatch(request);
 }
-
-int RunBatteryChart(const ReportRequest& request, const Battery&)
-{
-    return RunChart(request);
-}
