@@ -25,7 +25,7 @@ Utf8Character Utf8CharacterAt(std::string_view text, std::size_t at)
 std::size_t CharacterCount(std::string_view text)
 {
     std::size_t count = 0;
-    for (std::size_t at = 0; at < text.size(); at += Utf8CharacterAt(text, at).length)
-        ++count;
+    for (std::size_t at = 0; at < text.size(); ++count)
+        at += static_cast<unsigned char>(text[at]) < 0x80 ? 1 : Utf8CharacterAt(text, at).length;
     return count;
 }
