@@ -47,8 +47,12 @@ void AnalyseBlock(CaseBlock& block, const BatchContext& context)
     for (const BatchCase& batchCase : block.cases) {
         const CheckedCase checked =
             CheckBatchCase(batchCase, context.defaults, context.battery, context.norms);
+        // Analysed once, for the table and the report alike.
+        std::optional<ExtendedResult> analyses;
+        if (context.extended && checked.passed())
+            analyses = context.extended->analyse(checked.result.scores);
         AppendResultRecord(block.records, batchCase, checked, context.battery, context.norms,
-                           context.extended);
+                           context.extended != nullptr, analyses ? &*analyses : nullptr);
         block.recordEnds.push_back(block.records.size());
         if (!checked.passed()) {
             ++block.failed;
@@ -56,11 +60,9 @@ void AnalyseBlock(CaseBlock& block, const BatchContext& context)
             const auto report = [&](ReportText& text) {
                 AppendBatteryReport(text, title, context.battery, context.norms, checked.input,
                                     checked.result, context.decimalMark);
-                if (context.extended)
+                if (analyses)
                     AppendExtendedReport(text, context.battery, checked.input.basis,
-                                         checked.result.scores,
-                                         context.extended->analyse(checked.result.scores),
-                                         context.decimalMark);
+                                         checked.result.scores, *analyses, context.decimalMark);
             };
             if (block.firstReportAlone.empty()) {
                 PlainReportText alone;

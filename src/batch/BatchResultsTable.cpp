@@ -109,8 +109,8 @@ std::vector<std::string> ResultColumnNames(const std::vector<std::string>& extra
 }
 
 void AppendResultRecord(std::string& csv, const BatchCase& batchCase, const CheckedCase& checked,
-                        const Battery& battery, const BatteryNorms& norms,
-                        const ExtendedAnalyser* extended)
+                        const Battery& battery, const BatteryNorms& norms, bool extended,
+                        const ExtendedResult* analyses)
 {
     RecordFields fields(csv);
     fields.text(batchCase.id);
@@ -132,7 +132,7 @@ void AppendResultRecord(std::string& csv, const BatchCase& batchCase, const Chec
         fields.baseRate(norms, BaseRateKind::Deviations, input.criterion, result.deviationCount);
         fields.baseRate(norms, BaseRateKind::Differences, input.criterion, result.differenceCount);
         if (extended)
-            fields.texts(ExtendedFields(extended->analyse(result.scores), battery));
+            fields.texts(ExtendedFields(*analyses, battery));
     } else {
         // The scores as the file gives them, so that the row shows what to mend.
         fields.texts(batchCase.scoreTexts);

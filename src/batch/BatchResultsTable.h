@@ -20,9 +20,11 @@ std::vector<std::string> ResultColumnNames(const std::vector<std::string>& extra
 
 // Appends the record of one case under ResultColumnNames, as AppendCsvRecord writes a
 // record. A case that failed its checks has only its id, its scores as the file gives them,
-// its other columns and its error. The base rates are the battery's `norms`; `extended`,
-// when given, adds the reliability and profile analyses' fields.
+// its other columns and its error. The base rates are the battery's `norms`. With
+// `extended` the record has the reliability and profile analyses' fields: those of
+// `analyses`, which a passed case expects (ExtendedAnalyser's of its scores), empty for a
+// case that failed.
 void AppendResultRecord(std::string& csv, const BatchCase& batchCase, const CheckedCase& checked,
                         const Battery& battery = Wais3Battery(),
-                        const BatteryNorms& norms = Wais3Norms(),
-                        const ExtendedAnalyser* extended = nullptr);
+                        const BatteryNorms& norms = Wais3Norms(), bool extended = false,
+                        const ExtendedResult* analyses = nullptr);
