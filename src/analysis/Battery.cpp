@@ -92,6 +92,11 @@ bool IsWais3(const Battery& battery)
     return true;
 }
 
+bool IsBuiltInWais3(const Battery& battery)
+{
+    return IsWais3(battery) && !battery.hasReliabilities();
+}
+
 std::vector<IndexPair> BatteryPairs(int indexCount)
 {
     std::vector<IndexPair> pairs;

@@ -56,6 +56,11 @@ const Battery& Wais3Battery();
 // always was.
 bool IsWais3(const Battery& battery);
 
+// Whether the battery is the built-in WAIS-III with nothing of its own to keep: a WAIS-III
+// (IsWais3) without reliabilities. A WAIS-III that gives them is kept as it is, so that the
+// analyses that need them have them.
+bool IsBuiltInWais3(const Battery& battery);
+
 // Every pair (i, j), i < j, in lexicographic order; for four Indices the order of IndexPairs.
 std::vector<IndexPair> BatteryPairs(int indexCount);
 

@@ -49,6 +49,13 @@ EMSCRIPTEN_KEEPALIVE void brelvoxUseWais3()
     BatteryInUse() = Wais3Battery();
 }
 
+// Whether the battery in use is the built-in WAIS-III with nothing of its own to keep
+// (IsBuiltInWais3): 1, or 0 for another battery or a WAIS-III with reliabilities.
+EMSCRIPTEN_KEEPALIVE int brelvoxBuiltInWais3InUse()
+{
+    return IsBuiltInWais3(BatteryInUse()) ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE const char* brelvoxBatteryProblem()
 {
     return problem.c_str();

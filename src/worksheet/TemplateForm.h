@@ -92,10 +92,12 @@ public:
     void LoadPreviousData();
     void SaveCurrentData();
 
-    // The battery whose scores the worksheet takes: nothing for the built-in WAIS-III.
+    // The battery whose scores the worksheet takes: nothing for the built-in WAIS-III. A
+    // WAIS-III that gives reliabilities is kept here, and is the WAIS-III for all else.
     const std::optional<Battery>& battery() const { return m_battery; }
     // Makes `battery` the one in use, kept beside the state file for the next start; the
-    // WAIS-III goes back to its own fields and file. Starts with empty score fields.
+    // WAIS-III, with reliabilities or without, goes back to its own fields and file. Starts
+    // with empty score fields.
     void useBattery(const Battery& battery);
     // Reads a battery file and uses it; a file that cannot be read or used is reported
     // and the battery in use stays.

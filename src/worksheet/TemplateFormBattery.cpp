@@ -72,7 +72,8 @@ int TfrmTemplate::inputCount() const
 
 std::optional<std::string> TfrmTemplate::scoresFilePath() const
 {
-    return m_battery ? BesideStateFile(m_stateFilePath, BatteryScoresFileName) : m_stateFilePath;
+    return IsWais3(batteryInUse()) ? m_stateFilePath
+                                   : BesideStateFile(m_stateFilePath, BatteryScoresFileName);
 }
 
 std::optional<std::string> TfrmTemplate::batteryFilePath() const
@@ -123,7 +124,7 @@ void TfrmTemplate::markBatteryInUse()
     // The score rows are shown once before the menu is made.
     if (mnuBattery == nullptr)
         return;
-    const bool wais3 = !m_battery || IsWais3(*m_battery);
+    const bool wais3 = IsWais3(batteryInUse());
     // An ampersand in the battery's name is shown, not taken for an access key.
     mnuBatteryInUse->setText(wais3 ? QString()
                                    : QString::fromStdString(m_battery->name).replace('&', "&&"));
@@ -204,9 +205,10 @@ void TfrmTemplate::openBatteryFile(const QString& path)
         ErrorDisplay::Guard([&] { useBattery(*battery); });
 }
 
-// A battery is kept only while it is in use: the WAIS-III needs no file, and a new battery
-// starts without the last one's scores. Should the battery not be kept, it is still used
-// until the program ends.
+// A battery is kept only while it is in use: the built-in WAIS-III needs no file, and a new
+// battery starts without the last one's scores. A WAIS-III with reliabilities is kept as any
+// battery is, and takes the WAIS-III's own scores. Should the battery not be kept, it is
+// still used until the program ends.
 void TfrmTemplate::useBattery(const Battery& battery)
 {
     if (const std::optional<std::string> scores =
@@ -215,7 +217,7 @@ void TfrmTemplate::useBattery(const Battery& battery)
     const std::optional<std::string> kept = batteryFilePath();
     for (QLineEdit* field : entryFields())
         field->clear();
-    if (IsWais3(battery)) {
+    if (IsBuiltInWais3(battery)) {
         if (kept)
             DeleteFileIfPresent(*kept);
         m_battery.reset();
@@ -233,8 +235,8 @@ void TfrmTemplate::useBattery(const Battery& battery)
         FormShow();
 }
 
-// The battery of the last run, when one other than the WAIS-III was in use. One that can
-// no longer be read is reported, and the WAIS-III takes its place.
+// The battery of the last run, when one other than the built-in WAIS-III was in use. One
+// that can no longer be read is reported, and the WAIS-III takes its place.
 void TfrmTemplate::restoreBattery()
 {
     const std::optional<std::string> path = batteryFilePath();
@@ -248,6 +250,6 @@ void TfrmTemplate::restoreBattery()
     if (!folderTrusted)
         return;
     std::optional<Battery> battery = ReadBatteryShowingProblems(*path);
-    if (battery && !IsWais3(*battery))
+    if (battery && !IsBuiltInWais3(*battery))
         m_battery = std::move(battery);
 }

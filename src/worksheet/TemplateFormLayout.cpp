@@ -203,11 +203,12 @@ void TfrmTemplate::setKeyboardOrder()
 void TfrmTemplate::showScoreRows()
 {
     const int count = inputCount();
+    const bool wais3 = IsWais3(batteryInUse());
     const std::array<QLabel*, 8> labels = entryLabels();
     const std::array<QLineEdit*, 8> fields = entryFields();
     for (int row = 0; row < 8; ++row) {
         QLabel* label = labels[static_cast<std::size_t>(row)];
-        if (m_battery && row < count) {
+        if (!wais3 && row < count) {
             label->setText(QString::fromStdString(BatteryFieldCaption(*m_battery, row)));
             label->setGeometry(ScoreLabelLeft, ScoreLabelTop + ScoreRowPitch * row,
                                BatteryLabelWidth, 2 * 16);
@@ -225,16 +226,16 @@ void TfrmTemplate::showScoreRows()
 
     // The caption and the description name the battery whose scores the worksheet takes.
     DescripFld->setPlainText(
-        m_battery ? QString::fromStdString(BatteryWorksheetDescription(m_battery->name))
-                  : QString::fromUtf8(WorksheetDescription));
-    setWindowTitle(QString::fromStdString(m_battery ? BatteryProgramTitle(*m_battery)
-                                                    : std::string(ProgramTitle)));
+        wais3 ? QString::fromUtf8(WorksheetDescription)
+              : QString::fromStdString(BatteryWorksheetDescription(m_battery->name)));
+    setWindowTitle(QString::fromStdString(wais3 ? std::string(ProgramTitle)
+                                                : BatteryProgramTitle(*m_battery)));
     markBatteryInUse();
 
     // A battery's last label that takes two lines would reach into the criterion's heading
     // below it: everything under the rows moves down as far as it needs.
     int extra = ScoreRowPitch * std::max(0, count - 4);
-    if (m_battery) {
+    if (!wais3) {
         const QLabel* last = labels[static_cast<std::size_t>(count - 1)];
         const int lastBottom = last->y() + last->heightForWidth(last->width());
         extra = std::max(extra, lastBottom + LabelGap - 160);

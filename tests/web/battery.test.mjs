@@ -23,6 +23,7 @@ const sourceRoot = path.join(path.dirname(fileURLToPath(import.meta.url)), '..',
 const fiveFile = path.join(sourceRoot, 'tests', 'support', 'batteries', 'five_indices.brelvox.toml');
 const fiveReliable = path.join(sourceRoot, 'tests', 'support', 'batteries', 'five_indices_reliable.brelvox.toml');
 const wais3File = path.join(sourceRoot, 'examples', 'wais3.brelvox.toml');
+const wais3Reliable = path.join(sourceRoot, 'tests', 'support', 'batteries', 'wais3_reliable.brelvox.toml');
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const FiveCaptions = ['Verbal Reasoning Index score:', 'Spatial Skills Index score:', 'Fluid Thinking Index score:',
                       'Short-term Memory Index score:', 'Mental Speed Index score:'];
@@ -164,6 +165,57 @@ test('the reliability and profile analyses follow each report as the native tool
     await toggle();
     assert.equal(await page.getAttribute('#mnuReliabilityAnalyses', 'aria-checked'), 'false');
     assert.equal((await storage(page))['brelvox.reliabilityAnalyses'], 'off');
+    assert.deepEqual(page.problems, []);
+    await page.context().close();
+});
+
+// A WAIS-III that gives reliabilities, from its file or typed into Matrix Entry, is the
+// WAIS-III for its fields, title and stored scores, and keeps its reliabilities for the
+// analyses, at the next visit too, until Built-in WAIS-III is chosen.
+test('a WAIS-III with reliabilities gives the native tool\'s limits and is kept', async () => {
+    const page = await open('en-US');
+    const scores = ['110', '95', '100', '80'];
+    const withLimits = nativeOutput(nativeTool, ['--extended', '--battery', wais3Reliable, ...scores], 'C.UTF-8').toString();
+    assert.match(withLimits, /Confidence limits of each Index score/);
+    const kept = () => page.waitForFunction(() => localStorage.getItem('brelvox.battery') !== null);
+    const computed = async () => {
+        await pressOn(page, 'cmdCompute');
+        await page.waitForSelector('#frmTemplateResults:not([hidden])');
+        const text = await viewerText(page);
+        await pressOn(page, 'cmdClearResults');
+        await pressOn(page, 'cmdReturn');
+        return text;
+    };
+    await page.keyboard.press('F10');
+    await page.keyboard.press('r');
+    await page.keyboard.press('F10');
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.keyboard.press('Enter')]);
+    await chooser.setFiles(wais3Reliable);
+    await kept();
+    assert.equal(await page.title(), 'Brelvox.EXE: Analysis of WAIS-III Index Scores');
+    await typeScores(page, scores);
+    assert.equal(await computed(), withLimits);
+
+    await page.reload();
+    await page.waitForSelector('body[data-ready]');
+    assert.deepEqual(await shownFields(page), Wais3Captions.map((caption, k) => [caption, scores[k]]));
+    assert.equal(await computed(), withLimits);
+    assert.deepEqual(Object.keys(await storage(page)).sort(),
+                     ['brelvox.battery', 'brelvox.lastScores', 'brelvox.reliabilityAnalyses']);
+
+    await chooseWais3(page);
+    assert.equal((await storage(page))['brelvox.battery'], undefined);
+    assert.equal(await computed(), nativeOutput(nativeTool, ['--extended', ...scores], 'C.UTF-8').toString());
+
+    await page.keyboard.press('F10');
+    await page.keyboard.press('m');
+    await page.waitForSelector('#frmMatrixEntry[open]');
+    for (let i = 1; i <= 4; ++i)
+        await page.fill(`#txtIndexReliability${i}`, '0.9');
+    await pressOn(page, 'cmdOk');
+    await kept();
+    assert.deepEqual(await shownFields(page), Wais3Captions.map((caption, k) => [caption, scores[k]]));
+    assert.equal(await computed(), withLimits);
     assert.deepEqual(page.problems, []);
     await page.context().close();
 });

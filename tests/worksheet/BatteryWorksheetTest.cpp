@@ -5,25 +5,26 @@
 #include "analysis/CaseAnalysis.h"
 #include "battery/BatteryFile.h"
 #include "battery/MatrixNorms.h"
-#include "entry/BatteryScoreEntry.h"
-#include "matrixentry/MatrixEntryDialog.h"
 #include "dialogs/ApplicationTitle.h"
 #include "dialogs/ErrorDisplay.h"
 #include "dialogs/OpenFileDialog.h"
+#include "entry/BatteryScoreEntry.h"
+#include "matrixentry/MatrixEntryDialog.h"
 #include "report/BatteryReport.h"
+#include "report/ExtendedReport.h"
 #include "support/FileBytes.h"
 #include "support/HostileNames.h"
 #include "worksheet/ProgramSettings.h"
 #include "worksheet/RadioGroup.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QTimer>
-#include <QContextMenuEvent>
 #include <QProgressDialog>
 #include <QSpinBox>
+#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -33,6 +34,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string FiveIndices = BRELVOX_BATTERY_DIR "/five_indices.brelvox.toml";
+const std::string Wais3Reliable = BRELVOX_BATTERY_DIR "/wais3_reliable.brelvox.toml";
 
 // The report the viewer holds after one Compute of `scores` with the battery, with the
 // criterion and basis the worksheet starts with.
@@ -253,6 +255,73 @@ TEST_F(BatteryWorksheetTest, WaisThreeComesBackWithItsOwnScores)
     EXPECT_EQ(worksheet->cmdCompute->geometry(), QRect(28, 506, 165, 37));
     EXPECT_FALSE(fs::exists(beside("battery.brelvox.toml")));
     EXPECT_TRUE(log.empty());
+}
+
+// A WAIS-III that gives reliabilities, from its file or typed into Matrix Entry, is the
+// WAIS-III in everything (its rows, title, state file and report, byte for byte) and keeps
+// its reliabilities for the analyses that need them, at the next start too, until the
+// built-in WAIS-III is chosen.
+TEST_F(BatteryWorksheetTest, WaisThreeWithReliabilitiesKeepsThemForTheAnalyses)
+{
+    KeepReliabilityAnalysesWanted(true);
+    const Battery reliable = ReadBatteryFile(Wais3Reliable);
+    CaseInput input;
+    input.scores = {110, 95, 100, 80};
+    LineList lines;
+    AppendCase(lines, input);
+    AppendExtendedReport(lines, reliable, input.basis, input.scores, RegionalDecimalMark());
+    const QByteArray expected = WithCrLf(lines.lines());
+    ASSERT_TRUE(expected.contains(" Confidence limits of each Index score"));
+
+    const struct {
+        const char* rule;
+        std::function<void()> use;
+    } ways[] = {
+        {"opened from its file",
+         [&] { worksheet->openBatteryFile(QString::fromStdString(Wais3Reliable)); }},
+        {"typed into Matrix Entry",
+         [&] {
+             WithModal<MatrixEntryDialog>([&] { worksheet->mnuMatrixEntryClick(); },
+                                          [&](MatrixEntryDialog& dialog) {
+                                              for (MatrixEntryDialog::IndexRow& row :
+                                                   dialog.indexRows)
+                                                  row.reliability->setText(QStringLiteral("0.9"));
+                                              dialog.cmdOkClick();
+                                          },
+                                          "Matrix Entry dialog");
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.rule);
+        writeStateFile("110 95 100 80     ");
+        open();
+        way.use();
+        ASSERT_TRUE(log.empty()) << log[0].toStdString();
+        EXPECT_EQ(worksheet->windowTitle(),
+                  QStringLiteral("Brelvox.EXE: Analysis of WAIS-III Index Scores"));
+        EXPECT_EQ(fieldTexts(), (std::array<QString, 4>{"110", "95", "100", "80"}))
+            << "the WAIS-III's own last scores";
+        EXPECT_TRUE(worksheet->mnuWais3->isChecked());
+        computeAndWait();
+        EXPECT_EQ(viewer->savedBytes(), expected);
+        EXPECT_FALSE(fs::exists(beside("battery_scores.txt")));
+
+        open();
+        ASSERT_TRUE(worksheet->battery().has_value()) << "kept for the next start";
+        EXPECT_EQ(worksheet->battery()->reliabilities(), reliable.reliabilities());
+        EXPECT_EQ(visibleFields().size(), 4u);
+        computeAndWait();
+        EXPECT_EQ(viewer->savedBytes(), expected);
+        EXPECT_EQ(stateFileBytes(), "110 95 100 80     ");
+
+        viewer->cmdReturnClick();
+        worksheet->mnuWais3Click();
+        EXPECT_FALSE(worksheet->battery().has_value());
+        EXPECT_FALSE(fs::exists(beside("battery.brelvox.toml")));
+        EXPECT_EQ(fieldTexts(), (std::array<QString, 4>{"110", "95", "100", "80"}));
+        EXPECT_TRUE(log.empty());
+    }
+    KeepReliabilityAnalysesWanted(false);
 }
 
 TEST_F(BatteryWorksheetTest, UnusableBatteryFilesLeaveTheBatteryInUse)

@@ -34,6 +34,12 @@ export class BatteryCore extends PageCore {
         this.module._brelvoxUseWais3();
     }
 
+    // Whether the battery in use is the built-in WAIS-III with nothing of its own to keep;
+    // a WAIS-III that gives reliabilities is kept as any other battery is.
+    builtInWais3InUse() {
+        return this.module._brelvoxBuiltInWais3InUse() === 1;
+    }
+
     // The battery file's text as the desktop keeps it.
     fileText() {
         return this.text(this.module._brelvoxBatteryFileText());

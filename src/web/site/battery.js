@@ -2,8 +2,9 @@
 // battery module that takes the WAIS-III core's place while a battery is in use or the
 // reliability and profile analyses are switched on (the core holds none of them), and the
 // battery kept in the browser's storage as the desktop keeps it beside its state file: the
-// battery file's text while a battery is in use, and the last Compute's scores of that
-// battery in a place of their own.
+// battery file's text while a battery is in use (a WAIS-III with reliabilities included),
+// and the last Compute's scores of a battery other than the WAIS-III in a place of their
+// own.
 import { BatteryCore } from './battery-core.js';
 import { BatteryMenu } from './battery-menu.js';
 import { MatrixEntry } from './matrix-entry.js';
@@ -30,16 +31,20 @@ export class BatteryWorksheet {
         this.fields = fields;
         this.labels = fields.map((_, k) => element(`Label${k + 1}`));
         this.page = page;
+        // A battery other than the WAIS-III, for the worksheet's rows, title and scores.
         this.battery = null;
+        // Whether the battery module holds a battery of its own, the built-in WAIS-III's
+        // place taken: another battery, or a WAIS-III with reliabilities.
+        this.kept = false;
         this.menu = new BatteryMenu(element('frmTemplate'), {
             mnuOpenBattery: () => element('batteryFile').click(),
             mnuMatrixEntry: async () => {
                 await this.load();
-                const outcome = await this.matrixEntry.open(this.battery !== null);
+                const outcome = await this.matrixEntry.open(this.kept);
                 if (outcome)
                     await this.use(outcome);
             },
-            mnuWais3: () => (this.battery ? this.use('wais3') : undefined),
+            mnuWais3: () => (this.kept ? this.useBuiltInWais3() : undefined),
             mnuReliabilityAnalyses: () => this.wantReliabilityAnalyses(!this.reliabilityAnalysesWanted()),
         });
         this.showReliabilityAnalyses();
@@ -105,8 +110,8 @@ export class BatteryWorksheet {
         return this.battery ? BatteryScoresKey : wais3Key;
     }
 
-    // The battery of the last visit, when one other than the WAIS-III was in use. One that
-    // can no longer be read is told, and the WAIS-III takes its place.
+    // The battery of the last visit, when one other than the built-in WAIS-III was in use.
+    // One that can no longer be read is told, and the WAIS-III takes its place.
     async restore() {
         const stored = storedText(BatteryKey);
         if (stored !== null) {
@@ -114,10 +119,8 @@ export class BatteryWorksheet {
             const outcome = this.batteries.use(new TextEncoder().encode(stored));
             if (outcome.problem)
                 await this.unusable(this.texts.KeptBatteryFileName, outcome.problem);
-            else if (outcome === 'battery')
-                this.takeBattery();
             else
-                this.batteries.useWais3();
+                this.take(outcome);
         }
         this.showRows();
     }
@@ -136,27 +139,32 @@ export class BatteryWorksheet {
         return this.page.messageBox(this.wais3.fill(this.texts.UnusableBatteryPattern, fileName, problem));
     }
 
+    // The Battery menu's Built-in WAIS-III, the one way back to it from a WAIS-III with
+    // reliabilities, which is the WAIS-III for everything else.
+    useBuiltInWais3() {
+        this.batteries.useWais3();
+        return this.use('wais3');
+    }
+
     // A battery is kept only while it is in use, and a new battery starts without the last
     // one's scores; one the storage refuses is still used until the page is left.
     async use(outcome) {
         let denied = !changeStorage(storage => storage.removeItem(BatteryScoresKey));
         this.fields.forEach(field => { field.value = ''; });
-        if (outcome === 'wais3') {
-            this.battery = null;
-            this.batteries.useWais3();
-            denied = !changeStorage(storage => storage.removeItem(BatteryKey)) || denied;
-        } else {
-            this.takeBattery();
-            denied = !changeStorage(storage => storage.setItem(BatteryKey, this.battery.text)) || denied;
-        }
+        this.take(outcome);
+        const text = this.kept ? this.batteries.fileText() : null;
+        denied = !changeStorage(storage => (text === null ? storage.removeItem(BatteryKey)
+                                                           : storage.setItem(BatteryKey, text))) || denied;
         if (denied)
             await this.page.errorBox(this.texts.FileAccessDenied);
         this.showRows();
         await this.page.reload();
     }
 
-    takeBattery() {
-        this.battery = {
+    // The battery module's battery in use, as BatteryCore.use or Matrix Entry's OK answered.
+    take(outcome) {
+        this.kept = !this.batteries.builtInWais3InUse();
+        this.battery = outcome !== 'battery' ? null : {
             text: this.batteries.fileText(),
             name: this.batteries.batteryName(),
             title: this.batteries.title(),
