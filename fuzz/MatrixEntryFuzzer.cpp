@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (const std::optional<MatrixEntryField>& field = reading.atFault) {
         Require(field->row >= 0 && field->row < count &&
-                    (!field->isCell || field->column < field->row),
+                    (field->kind != MatrixEntryField::Kind::Cell || field->column < field->row),
                 "the field a warning is about is a field of the dialog");
     }
     for (const std::string& line : lines)

@@ -181,13 +181,16 @@ std::string MatrixProblem(const Battery& battery, BatteryProblemPlace& place)
 
 std::string BatteryProblemAt(const Battery& battery, BatteryProblemPlace& place)
 {
+    place.part = Part::BatteryName;
     if (battery.name.empty())
         return "The battery has no name.";
     if (std::string problem = ShownTextProblem(battery.name, LongestBatteryName); !problem.empty())
         return "The battery's name " + problem + ".";
+    place.part = Part::Source;
     if (std::string problem = ShownTextProblem(battery.source, LongestBatterySource);
         !problem.empty())
         return "The battery's source " + problem + ".";
+    place.part = Part::Whole;
     const int k = battery.indexCount();
     if (k < MinBatteryIndices || k > MaxBatteryIndices)
         return "A battery has " + std::to_string(MinBatteryIndices) + " to " +

@@ -4,11 +4,22 @@
 
 #include <string>
 
-// Where a battery's first problem lies, for a form that puts the cursor there: a part of
-// an Index, or a cell of the correlations (`index` its row, `column` its column); nowhere in
-// particular for the battery as a whole or its matrix as such.
+// Where a battery's first problem lies, for a form that puts the cursor there: the
+// battery's name or source, a part of an Index, or a cell of the correlations (`index` its
+// row, `column` its column); nowhere in particular for the battery as a whole or its
+// matrix as such.
 struct BatteryProblemPlace {
-    enum class Part { Whole, IndexName, Abbreviation, Lowest, Highest, Reliability, Correlation };
+    enum class Part {
+        Whole,
+        BatteryName,
+        Source,
+        IndexName,
+        Abbreviation,
+        Lowest,
+        Highest,
+        Reliability,
+        Correlation
+    };
     Part part = Part::Whole;
     int index = 0;
     int column = 0;

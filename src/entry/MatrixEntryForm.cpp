@@ -65,21 +65,26 @@ private:
 std::optional<MatrixEntryField> FieldAt(const BatteryProblemPlace& place)
 {
     using Part = BatteryProblemPlace::Part;
+    using Kind = MatrixEntryField::Kind;
     switch (place.part) {
     case Part::Whole:
         return std::nullopt;
+    case Part::BatteryName:
+        return MatrixEntryField{Kind::BatteryName};
+    case Part::Source:
+        return MatrixEntryField{Kind::Source};
     case Part::Correlation:
-        return MatrixEntryField{true, place.index, place.column, IndexPart::Name};
+        return MatrixEntryField{Kind::Cell, place.index, place.column};
     case Part::IndexName:
-        return MatrixEntryField{false, place.index, 0, IndexPart::Name};
+        return MatrixEntryField{Kind::IndexPart, place.index, 0, IndexPart::Name};
     case Part::Abbreviation:
-        return MatrixEntryField{false, place.index, 0, IndexPart::Abbreviation};
+        return MatrixEntryField{Kind::IndexPart, place.index, 0, IndexPart::Abbreviation};
     case Part::Lowest:
-        return MatrixEntryField{false, place.index, 0, IndexPart::Lowest};
+        return MatrixEntryField{Kind::IndexPart, place.index, 0, IndexPart::Lowest};
     case Part::Highest:
-        return MatrixEntryField{false, place.index, 0, IndexPart::Highest};
+        return MatrixEntryField{Kind::IndexPart, place.index, 0, IndexPart::Highest};
     case Part::Reliability:
-        return MatrixEntryField{false, place.index, 0, IndexPart::Reliability};
+        return MatrixEntryField{Kind::IndexPart, place.index, 0, IndexPart::Reliability};
     }
     return std::nullopt;
 }
@@ -148,19 +153,20 @@ MatrixEntryReading ReadMatrixEntry(const Battery& start, const MatrixEntryTexts&
         BatteryIndex index;
         index.name = TrimmedEntry(row.name);
         index.abbreviation = TrimmedEntry(row.abbreviation);
-        index.lowest = numbers.read(row.lowest, {false, i, 0, IndexPart::Lowest});
-        index.highest = numbers.read(row.highest, {false, i, 0, IndexPart::Highest});
+        using Kind = MatrixEntryField::Kind;
+        index.lowest = numbers.read(row.lowest, {Kind::IndexPart, i, 0, IndexPart::Lowest});
+        index.highest = numbers.read(row.highest, {Kind::IndexPart, i, 0, IndexPart::Highest});
         if (!TrimmedEntry(row.reliability).empty())
             index.reliability =
-                numbers.read(row.reliability, {false, i, 0, IndexPart::Reliability});
+                numbers.read(row.reliability, {Kind::IndexPart, i, 0, IndexPart::Reliability});
         battery.indices.push_back(index);
     }
     for (int r = 1; r < count; ++r) {
         const std::vector<std::string>& cells = texts.correlations[static_cast<std::size_t>(r - 1)];
         battery.correlations.emplace_back();
         for (int c = 0; c < r; ++c)
-            battery.correlations.back().push_back(
-                numbers.read(cells[static_cast<std::size_t>(c)], {true, r, c, IndexPart::Name}));
+            battery.correlations.back().push_back(numbers.read(
+                cells[static_cast<std::size_t>(c)], {MatrixEntryField::Kind::Cell, r, c}));
     }
     MatrixEntryReading& reading = numbers.reading();
     if (reading.atFault)
@@ -206,8 +212,16 @@ std::string IndexHeading(int index, std::string_view typedAbbreviation)
 std::string MatrixEntryFieldName(const MatrixEntryField& field,
                                  const std::vector<std::string>& typedAbbreviations)
 {
-    if (!field.isCell)
+    switch (field.kind) {
+    case MatrixEntryField::Kind::BatteryName:
+        return BatteryNameName;
+    case MatrixEntryField::Kind::Source:
+        return SourceName;
+    case MatrixEntryField::Kind::IndexPart:
         return IndexFieldName(field.row, field.part);
+    case MatrixEntryField::Kind::Cell:
+        break;
+    }
     const auto heading = [&](int index) {
         const std::size_t at = static_cast<std::size_t>(index);
         return IndexHeading(index, at < typedAbbreviations.size() ? typedAbbreviations[at] : "");

@@ -43,9 +43,11 @@ MatrixEntryTexts MatrixEntryTextsOf(const Battery& battery);
 std::vector<std::string> MatrixEntryFieldTexts(const MatrixEntryTexts& texts);
 MatrixEntryTexts MatrixEntryTextsOfFields(const std::vector<std::string>& fieldTexts);
 
-// A field of the dialog: a part of Index `row`'s row, or the cell of `row` and `column`.
+// A field of the dialog: the battery's name or its source, a part of Index `row`'s row, or
+// the cell of `row` and `column`.
 struct MatrixEntryField {
-    bool isCell = false;
+    enum class Kind { BatteryName, Source, IndexPart, Cell };
+    Kind kind = Kind::IndexPart;
     int row = 0;
     int column = 0;
     IndexPart part = IndexPart::Name;

@@ -105,7 +105,7 @@ void MatrixEntryDialog::nameCells()
         for (int c = 0; c < i; ++c)
             cells[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)]->setAccessibleName(
                 QString::fromStdString(
-                    MatrixEntryFieldName({true, i, c, IndexPart::Name}, abbreviations)));
+                    MatrixEntryFieldName({MatrixEntryField::Kind::Cell, i, c}, abbreviations)));
     }
 }
 
@@ -136,16 +136,30 @@ MatrixEntryTexts MatrixEntryDialog::enteredTexts() const
 QLineEdit* MatrixEntryDialog::fieldOf(const MatrixEntryField& field) const
 {
     const auto row = static_cast<std::size_t>(field.row);
-    if (field.isCell)
+    switch (field.kind) {
+    case MatrixEntryField::Kind::BatteryName:
+        return txtBatteryName;
+    case MatrixEntryField::Kind::Source:
+        return txtSource;
+    case MatrixEntryField::Kind::Cell:
         return cells[row][static_cast<std::size_t>(field.column)];
-    switch (field.part) {
-    case IndexPart::Lowest:
-        return indexRows[row].lowest;
-    case IndexPart::Reliability:
-        return indexRows[row].reliability;
-    default:
-        return indexRows[row].highest;
+    case MatrixEntryField::Kind::IndexPart:
+        break;
     }
+    const IndexRow& index = indexRows[row];
+    switch (field.part) {
+    case IndexPart::Name:
+        return index.name;
+    case IndexPart::Abbreviation:
+        return index.abbreviation;
+    case IndexPart::Lowest:
+        return index.lowest;
+    case IndexPart::Highest:
+        return index.highest;
+    case IndexPart::Reliability:
+        return index.reliability;
+    }
+    return index.name;
 }
 
 std::optional<Battery> MatrixEntryDialog::checkedBattery()

@@ -19,6 +19,21 @@ namespace {
 
 std::optional<Battery> entered;
 
+const char* FieldKindName(MatrixEntryField::Kind kind)
+{
+    switch (kind) {
+    case MatrixEntryField::Kind::BatteryName:
+        return "batteryName";
+    case MatrixEntryField::Kind::Source:
+        return "source";
+    case MatrixEntryField::Kind::IndexPart:
+        return "index";
+    case MatrixEntryField::Kind::Cell:
+        break;
+    }
+    return "cell";
+}
+
 // The start's mean and SD are kept as they are.
 const Battery& Start(int fromBatteryInUse)
 {
@@ -69,7 +84,8 @@ EMSCRIPTEN_KEEPALIVE const char* brelvoxMatrixNames(const char* typedAbbreviatio
         fields.push_back(rowFields);
         std::vector<std::string> rowCells;
         for (int c = 0; c < i; ++c)
-            rowCells.push_back(MatrixEntryFieldName({true, i, c, IndexPart::Name}, abbreviations));
+            rowCells.push_back(
+                MatrixEntryFieldName({MatrixEntryField::Kind::Cell, i, c}, abbreviations));
         cells.push_back(rowCells);
     }
     return ReturnText(JsonObject()
@@ -81,9 +97,10 @@ EMSCRIPTEN_KEEPALIVE const char* brelvoxMatrixNames(const char* typedAbbreviatio
 }
 
 // Reads and checks the parts as typed, as JSON: "usable" when the battery can be used;
-// else "message", the warning, and for a number that cannot be read "field", the field it
-// names: "cell" true with its "row" and "column", or the "row" and "part" (2 lowest, 3
-// highest, 4 reliability) of an Index's field.
+// else "message", the warning, and where it is about one field "field", that field: its
+// "kind" ("batteryName", "source", "index" or "cell"), with an Index's "row" and "part"
+// (0 name, 1 abbreviation, 2 lowest, 3 highest, 4 reliability) or a cell's "row" and
+// "column".
 EMSCRIPTEN_KEEPALIVE const char* brelvoxMatrixCheck(const char* partsText, int fromBatteryInUse)
 {
     const MatrixEntryReading reading = ReadMatrixEntry(
@@ -92,7 +109,7 @@ EMSCRIPTEN_KEEPALIVE const char* brelvoxMatrixCheck(const char* partsText, int f
     outcome.add("usable", reading.battery.has_value()).add("message", reading.message);
     if (const std::optional<MatrixEntryField>& field = reading.atFault)
         outcome.add("field", JsonObject()
-                                 .add("cell", field->isCell)
+                                 .add("kind", FieldKindName(field->kind))
                                  .add("row", field->row)
                                  .add("column", field->column)
                                  .add("part", static_cast<int>(field->part)));

@@ -108,7 +108,7 @@ TEST(MatrixEntryForm, TheFirstUnreadableNumberIsNamedInTabOrder)
     texts.indices[1].abbreviation = "  ";
     MatrixEntryReading reading = ReadMatrixEntry(Wais3Battery(), texts);
     ASSERT_TRUE(reading.atFault);
-    EXPECT_TRUE(reading.atFault->isCell);
+    EXPECT_EQ(reading.atFault->kind, MatrixEntryField::Kind::Cell);
     EXPECT_EQ(reading.atFault->row, 3);
     EXPECT_EQ(reading.atFault->column, 1);
     EXPECT_EQ(reading.message,
@@ -117,7 +117,7 @@ TEST(MatrixEntryForm, TheFirstUnreadableNumberIsNamedInTabOrder)
     texts.indices[2].highest = " ";
     reading = ReadMatrixEntry(Wais3Battery(), texts);
     ASSERT_TRUE(reading.atFault);
-    EXPECT_FALSE(reading.atFault->isCell);
+    EXPECT_EQ(reading.atFault->kind, MatrixEntryField::Kind::IndexPart);
     EXPECT_EQ(reading.atFault->part, IndexPart::Highest);
     EXPECT_EQ(reading.message, "INPUT ERROR\r\r(  Index 3 highest score    )\r\rData have not "
                                "been entered in this field.");
@@ -125,9 +125,11 @@ TEST(MatrixEntryForm, TheFirstUnreadableNumberIsNamedInTabOrder)
 }
 
 // A battery that reads but fails its check: the warning names the problem, and the field
-// it lies in takes the cursor, a cell of the correlations or a part of an Index's row.
+// it lies in takes the cursor, a cell of the correlations, a part of an Index's row, or the
+// battery's name or source.
 TEST(MatrixEntryForm, ACheckedProblemNamesItsField)
 {
+    using Kind = MatrixEntryField::Kind;
     const struct {
         const char* rule;
         std::function<void(MatrixEntryTexts&)> change;
@@ -135,23 +137,27 @@ TEST(MatrixEntryForm, ACheckedProblemNamesItsField)
     } rows[] = {
         {"a correlation out of its bounds: its cell",
          [](MatrixEntryTexts& texts) { texts.correlations[1][1] = "1.5"; },
-         MatrixEntryField{true, 2, 1, IndexPart::Name}},
+         MatrixEntryField{Kind::Cell, 2, 1}},
         {"an Index without a name: its name",
          [](MatrixEntryTexts& texts) { texts.indices[2].name = " "; },
-         MatrixEntryField{false, 2, 0, IndexPart::Name}},
+         MatrixEntryField{Kind::IndexPart, 2, 0, IndexPart::Name}},
         {"an abbreviation another Index has: the later one",
          [](MatrixEntryTexts& texts) { texts.indices[3].abbreviation = "vc"; },
-         MatrixEntryField{false, 3, 0, IndexPart::Abbreviation}},
+         MatrixEntryField{Kind::IndexPart, 3, 0, IndexPart::Abbreviation}},
         {"a highest score below the lowest: the highest",
          [](MatrixEntryTexts& texts) { texts.indices[1].highest = "40"; },
-         MatrixEntryField{false, 1, 0, IndexPart::Highest}},
+         MatrixEntryField{Kind::IndexPart, 1, 0, IndexPart::Highest}},
         {"correlations that do not fit together: the first cell of the row to check",
          [](MatrixEntryTexts& texts) {
              texts.correlations = {{"0.9"}, {"0.9", "-0.9"}, {"0.5", "0.5", "0.5"}};
          },
-         MatrixEntryField{true, 2, 0, IndexPart::Name}},
-        {"a battery without a name: no field of an Index",
-         [](MatrixEntryTexts& texts) { texts.batteryName = ""; }, std::nullopt},
+         MatrixEntryField{Kind::Cell, 2, 0}},
+        {"a battery without a name: its name",
+         [](MatrixEntryTexts& texts) { texts.batteryName = ""; },
+         MatrixEntryField{Kind::BatteryName}},
+        {"a source with a control character: the source",
+         [](MatrixEntryTexts& texts) { texts.source = "Manual\x1b[31m"; },
+         MatrixEntryField{Kind::Source}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.rule);
@@ -162,12 +168,10 @@ TEST(MatrixEntryForm, ACheckedProblemNamesItsField)
         EXPECT_FALSE(reading.message.empty());
         ASSERT_EQ(reading.atFault.has_value(), row.field.has_value()) << reading.message;
         if (row.field) {
-            EXPECT_EQ(reading.atFault->isCell, row.field->isCell) << reading.message;
+            EXPECT_EQ(reading.atFault->kind, row.field->kind) << reading.message;
             EXPECT_EQ(reading.atFault->row, row.field->row) << reading.message;
             EXPECT_EQ(reading.atFault->column, row.field->column) << reading.message;
-            if (!row.field->isCell) {
-                EXPECT_EQ(reading.atFault->part, row.field->part) << reading.message;
-            }
+            EXPECT_EQ(reading.atFault->part, row.field->part) << reading.message;
         }
     }
 }

@@ -132,6 +132,12 @@ TEST_F(MatrixEntryTest, WhatCannotBeUsedIsNamedAndTheDialogStays)
     unit.correlations[0][0] = 1;
     Battery partly = Wais3Battery();
     partly.indices[2].reliability = 0.9;
+    const auto problemWith = [](const std::function<void(Battery&)>& change) {
+        Battery battery = Wais3Battery();
+        change(battery);
+        return QString::fromStdString(BatteryProblem(battery));
+    };
+    const QString longSource(201, QLatin1Char('s'));
     struct Row {
         const char* rule;
         std::function<QLineEdit*(MatrixEntryDialog&)> field;
@@ -156,13 +162,24 @@ TEST_F(MatrixEntryTest, WhatCannotBeUsedIsNamedAndTheDialogStays)
          [](MatrixEntryDialog& d) { return d.indexRows[2].reliability; }, " 0,9 ",
          QString::fromStdString(BatteryProblem(partly)),
          [](MatrixEntryDialog& d) { return d.indexRows[0].reliability; }},
+        {"an Index without a name: its name",
+         [](MatrixEntryDialog& d) { return d.indexRows[2].name; }, "",
+         problemWith([](Battery& b) { b.indices[2].name.clear(); }), {}},
+        {"an abbreviation another Index has: its abbreviation",
+         [](MatrixEntryDialog& d) { return d.indexRows[3].abbreviation; }, "vc",
+         problemWith([](Battery& b) { b.indices[3].abbreviation = "vc"; }), {}},
+        {"a battery without a name: the battery's name",
+         [](MatrixEntryDialog& d) { return d.txtBatteryName; }, "",
+         problemWith([](Battery& b) { b.name.clear(); }), {}},
+        {"a source too long: the source", [](MatrixEntryDialog& d) { return d.txtSource; },
+         longSource, problemWith([&](Battery& b) { b.source = longSource.toStdString(); }), {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.rule);
         open(Wais3Battery());
         QLineEdit* field = row.field(*dialog);
         retype(field, row.typed);
-        dialog->txtBatteryName->setFocus();
+        dialog->spnIndexCount->setFocus();
         log.clear();
 
         QTest::mouseClick(dialog->cmdOk, Qt::LeftButton);

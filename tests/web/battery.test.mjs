@@ -451,6 +451,31 @@ test('Matrix Entry opens with the battery in use, checks it as the desktop does,
     await page.context().close();
 });
 
+test('after a Matrix Entry warning the cursor is in the field at fault', async () => {
+    const page = await open('en-US');
+    const rows = [
+        { rule: 'an Index without a name: its name', field: 'txtIndexName3', typed: '' },
+        { rule: 'an abbreviation another Index has: its abbreviation', field: 'txtIndexAbbreviation4', typed: 'vc' },
+        { rule: 'a highest score below the lowest: the highest', field: 'txtIndexHighest2', typed: '40' },
+        { rule: 'a battery without a name: the battery\'s name', field: 'txtBatteryName', typed: '' },
+        { rule: 'a source too long: the source', field: 'txtSource', typed: 's'.repeat(201) },
+    ];
+    for (const { rule, field, typed } of rows) {
+        await page.keyboard.press('F10');
+        await page.keyboard.press('m');
+        await page.waitForSelector('#frmMatrixEntry[open]');
+        await page.fill(`#${field}`, typed);
+        await page.focus('#spnIndexCount');
+        await pressOn(page, 'cmdOk');
+        assert.equal((await answerMessage(page)).caption, 'Warning', rule);
+        assert.equal(await focusedId(page), field, rule);
+        await pressOn(page, 'cmdCancel');
+        await page.waitForSelector('#frmMatrixEntry:not([open])', { state: 'attached' });
+    }
+    assert.deepEqual(page.problems, []);
+    await page.context().close();
+});
+
 test('the page asks for nothing outside its folder, its worker included', () => {
     for (const url of session.requests)
         assert.ok(url.startsWith(`${session.server.origin}/`) || url.startsWith('blob:'), url);

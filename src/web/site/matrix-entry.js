@@ -149,7 +149,7 @@ export class MatrixEntry {
     }
 
     // Whether the battery as entered reads and passes the check; a warning tells why not,
-    // and a number that cannot be read takes the cursor to its field.
+    // and the field it is about takes the cursor.
     async checked() {
         const count = this.indexCount();
         const fields = [element('txtBatteryName'), element('txtSource'), this.count,
@@ -163,8 +163,9 @@ export class MatrixEntry {
             return true;
         await this.page.messageBox(outcome.message);
         if (outcome.field) {
-            const { cell, row, column, part } = outcome.field;
-            const field = cell ? this.cells[row][column] : this.rows[row][IndexParts[part]];
+            const { kind, row, column, part } = outcome.field;
+            const field = { batteryName: element('txtBatteryName'), source: element('txtSource'),
+                            index: this.rows[row]?.[IndexParts[part]], cell: this.cells[row]?.[column] }[kind];
             field.focus();
             field.select();
         }
