@@ -125,6 +125,32 @@ test('the browser keeps its own keys in a score field, and text placed without a
     await page.context().close();
 });
 
+// An input method's composition, as the browser's protocol drives one: judged once it ends.
+test('text composed through an input method is refused as typed text is', async () => {
+    const page = await openPage('en-US');
+    const protocol = await page.context().newCDPSession(page);
+    const rows = [
+        { rule: 'letters: refused, the field as it was', before: '1', composed: 'abc', value: '1',
+          message: 'INPUT ERROR\n\nEnter numeric data only.' },
+        { rule: 'more than six characters: refused, the field as it was', before: '1234', composed: '567',
+          value: '1234', message: 'Maximum length of input is 6 characters.' },
+        { rule: 'digits within six: kept', before: '1', composed: '23', value: '123', message: null },
+    ];
+    for (const { rule, before, composed, value, message } of rows) {
+        await page.fill('#txtInput1', before);
+        await protocol.send('Input.imeSetComposition',
+                            { text: composed, selectionStart: composed.length, selectionEnd: composed.length });
+        await protocol.send('Input.insertText', { text: composed });
+        if (message)
+            assert.deepEqual(await answerMessage(page), { caption: 'Warning', text: message }, rule);
+        else
+            assert.ok(!await page.isVisible('#messageBox'), rule);
+        assert.equal(await page.inputValue('#txtInput1'), value, rule);
+        assert.equal(await focusedId(page), 'txtInput1', rule);
+    }
+    await page.context().close();
+});
+
 test('the keyboard reaches the Battery button in its place and stays inside a message box', async () => {
     const page = await openPage('en-US');
     await page.focus('#ExitBtn');

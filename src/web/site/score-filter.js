@@ -4,7 +4,9 @@
 // and goes to it, except copy, cut and paste, which the desktop refuses as the control
 // characters they type there. Text that comes without a keystroke that typed it (a paste
 // from the context menu, a drop, a virtual keyboard's word) is judged the same way, so that
-// nothing reaches a field past the filter.
+// nothing reaches a field past the filter. An input method's composition cannot be refused
+// while it goes on: once it ends, a field that then holds a refused character or too many
+// gets back the text it had before, and the user is told as for a key.
 const ClipboardLetters = ['c', 'x', 'v'];
 const ClipboardKeys = ['KeyC', 'KeyX', 'KeyV'];
 
@@ -39,9 +41,20 @@ export function guardScoreField(field, { allowed, maxLength, refuse, overlong })
         if (typed ? ![...(event.data ?? '')].every(allowed) : placed)
             refused(event);
     });
-    // The length limit is applied when a key is released, as on the desktop.
-    field.addEventListener('keyup', async () => {
-        if (field.value.length <= maxLength)
+    let beforeComposition = '';
+    field.addEventListener('compositionstart', () => { beforeComposition = field.value; });
+    field.addEventListener('compositionend', async () => {
+        const refusedCharacter = ![...field.value].every(allowed);
+        if (!refusedCharacter && field.value.length <= maxLength)
+            return;
+        field.value = beforeComposition;
+        await (refusedCharacter ? refuse : overlong)(field);
+        field.focus();
+    });
+    // The length limit is applied when a key is released, as on the desktop; a key of a
+    // composition waits for its end.
+    field.addEventListener('keyup', async event => {
+        if (event.isComposing || field.value.length <= maxLength)
             return;
         await overlong(field);
         field.value = field.value.slice(0, maxLength);
