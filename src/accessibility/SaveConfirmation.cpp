@@ -3,6 +3,7 @@
 #include "wording/ViewerWording.h"
 
 #include <QFileInfo>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWidget>
 
@@ -14,5 +15,15 @@ void ConfirmSave(QWidget& control, const QString& path)
     // file clears it first.
     control.setAccessibleDescription(QString());
     control.setAccessibleDescription(told);
-    QToolTip::showText(control.mapToGlobal(QPoint(0, control.height())), told, &control);
+    // The tip takes anything that looks like markup for it; a file's name is shown as typed.
+    QToolTip::showText(control.mapToGlobal(QPoint(0, control.height())),
+                       Qt::convertFromPlainText(told, Qt::WhiteSpaceNoWrap), &control);
+}
+
+void WithdrawSaveConfirmation(QWidget& control)
+{
+    if (control.accessibleDescription().isEmpty())
+        return;
+    control.setAccessibleDescription(QString());
+    QToolTip::hideText();
 }

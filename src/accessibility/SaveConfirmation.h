@@ -8,3 +8,7 @@ class QWidget;
 // to" and the file's name, which a screen reader speaks as the focused control's
 // description changes, and the same words show beside the control for a while.
 void ConfirmSave(QWidget& control, const QString& path);
+
+// Takes the confirmation back once what was saved has changed, so that the control no
+// longer claims a save the text on screen has left behind.
+void WithdrawSaveConfirmation(QWidget& control);

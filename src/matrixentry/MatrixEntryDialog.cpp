@@ -31,6 +31,11 @@ MatrixEntryDialog::MatrixEntryDialog(const Battery& start, QWidget* parent)
     connect(spnIndexCount, &QSpinBox::valueChanged, this, &MatrixEntryDialog::showIndexCount);
     for (const IndexRow& row : indexRows)
         connect(row.abbreviation, &QLineEdit::textChanged, this, &MatrixEntryDialog::nameCells);
+    // A battery changed since it was saved is no longer the one saved; the count's own
+    // field is among the line edits.
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        connect(field, &QLineEdit::textChanged, this,
+                [this] { WithdrawSaveConfirmation(*cmdSaveAs); });
     connect(cmdSaveAs, &QPushButton::clicked, this, &MatrixEntryDialog::cmdSaveAsClick);
     connect(cmdOk, &QPushButton::clicked, this, &MatrixEntryDialog::cmdOkClick);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -150,6 +150,9 @@ TfrmTemplateResults::TfrmTemplateResults()
     connect(mnuSavePdf, &QAction::triggered, this, &TfrmTemplateResults::mnuSavePdfClick);
     connect(mnuSaveSelectionPdf, &QAction::triggered, this,
             &TfrmTemplateResults::mnuSaveSelectionPdfClick);
+    // A report typed into, computed on or cleared since is no longer the one saved.
+    connect(memoResults, &QPlainTextEdit::textChanged, this,
+            [this] { WithdrawSaveConfirmation(*cmdSaveOutput); });
 
     m_reportText = std::make_unique<MemoReportText>(*memoResults);
     cmdReturn->setFocus();

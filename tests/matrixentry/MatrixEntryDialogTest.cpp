@@ -228,6 +228,17 @@ TEST_F(MatrixEntryTest, SaveAsWritesABatteryFileThatOpensTheProgram)
     EXPECT_EQ(dialog->cmdSaveAs->accessibleDescription(),
               "Saved to my battery.brelvox.toml")
         << "the save told where a screen reader hears it";
+
+    const std::pair<QWidget*, QString> changes[] = {{cell(2, 1), QStringLiteral("0.5")},
+                                                    {dialog->spnIndexCount, QStringLiteral("4")}};
+    for (const auto& [field, typed] : changes) {
+        SCOPED_TRACE(field->accessibleName().toStdString() + " changed since the save");
+        saveDialog.answerNext(QString::fromStdString(folder.path() + "/my battery"));
+        QTest::mouseClick(dialog->cmdSaveAs, Qt::LeftButton);
+        ASSERT_FALSE(dialog->cmdSaveAs->accessibleDescription().isEmpty());
+        retype(field, typed);
+        EXPECT_TRUE(dialog->cmdSaveAs->accessibleDescription().isEmpty());
+    }
 }
 
 // From the keyboard alone: Tab visits every control once, in reading order, and each is

@@ -35,6 +35,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,32 @@ TEST_F(Viewer, SavesOneReportByteForByteEndingInCrLf)
                   ->text(QAccessible::Description),
               "Saved to case.txt")
         << "the save told where a screen reader hears it, on the button with the focus";
+}
+
+// The save is told only while the viewer holds what was saved; a file's name is shown as
+// it is, never taken for markup.
+TEST_F(Viewer, TheSaveIsToldUntilTheReportChanges)
+{
+    const struct {
+        const char* rule;
+        std::function<void()> change;
+    } changes[] = {
+        {"a line typed", [&] { typeLine("typed after saving"); }},
+        {"another Compute", [&] { compute(ExampleCase(DeviationBasis::ComparisonToMean)); }},
+        {"Clear Results", [&] { QTest::mouseClick(m_viewer.cmdClearResults, Qt::LeftButton); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.rule);
+        compute(ExampleCase(DeviationBasis::ComparisonToMean));
+        save(pathOf("<b>case.txt"));
+        ASSERT_EQ(m_viewer.cmdSaveOutput->accessibleDescription(), "Saved to <b>case.txt");
+        QTextDocument tip;
+        tip.setHtml(QToolTip::text());
+        EXPECT_EQ(tip.toPlainText(), "Saved to <b>case.txt");
+
+        change.change();
+        EXPECT_TRUE(m_viewer.cmdSaveOutput->accessibleDescription().isEmpty());
+    }
 }
 
 // A report the clinician made private stays private when it is saved over.
