@@ -3,37 +3,29 @@
 // styles, faces and icon, both WebAssembly modules and the base-rate worker's script all
 // inside it. Its content security policy lets it run only what it holds and ask for nothing.
 //
-//   node SingleFilePage.mjs ESBUILD SITE_DIR OUTPUT
+//   node SingleFilePage.mjs ESBUILD SOURCE_DIR SITE_DIR PAGE_HTML OUTPUT
 //
-// SITE_DIR is the built site, its HTML already written with the core's texts.
-import { execFileSync } from 'node:child_process';
+// SOURCE_DIR holds the page's scripts, SITE_DIR the built site with both WebAssembly
+// modules, PAGE_HTML the page's HTML written with the core's texts.
 import { createHash } from 'node:crypto';
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
+import { bundlePageModules } from './PageModules.mjs';
 
-const [esbuild, siteDir, outputPath] = process.argv.slice(2);
+const [esbuild, sourceDir, siteDir, pagePath, outputPath] = process.argv.slice(2);
 const siteFile = name => readFileSync(path.join(siteDir, name));
 const base64 = name => siteFile(name).toString('base64');
-
-function bundle(entry, format, extraArguments = []) {
-    return execFileSync(esbuild, [entry, '--bundle', `--format=${format}`, '--log-level=warning', ...extraArguments],
-                        { encoding: 'utf8', maxBuffer: 1 << 28 });
-}
 
 // The worker runs from a blob: URL as a classic script, since a page opened from disk may
 // not start a module worker; a blob: URL cannot be the base of another URL, and the
 // worker's module is handed its .wasm bytes by the page, so the URL it would have fetched
 // is never used.
-const worker = bundle(path.join(siteDir, 'norms-worker.js'), 'iife', ['--define:import.meta.url="file:///"']);
+const [worker] = bundlePageModules(esbuild, sourceDir, siteDir,
+                                   [['norms-worker.js', ['--format=iife', '--define:import.meta.url="file:///"']]]);
 
 // The page's own modules, with the files they would fetch given by page-files.js. A module's
 // bytes are decoded only when it is first used.
-const scratch = mkdtempSync(path.join(tmpdir(), 'brelvox-single-'));
-let script;
-try {
-    cpSync(siteDir, scratch, { recursive: true });
-    writeFileSync(path.join(scratch, 'page-files.js'), `const texts = { core: '${base64('brelvox-core.wasm')}',
+const pageFiles = `const texts = { core: '${base64('brelvox-core.wasm')}',
     battery: '${base64('brelvox-battery.wasm')}' };
 const decoded = {};
 const bytes = name => (decoded[name] ??= Uint8Array.from(atob(texts[name]), c => c.charCodeAt(0)));
@@ -42,11 +34,9 @@ export const pageFiles = {
     get battery() { return bytes('battery'); },
     worker: ${JSON.stringify(worker)},
 };
-`);
-    script = bundle(path.join(scratch, 'app.js'), 'esm');
-} finally {
-    rmSync(scratch, { recursive: true, force: true });
-}
+`;
+let [script] = bundlePageModules(esbuild, sourceDir, siteDir, [['app.js', ['--format=esm']]],
+                                 { 'page-files.js': pageFiles });
 // No text inside the script may end the element that holds it.
 script = script.replace(/<\/script/gi, '<\\/script');
 
@@ -59,7 +49,7 @@ const policy = ["default-src 'none'", `script-src ${hash(script)} 'wasm-unsafe-e
                 'font-src data:', 'img-src data:', "connect-src 'none'", 'worker-src blob:', "manifest-src 'none'",
                 "base-uri 'none'", "form-action 'none'"].join('; ');
 
-let html = siteFile('index.html').toString('utf8');
+let html = readFileSync(pagePath, 'utf8');
 const replaceOnce = (pattern, replacement) => {
     if (!pattern.test(html))
         throw new Error(`the page's HTML has no ${pattern}`);

@@ -1,6 +1,6 @@
 // Starts compiling the core's WebAssembly as soon as the page's head is read, while the
-// page's modules are still being fetched; the core is then instantiated from it. An
-// ordinary script, run as soon as it arrives. Should it come after the core's module, or
-// its compilation fail (a host that serves the .wasm under another type, a page opened
-// from disk), the module loads its .wasm itself.
+// page's modules are still being fetched; the core is then instantiated from it. The site's
+// build writes it into the page's head. Should it run after the core's module, or its
+// compilation fail (a host that serves the .wasm under another type, a page opened from
+// disk), the module loads its .wasm itself.
 globalThis.brelvoxCoreCompilation = WebAssembly.compileStreaming(fetch('brelvox-core.wasm')).catch(() => null);

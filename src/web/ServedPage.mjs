@@ -1,0 +1,41 @@
+// Writes the page as the site serves it, from its HTML with the core's texts. A browser
+// asks a server for a few files at a time, so the page's modules are bundled into one
+// (`page.js`); and the script that starts compiling the core's WebAssembly is written into
+// the page's head, allowed there by its hash in the content security policy, so that the
+// .wasm is asked for as the head is read, not once that script's own file has arrived. The
+// page's faces are asked for beside its scripts, rather than once the first layout finds
+// them, so that the worksheet is laid out once, in its own faces.
+//
+//   node ServedPage.mjs ESBUILD SOURCE_DIR SITE_DIR PAGE_HTML
+//
+// SOURCE_DIR holds the page's scripts, SITE_DIR the built site with the core's module;
+// the page is written to SITE_DIR/index.html.
+import { createHash } from 'node:crypto';
+import { readFileSync, writeFileSync } from 'node:fs';
+import path from 'node:path';
+import { bundlePageModules } from './PageModules.mjs';
+
+const [esbuild, sourceDir, siteDir, pagePath] = process.argv.slice(2);
+// The battery module's script is fetched beside the page's when first needed.
+const [pageScript, coreStartScript] = bundlePageModules(esbuild, sourceDir, siteDir, [
+    ['app.js', ['--format=esm', '--minify', '--external:./brelvox-battery.mjs']],
+    ['core-start.js', ['--minify']],
+]);
+writeFileSync(path.join(siteDir, 'page.js'), pageScript);
+const coreStart = coreStartScript.trim();
+
+let html = readFileSync(pagePath, 'utf8');
+const replaceOnce = (pattern, replacement) => {
+    if (!pattern.test(html))
+        throw new Error(`the page's HTML has no ${pattern}`);
+    html = html.replace(pattern, replacement);
+};
+const hash = createHash('sha256').update(coreStart, 'utf8').digest('base64');
+replaceOnce(/(<meta http-equiv="Content-Security-Policy"\s+content="[^"]*script-src 'self')/,
+            start => `${start} 'sha256-${hash}'`);
+replaceOnce(/<script src="core-start.js" async><\/script>/, () => `<script>${coreStart}</script>`);
+const faces = [...readFileSync(path.join(siteDir, 'style.css'), 'utf8').matchAll(/url\("(fonts\/[^"]+\.woff2)"\)/g)]
+    .map(([, face]) => `<link rel="preload" href="${face}" as="font" type="font/woff2" crossorigin>\n`);
+replaceOnce(/<script type="module" src="app.js"><\/script>\n/,
+            () => `<script type="module" src="page.js"></script>\n${faces.join('')}`);
+writeFileSync(path.join(siteDir, 'index.html'), html);
