@@ -6,19 +6,22 @@ import { download } from './download.js';
 const PxPerPoint = 96 / 72;
 const MmPerPx = 25.4 / 96;
 
-// The chart's faces, asked for when the page loads. A face that cannot be loaded leaves the
-// browser's sans-serif, which then both measures and draws the chart, so that its labels
-// still fit their places.
-const fontsLoaded = Promise.allSettled(['12px "Liberation Sans"', 'bold 12px "Liberation Sans"']
-    .map(font => document.fonts.load(font)));
+// The chart's faces, waited for by the first chart (the page has asked for them as it
+// loads). A face that cannot be loaded leaves the browser's sans-serif, which then both
+// measures and draws the chart, so that its labels still fit their places.
+let fontsLoaded = null;
+const facesLoaded = () => (fontsLoaded ??= Promise.allSettled(
+    ['12px "Liberation Sans"', 'bold 12px "Liberation Sans"'].map(font => document.fonts.load(font))));
 
-const context = document.createElement('canvas').getContext('2d');
+// Made by the first chart, not while the page gets ready for typing.
+let context = null;
 
 // The layout measures in the same few faces many times over; a canvas parses every font
 // it is given.
 let canvasFont = '';
 function metrics(text, points, bold) {
     const font = `${bold ? 'bold ' : ''}${points * PxPerPoint}px "Liberation Sans", sans-serif`;
+    context ??= document.createElement('canvas').getContext('2d');
     if (font !== canvasFont) {
         context.font = font;
         canvasFont = font;
@@ -54,7 +57,7 @@ export class ProfileChart {
     showAfterPaint(module, draw) {
         const drawing = ++this.drawing;
         requestAnimationFrame(() => setTimeout(async () => {
-            await fontsLoaded;
+            await facesLoaded();
             if (drawing !== this.drawing)
                 return;
             module.chartText = chartText;
