@@ -39,36 +39,47 @@ bool LooksLikeUtf16(std::string_view start)
     return mark == "\xFF\xFE" || mark == "\xFE\xFF" || (start[0] == '\0') != (start[1] == '\0');
 }
 
-// What the header record holds outside quotes, once its line end has been seen.
-struct HeaderScan {
-    bool complete = false;
-    int commas = 0;
-    int semicolons = 0;
-};
-
-HeaderScan ScanHeader(std::string_view text)
-{
-    HeaderScan scan;
-    bool quoted = false;
-    bool begun = false;
-    for (const char c : text) {
-        if (!quoted && IsLineEnd(c)) {
-            if (begun) {
-                scan.complete = true;
-                break;
+// What the header record holds outside quotes, read a block at a time as its bytes
+// arrive.
+class HeaderScan {
+public:
+    // Takes the bytes that follow those scanned so far; false once the header's line end
+    // has been seen.
+    bool scan(std::string_view text)
+    {
+        for (const char c : text) {
+            if (!m_quoted && IsLineEnd(c)) {
+                if (m_bytes > 0)
+                    return false;
+                // Empty lines before the header are skipped; a CR LF ends one line.
+                if (c == '\r' || !m_afterCR)
+                    ++m_line;
+                m_afterCR = c == '\r';
+                continue;
             }
-            continue;
+            m_afterCR = false;
+            if (++m_bytes > LongestCsvRecord)
+                throw CsvFileError(m_line, TooLongMessage());
+            if (c == '"')
+                m_quoted = !m_quoted;
+            else if (!m_quoted && c == ',')
+                ++m_commas;
+            else if (!m_quoted && c == ';')
+                ++m_semicolons;
         }
-        begun = true;
-        if (c == '"')
-            quoted = !quoted;
-        else if (!quoted && c == ',')
-            ++scan.commas;
-        else if (!quoted && c == ';')
-            ++scan.semicolons;
+        return true;
     }
-    return scan;
-}
+
+    bool semicolonsOnly() const { return m_semicolons > 0 && m_commas == 0; }
+
+private:
+    bool m_quoted = false;
+    bool m_afterCR = false;
+    int m_line = 1;          // where the header begins
+    std::size_t m_bytes = 0; // of the header, up to its line end
+    int m_commas = 0;
+    int m_semicolons = 0;
+};
 
 } // namespace
 
@@ -120,12 +131,14 @@ struct CsvReader::State {
         s.recordBytes = 0;
     }
 
-    // Appends what the source gives to the bytes held; false at its end.
+    // Appends what the source gives to the bytes held, a block at most, so that the
+    // bytes held pass the longest record by a block at most; false at its end.
     bool readMore()
     {
         if (end == buffer.size())
             buffer.resize(buffer.size() * 2);
-        const std::size_t got = source(buffer.data() + end, buffer.size() - end);
+        const std::size_t got =
+            source(buffer.data() + end, std::min(BlockSize, buffer.size() - end));
         end += got;
         sourceEnded = got == 0;
         return got > 0;
@@ -143,10 +156,16 @@ struct CsvReader::State {
         if (head.substr(0, ByteOrderMark.size()) == ByteOrderMark)
             begin = ByteOrderMark.size();
         if (choice == Separator::FromHeader) {
-            HeaderScan scan = ScanHeader(std::string_view(buffer.data() + begin, end - begin));
-            while (!scan.complete && readMore())
-                scan = ScanHeader(std::string_view(buffer.data() + begin, end - begin));
-            if (scan.semicolons > 0 && scan.commas == 0)
+            // The header is held whole until it is parsed, so its scan stops at the
+            // longest record, as the parsing would.
+            HeaderScan header;
+            std::size_t scanned = begin;
+            while (header.scan(std::string_view(buffer.data() + scanned, end - scanned))) {
+                scanned = end;
+                if (!readMore())
+                    break;
+            }
+            if (header.semicolonsOnly())
                 separator = ';';
         }
         csv_set_delim(&parser, static_cast<unsigned char>(separator));

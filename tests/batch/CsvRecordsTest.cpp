@@ -161,24 +161,42 @@ TEST(CsvRecords, RecordsAreReadAsTheTextArrives)
 
 // A field whose closing quote is missing runs on to the end of the file, line after line:
 // the reader holds no more of it than the longest record may be, and names its first line.
+// So does the header, whose separator is sought before it is parsed.
 TEST(CsvRecords, ARecordLongerThanTheLongestIsRefusedAtItsFirstLine)
 {
-    const std::string start = "id,notes\nP1,\"seen in clinic";
-    std::size_t given = 0;
-    CsvReader reader([&](char* buffer, std::size_t size) {
-        for (std::size_t i = 0; i < size; ++i, ++given)
-            buffer[i] = given < start.size() ? start[given] : given % 80 == 0 ? '\n' : 'x';
-        return size;
-    });
-    ASSERT_TRUE(reader.next());
-    try {
-        reader.next();
-        ADD_FAILURE() << "an endless record was read";
-    } catch (const CsvFileError& error) {
-        EXPECT_EQ(error.line(), 2);
-        EXPECT_NE(std::string(error.what()).find("more than 4 MiB"), std::string::npos);
+    const struct {
+        const char* rule;
+        std::string start;
+        CsvReader::Separator separator;
+        int line;
+    } rows[] = {
+        {"a case's field left open", "id,notes\nP1,\"seen in clinic", CsvReader::Separator::Comma,
+         2},
+        {"the header's field left open, its separator sought", "\r\n\"id",
+         CsvReader::Separator::FromHeader, 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.rule);
+        std::size_t given = 0;
+        CsvReader reader(
+            [&](char* buffer, std::size_t size) {
+                for (std::size_t i = 0; i < size; ++i, ++given)
+                    buffer[i] = given < row.start.size() ? row.start[given]
+                                : given % 80 == 0        ? '\n'
+                                                         : 'x';
+                return size;
+            },
+            row.separator);
+        try {
+            while (reader.next()) {
+            }
+            ADD_FAILURE() << "an endless record was read";
+        } catch (const CsvFileError& error) {
+            EXPECT_EQ(error.line(), row.line);
+            EXPECT_NE(std::string(error.what()).find("more than 4 MiB"), std::string::npos);
+        }
+        EXPECT_LE(given, LongestCsvRecord + 128 * 1024);
     }
-    EXPECT_LE(given, LongestCsvRecord + 128 * 1024);
 }
 
 TEST(CsvRecords, EmptyTextHasNoRecords)

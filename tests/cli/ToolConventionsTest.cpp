@@ -203,64 +203,89 @@ TEST(ToolConventions, EveryErrorMessageNamesTheTool)
 // a limit.
 #if !defined(__SANITIZE_ADDRESS__)
 
-// A batch file of one case whose id is a field of `fieldBytes` zero bytes, held by no disk
-// block: the file is sparse.
-void WriteCaseWithLongId(const std::string& path, off_t fieldBytes)
+// A batch file whose header and ids are padded with zero bytes held by no disk block: the
+// file is sparse.
+struct SparseBatch {
+    off_t headerPadding = 0;
+    int cases = 1;
+    off_t idBytes = 0;
+};
+
+void WriteSparseBatch(const std::string& path, const SparseBatch& batch)
 {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ASSERT_GE(fd, 0);
-    const std::string head = "id,VC,PO,WM,PS\nP1,";
-    const std::string tail = ",95,100,80\n";
-    ASSERT_EQ(::write(fd, head.data(), head.size()), static_cast<ssize_t>(head.size()));
-    ASSERT_GE(::lseek(fd, fieldBytes, SEEK_CUR), 0);
-    ASSERT_EQ(::write(fd, tail.data(), tail.size()), static_cast<ssize_t>(tail.size()));
+    const auto write = [fd](const std::string& bytes) {
+        ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    };
+    const auto pad = [fd](off_t bytes) { ASSERT_GE(::lseek(fd, bytes, SEEK_CUR), 0); };
+    write("id,VC,PO,WM,PS");
+    pad(batch.headerPadding);
+    write("\n");
+    for (int i = 0; i < batch.cases; ++i) {
+        write("P");
+        pad(batch.idBytes);
+        write(",110,95,100,80\n");
+    }
     ::close(fd);
 }
 
-// The least address space, to 16 MiB, in which the tool analyses one short case.
-long RoomForOneShortCase(const ScratchFolder& folder)
+ProcessOutcome RunBatch(const ScratchFolder& folder, const std::string& table, long room)
 {
-    const std::string small = folder.file("small.csv");
-    WriteBytes(small, "id,VC,PO,WM,PS\nP1,110,95,100,80\n");
     ProcessOptions limited;
-    for (limited.addressSpaceLimit = 64L << 20; limited.addressSpaceLimit < (4096L << 20);
-         limited.addressSpaceLimit += 16L << 20)
-        if (RunReportTool({"--batch", small}, limited).exitStatus == 0)
-            break;
-    fs::remove(small);
-    return limited.addressSpaceLimit;
+    limited.addressSpaceLimit = room;
+    limited.workingFolder = folder.path();
+    return RunReportTool({"--batch", "cases.csv", "--csv", table}, limited);
+}
+
+// The least address space, to 16 MiB, in which the tool analyses the batch.
+long RoomFor(const ScratchFolder& folder, const SparseBatch& batch, const std::string& table)
+{
+    WriteSparseBatch(folder.file("cases.csv"), batch);
+    long room = 64L << 20;
+    while (room < (4096L << 20) && RunBatch(folder, table, room).exitStatus != 0)
+        room += 16L << 20;
+    for (const std::string& name : folder.fileNames())
+        fs::remove(folder.file(name));
+    return room;
 }
 
 // Memory that runs out ends the run with a message and a status, not with an abort: the
-// longest field a batch file may hold, with room for little more than the tool needs. A
-// field of 200 MB is refused with its line once its record passes the longest, whatever
-// the rest of the file holds, within little more room than the tool needs for one case.
+// longest id a batch file may hold, with room for little more than the tool needs. A field
+// or a header of 200 MB is refused with its line once its record passes the longest,
+// whatever the rest of the file holds, within little more room than the tool needs for one
+// case.
 TEST(ToolConventions, MemoryStaysBoundedAndMemoryThatRunsOutEndsTheRunWithAMessage)
 {
+    const SparseBatch oneShortCase;
+    const off_t nearLongest = static_cast<off_t>(LongestCsvRecord) - 100;
+    const std::string tooLong = "the record holds more than 4 MiB, more than any case needs (a "
+                                "field that lacks its closing double quote takes in the rest "
+                                "of the file)\n";
     const struct {
         const char* rule;
-        off_t fieldBytes;
-        long roomBeyondOneCase;
+        SparseBatch batch;
+        SparseBatch measured; // the batch whose room is given
+        long roomBeyond;
+        std::string table; // the disk is spared the table of long ids
         int status;
         std::string message; // after "brelvox-report: "
     } rows[] = {
-        {"the longest field in too little room", static_cast<off_t>(LongestCsvRecord) - 100,
-         16L << 20, 3, "not enough memory; the run stopped and replaced no file\n"},
-        {"a field of 200 MB", 200L << 20, 64L << 20, 2,
-         "cases.csv, line 2: the record holds more than 4 MiB, more than any case needs (a "
-         "field that lacks its closing double quote takes in the rest of the file)\n"},
+        {"the longest id in too little room", {0, 1, nearLongest}, oneShortCase, 16L << 20,
+         "results.csv", 3, "not enough memory; the run stopped and replaced no file\n"},
+        {"an id of 200 MB", {0, 1, 200L << 20}, oneShortCase, 64L << 20, "results.csv", 2,
+         "cases.csv, line 2: " + tooLong},
+        {"a header of 200 MB", {200L << 20, 1, 0}, oneShortCase, 64L << 20, "results.csv", 2,
+         "cases.csv, line 1: " + tooLong},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.rule);
         ScratchFolder folder;
-        ProcessOptions limited;
-        limited.addressSpaceLimit = RoomForOneShortCase(folder) + row.roomBeyondOneCase;
-        WriteCaseWithLongId(folder.file("cases.csv"), row.fieldBytes);
-        limited.workingFolder = folder.path();
-        const ProcessOutcome run =
-            RunReportTool({"--batch", "cases.csv", "--csv", "results.csv"}, limited);
+        const long room = RoomFor(folder, row.measured, row.table) + row.roomBeyond;
+        WriteSparseBatch(folder.file("cases.csv"), row.batch);
+        const ProcessOutcome run = RunBatch(folder, row.table, room);
         EXPECT_EQ(run.exitStatus, row.status);
-        EXPECT_EQ(run.err, "brelvox-report: " + row.message);
+        EXPECT_EQ(run.err, row.message.empty() ? "" : "brelvox-report: " + row.message);
         EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"cases.csv"});
     }
 }
