@@ -15,12 +15,27 @@
 
 namespace {
 
-// Cases read, analysed and written together. A few blocks at a time are in memory, whatever
-// the length of the file.
+// Cases read, analysed and written together: this many, or fewer that take more than
+// BlockBytes. A few blocks at a time are in memory, whatever the length of the file and
+// however long its records.
 constexpr std::size_t BlockCases = 128;
+constexpr std::size_t BlockBytes = std::size_t(256) << 10;
+
+// What a case takes in memory: its fields' bytes and the strings that hold them.
+std::size_t CaseBytes(const BatchCase& batchCase)
+{
+    std::size_t bytes = sizeof(BatchCase) + batchCase.id.size();
+    for (const std::optional<std::string>* text : {&batchCase.criterionText, &batchCase.basisText})
+        bytes += *text ? (*text)->size() : 0;
+    for (const std::vector<std::string>* fields : {&batchCase.scoreTexts, &batchCase.extraFields})
+        for (const std::string& field : *fields)
+            bytes += sizeof(std::string) + field.size();
+    return bytes;
+}
 
 struct CaseBlock {
     std::vector<BatchCase> cases;
+    std::size_t caseBytes = 0;           // what the cases take in memory
     std::string records;                 // each case's record of the table, one after another
     std::vector<std::size_t> recordEnds; // where each case's record ends in `records`
     std::string reports;                 // each passed case's report after the separator block
@@ -139,31 +154,39 @@ BatchTally AnalyseBatch(BatchCaseReader& cases, const BatchDefaults& defaults,
     // Declared before the work, so that no worker outlives the block it analyses.
     std::deque<CaseBlock> blocks;
     OrderedWork work(workers);
+    // Two blocks a worker keep every core busy while the oldest block is written; the bytes
+    // held bound the memory when the records are long, and keep the reading ahead small
+    // beside the file however many cores there are.
     const std::size_t blocksAhead = 2 * static_cast<std::size_t>(std::max(workers, 1));
+    std::size_t bytesHeld = 0;
     // A fault in the file ends the run after the cases before it are written.
     std::exception_ptr readFailure;
     bool more = true;
     while (more || !blocks.empty()) {
-        if (more && blocks.size() < blocksAhead) {
+        if (more && (blocks.empty() || (blocks.size() < blocksAhead &&
+                                         bytesHeld < BatchBytesAhead))) {
             CaseBlock& block = blocks.emplace_back();
             try {
-                while (block.cases.size() < BlockCases) {
+                while (block.cases.size() < BlockCases && block.caseBytes < BlockBytes) {
                     std::optional<BatchCase> batchCase = cases.next();
                     if (!batchCase) {
                         more = false;
                         break;
                     }
+                    block.caseBytes += CaseBytes(*batchCase);
                     block.cases.push_back(std::move(*batchCase));
                 }
             } catch (...) {
                 readFailure = std::current_exception();
                 more = false;
             }
+            bytesHeld += block.caseBytes;
             work.add([&block, &context] { AnalyseBlock(block, context); });
             continue;
         }
         work.finishOldest();
         writer.write(blocks.front());
+        bytesHeld -= blocks.front().caseBytes;
         blocks.pop_front();
     }
     if (readFailure)

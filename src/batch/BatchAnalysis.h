@@ -15,6 +15,11 @@ struct BatchTally {
     long long failed = 0;
 };
 
+// How many bytes the cases AnalyseBatch holds may take in memory, at most, before it reads
+// another block (128 cases, or fewer that take a quarter of a MiB), whatever the number of
+// workers: with records near the longest, it holds one case at a time.
+inline constexpr std::size_t BatchBytesAhead = std::size_t(1) << 20;
+
 // How many threads AnalyseBatch may analyse on beside the caller's: one per core this
 // process may run on, none on a single core.
 int BatchWorkers();
@@ -25,9 +30,10 @@ int BatchWorkers();
 // results (its header first; CSV, CR LF line ends); to `reports`, unless it is empty, every
 // passed case's report as the results viewer would save it after one Compute per case (the
 // separator block between reports, CR LF line ends), its numbers with `decimalMark`. The
-// bytes are the same whatever the number of workers. Reads a few blocks ahead at most, so
-// that memory stays the same whatever the length of the file. Raises what the reader and
-// the writers raise, a fault of the file once the cases before it are written.
+// bytes are the same whatever the number of workers. Reads a few blocks ahead at most, and
+// BatchBytesAhead at most, so that memory stays the same whatever the length of the file
+// and the number of cores. Raises what the reader and the writers raise, a fault of the
+// file once the cases before it are written.
 // The cases are the battery's (the reader's own), analysed with its `norms`; `extended` adds
 // the reliability and profile analyses to the table and to every report.
 BatchTally AnalyseBatch(BatchCaseReader& cases, const BatchDefaults& defaults,

@@ -9,6 +9,9 @@
 
 #include <cstdio>
 #include <new>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -33,6 +36,11 @@ int main(int argc, char* argv[])
 {
     // Standard output and error redirected to files are written past a size limit too.
     IgnoreFileSizeSignal();
+#ifdef __GLIBC__
+    // What a thread frees in pieces of a MiB or more goes back to the system at once, instead
+    // of each worker of a batch keeping the room of the longest records it analysed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     try {
         return Run(argc, argv);
     } catch (const std::bad_alloc&) {

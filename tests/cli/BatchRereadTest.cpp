@@ -2,6 +2,8 @@
 // rewrites it in between must not get unchecked rows or bytes into the results.
 #include "ReportTool.h"
 
+#include "batch/BatchAnalysis.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,8 +16,10 @@
 
 namespace {
 
-constexpr int CaseCount = 8000;
-// Each case line is this long, so that a change can keep the file's size.
+// Far more cases than the tool reads ahead of what it has written, whatever the number of
+// cores: each takes more memory than a BatchCase, of which BatchBytesAhead holds this many.
+constexpr int CaseCount = 8000 + static_cast<int>(BatchBytesAhead / sizeof(BatchCase));
+// Each case line is as long as this one, so that a change can keep the file's size.
 const std::string LastCase = "c07999,100,100,100,100\r\n";
 
 std::string BatchFile()

@@ -254,7 +254,8 @@ long RoomFor(const ScratchFolder& folder, const SparseBatch& batch, const std::s
 // longest id a batch file may hold, with room for little more than the tool needs. A field
 // or a header of 200 MB is refused with its line once its record passes the longest,
 // whatever the rest of the file holds, within little more room than the tool needs for one
-// case.
+// case. Cases with ids near the longest are analysed in the room that one of them needs,
+// however many there are and however many cores.
 TEST(ToolConventions, MemoryStaysBoundedAndMemoryThatRunsOutEndsTheRunWithAMessage)
 {
     const SparseBatch oneShortCase;
@@ -277,6 +278,8 @@ TEST(ToolConventions, MemoryStaysBoundedAndMemoryThatRunsOutEndsTheRunWithAMessa
          "cases.csv, line 2: " + tooLong},
         {"a header of 200 MB", {200L << 20, 1, 0}, oneShortCase, 64L << 20, "results.csv", 2,
          "cases.csv, line 1: " + tooLong},
+        {"a hundred ids near the longest", {0, 100, nearLongest}, {0, 1, nearLongest}, 0,
+         "/dev/null", 0, ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.rule);
