@@ -27,7 +27,7 @@ std::optional<FileIdentity> IdentityOfPath(const std::string& path)
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0)
         return IdentityOfFile(info);
-    const auto [folder, name] = FolderAndName(FollowLinks(path));
+    const auto [folder, name] = FolderAndName(FollowLinks(path).path);
     if (::stat(folder.c_str(), &info) != 0)
         return std::nullopt;
     return FileIdentity{info.st_dev, info.st_ino, name};

@@ -102,7 +102,7 @@ FileReplacement::FileReplacement(const std::string& path, NewFileAccess newFile,
 void FileReplacement::open(const std::string& path, LinkAtPath link)
 {
     IgnoreFileSizeSignal();
-    m_targetPath = link == LinkAtPath::Followed ? FollowLinks(path) : path;
+    m_targetPath = link == LinkAtPath::Followed ? FollowLinks(path).path : path;
     // From here on no link at the target's place is followed, but for one that leads to a
     // pipe or a device, which FollowLinks leaves in place: any other was either replaced
     // or refused above, or planted since.

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <climits>
 #include <deque>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -115,11 +116,12 @@ std::optional<std::string> LinkDestination(const std::string& link)
     return target->front() == '/' ? *target : FolderAndName(link).first + "/" + *target;
 }
 
-std::string FollowLinks(const std::string& path)
+FollowedPath FollowLinks(const std::string& path)
 {
     Walk walk(!path.empty() && path.front() == '/');
     std::deque<std::string> ahead = NamesOf(path);
     int followed = 0;
+    bool keptLink = false;
     while (!ahead.empty()) {
         std::string name = std::move(ahead.front());
         ahead.pop_front();
@@ -143,6 +145,7 @@ std::string FollowLinks(const std::string& path)
         const bool leadsToFile = ::stat(reached.c_str(), &info) == 0;
         if (leadsToFile && IsPipeOrDevice(info.st_mode)) {
             walk.enter(std::move(name));
+            keptLink = true;
             break;
         }
         if (++followed > MaxLinksFollowed)
@@ -156,6 +159,7 @@ std::string FollowLinks(const std::string& path)
         const std::string textual = target->front() == '/' ? *target : walk.pathWith(*target);
         if (leadsToFile && ::lstat(textual.c_str(), &named) != 0) {
             walk.enter(std::move(name));
+            keptLink = true;
             break;
         }
         if (target->front() == '/')
@@ -165,5 +169,21 @@ std::string FollowLinks(const std::string& path)
     }
     for (std::string& name : ahead)
         walk.enter(std::move(name));
-    return walk.path();
+    return {walk.path(), keptLink && ahead.empty()};
+}
+
+FileDescriptor OpenFollowedPath(const FollowedPath& reached, int flags)
+{
+    const int noFollow = reached.endsAtLink ? 0 : O_NOFOLLOW;
+    FileDescriptor file(::open(reached.path.c_str(), flags | noFollow));
+    if (file.isOpen())
+        return file;
+    const int openError = errno;
+    // A link refused is what lies there, not a loop of links on the way to it.
+    struct stat info {};
+    if (openError == ELOOP && noFollow != 0 && ::lstat(reached.path.c_str(), &info) == 0 &&
+        S_ISLNK(info.st_mode))
+        throw NotARegularFile(info.st_mode);
+    errno = openError;
+    ThrowLastError();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileDescriptor.h"
+
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -24,10 +26,24 @@ void RefuseLinkPlantedByOthers(const std::string& link);
 // the link; nothing when `link` is no link or cannot be read.
 std::optional<std::string> LinkDestination(const std::string& link);
 
+// Where a path leads once its symbolic links are followed.
+struct FollowedPath {
+    std::string path;
+    // The path ends at a link left in place on purpose, which opening it must follow: one
+    // to a pipe, a device or a socket, or to a file that has no path.
+    bool endsAtLink = false;
+};
+
 // The path that a write to `path` reaches: every symbolic link on the way followed, also
 // the last one when what it points to does not exist yet. A link that leads to a pipe, a
 // device or a socket (/dev/stdout, a shell's process substitution), or to a file that has
 // no path (one removed while open, one made in memory), is where the path ends, to be
 // opened as it is. Raises IoError for a loop of links, and RefusedLink for a link
 // that MayFollowLink refuses, before anything is opened.
-std::string FollowLinks(const std::string& path);
+FollowedPath FollowLinks(const std::string& path);
+
+// Opens the path FollowLinks reached with the open flags `flags`, following no link at its
+// end unless it ends at one on purpose: a file that was no link when the path was walked
+// and has been swapped for one since is refused (NotARegularFile), not followed. Raises
+// IoError when the open fails.
+FileDescriptor OpenFollowedPath(const FollowedPath& reached, int flags);

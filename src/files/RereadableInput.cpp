@@ -49,10 +49,8 @@ RereadableInput::Version VersionOf(int fd)
 } // namespace
 
 RereadableInput::RereadableInput(const std::string& path)
-    : m_file(::open(FollowLinks(path).c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC))
+    : m_file(OpenFollowedPath(FollowLinks(path), O_RDONLY | O_NOCTTY | O_CLOEXEC))
 {
-    if (!m_file.isOpen())
-        ThrowLastError();
     struct stat info {};
     if (::fstat(m_file.get(), &info) != 0)
         ThrowLastError();

@@ -32,18 +32,13 @@ namespace {
 std::optional<std::string> ReadSmallFile(const std::string& path, std::size_t limit,
                                          LinkAtPath link)
 {
+    // Where a link at the path would be replaced, not followed, the path is opened as it is
+    // and a link there refused.
+    const FollowedPath reached =
+        link == LinkAtPath::Replaced ? FollowedPath{path, false} : FollowLinks(path);
     // O_NONBLOCK: opening a pipe that nobody writes to would otherwise wait for ever.
-    const int noFollow = link == LinkAtPath::Replaced ? O_NOFOLLOW : 0;
-    const std::string reached = noFollow != 0 ? path : FollowLinks(path);
-    FileDescriptor file(
-        ::open(reached.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | noFollow));
-    // A link refused is what lies there, not a loop of links on the way to it.
+    FileDescriptor file = OpenFollowedPath(reached, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat info {};
-    if (!file.isOpen() && errno == ELOOP && noFollow != 0 && ::lstat(path.c_str(), &info) == 0 &&
-        S_ISLNK(info.st_mode))
-        throw NotARegularFile(info.st_mode);
-    if (!file.isOpen())
-        ThrowLastError();
     if (::fstat(file.get(), &info) != 0)
         ThrowLastError();
     if (!S_ISREG(info.st_mode))

@@ -79,7 +79,7 @@ TEST_F(LinkResolutionTest, LinksAreFollowedToWhereTheSystemWouldGo)
          path("missing/a/../b.csv")},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(FollowLinks(row.path), row.reached) << row.rule;
+        EXPECT_EQ(FollowLinks(row.path).path, row.reached) << row.rule;
 
     fs::create_symlink("loop", path("loop"));
     EXPECT_EQ(CodeOf([&] { FollowLinks(path("loop")); }), IoError::InvalidFilename)
@@ -94,7 +94,7 @@ TEST_F(LinkResolutionTest, ALinkToAPipeIsOpenedAsItIs)
     ASSERT_EQ(::pipe(pipeEnds), 0);
     const std::string viaProc = "/proc/self/fd/" + std::to_string(pipeEnds[1]);
     fs::create_symlink(viaProc, path("to-pipe"));
-    EXPECT_EQ(FollowLinks(path("to-pipe")), path("to-pipe"));
+    EXPECT_EQ(FollowLinks(path("to-pipe")).path, path("to-pipe"));
     ReplaceFileAtomically(path("to-pipe"), "through the pipe");
     ::close(pipeEnds[1]);
     char got[32] = {};
@@ -112,10 +112,38 @@ TEST_F(LinkResolutionTest, ALinkToAFileWithoutANameIsOpenedAsItIs)
     ASSERT_GE(file, 0);
     ASSERT_EQ(::write(file, "Seen twice\n", 11), 11);
     const std::string viaProc = "/proc/self/fd/" + std::to_string(file);
-    EXPECT_EQ(FollowLinks(viaProc),
+    EXPECT_EQ(FollowLinks(viaProc).path,
               "/proc/" + std::to_string(::getpid()) + "/fd/" + std::to_string(file));
     EXPECT_EQ(ReadSmallRegularFile(viaProc, 1024), "Seen twice\n");
     ::close(file);
+}
+
+// Between the walk of a path and the opening of what it reached, another program swaps the
+// file for a link to the clinician's thesis: the open refuses the link instead of following
+// it, and a link the walk kept on purpose (to a pipe) is still opened through.
+TEST_F(LinkResolutionTest, AFileSwappedForALinkAfterTheWalkIsRefused)
+{
+    WriteBytes(path("cases.csv"), "id,VC,PO,WM,PS\n");
+    WriteBytes(path("thesis.csv"), "the thesis\n");
+    const FollowedPath reached = FollowLinks(path("cases.csv"));
+    EXPECT_FALSE(reached.endsAtLink);
+    fs::remove(path("cases.csv"));
+    fs::create_symlink(path("thesis.csv"), path("cases.csv"));
+    try {
+        OpenFollowedPath(reached, O_RDONLY);
+        ADD_FAILURE() << "the link was followed";
+    } catch (const IoError& error) {
+        EXPECT_EQ(error.detail(), "it is a symbolic link, which is not followed here");
+    }
+
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    fs::create_symlink("/proc/self/fd/" + std::to_string(pipeEnds[1]), path("to-pipe"));
+    const FollowedPath toPipe = FollowLinks(path("to-pipe"));
+    EXPECT_TRUE(toPipe.endsAtLink);
+    EXPECT_TRUE(OpenFollowedPath(toPipe, O_WRONLY).isOpen());
+    ::close(pipeEnds[0]);
+    ::close(pipeEnds[1]);
 }
 
 // Another user plants a link in a sticky folder that all may write, under the name of a
