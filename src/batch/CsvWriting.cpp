@@ -1,6 +1,7 @@
 #include "CsvWriting.h"
 
 #include "battery/ShortestText.h"
+#include "entry/DecimalNumber.h"
 
 #include <cmath>
 
@@ -24,39 +25,6 @@ bool NeedsQuotes(std::string_view field)
     return IsBlank(field.front()) || IsBlank(field.back());
 }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// A negative number as CsvNumber writes it, or as a score is typed: "-12", "-0.5",
-// "-1.5e-07". A spreadsheet reads it as the number it is.
-bool IsNegativeNumber(std::string_view field)
-{
-    std::size_t at = 1;
-    const auto digits = [&] {
-        const std::size_t start = at;
-        while (at < field.size() && IsDigit(field[at]))
-            ++at;
-        return at - start;
-    };
-    std::size_t mantissa = digits();
-    if (at < field.size() && field[at] == '.') {
-        ++at;
-        mantissa += digits();
-    }
-    if (mantissa == 0)
-        return false;
-    if (at < field.size() && (field[at] == 'e' || field[at] == 'E')) {
-        ++at;
-        if (at < field.size() && (field[at] == '+' || field[at] == '-'))
-            ++at;
-        if (digits() == 0)
-            return false;
-    }
-    return at == field.size();
-}
-
 // A spreadsheet runs a cell that starts with one of these as a formula (a tab or a
 // carriage return before one is skipped), which could fetch a web page or start a
 // program when the clinician opens the results.
@@ -72,7 +40,9 @@ bool SpreadsheetWouldRun(std::string_view field)
     case '\r':
         return true;
     case '-':
-        return !IsNegativeNumber(field);
+        // A negative number, as a score is typed or CsvNumber writes it ("-1.5e-07"), is
+        // read by a spreadsheet as the number it is.
+        return !IsNumberToken(field);
     default:
         return false;
     }

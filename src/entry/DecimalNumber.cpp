@@ -13,7 +13,8 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// An optional sign, digits with an optional point and fraction, an optional exponent.
+} // namespace
+
 bool IsNumberToken(std::string_view token)
 {
     std::size_t i = 0;
@@ -41,8 +42,6 @@ bool IsNumberToken(std::string_view token)
     }
     return i == token.size();
 }
-
-} // namespace
 
 std::optional<double> ReadDecimalNumber(std::string_view token)
 {
