@@ -15,10 +15,5 @@ std::string NormsProgressLabel(std::string_view batteryName)
 
 std::string BatteryWorksheetDescription(std::string_view batteryName)
 {
-    constexpr std::string_view Wais3 = "WAIS-III";
-    std::string text = WorksheetDescription;
-    for (std::size_t at = text.find(Wais3); at != std::string::npos;
-         at = text.find(Wais3, at + batteryName.size()))
-        text.replace(at, Wais3.size(), batteryName);
-    return text;
+    return FillPattern(BatteryWorksheetDescriptionPattern(), {batteryName});
 }

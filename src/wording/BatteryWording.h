@@ -26,8 +26,7 @@ inline constexpr const char* KeptBatteryFileName = "battery.brelvox.toml";
 inline constexpr const char* UnusableBatteryPattern = "The battery file %1 cannot be used.\r\r%2";
 std::string UnusableBatteryMessage(std::string_view fileName, std::string_view problem);
 
-// The worksheet's description with a battery in use: the WAIS-III's, naming that battery
-// where it names the WAIS-III.
+// The worksheet's description with a battery in use (BatteryWorksheetDescriptionPattern).
 std::string BatteryWorksheetDescription(std::string_view batteryName);
 
 inline constexpr const char* NormsProgressCaption = "Base rates";

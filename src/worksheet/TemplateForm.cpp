@@ -89,7 +89,7 @@ void TfrmTemplate::setResultsViewer(TfrmTemplateResults* viewer)
 
 void TfrmTemplate::FormCreate()
 {
-    DescripFld->setPlainText(QString::fromUtf8(WorksheetDescription));
+    DescripFld->setPlainText(QString::fromStdString(WorksheetDescription()));
     restoreBattery();
     LoadPreviousData();
 }

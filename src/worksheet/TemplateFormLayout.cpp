@@ -226,7 +226,7 @@ void TfrmTemplate::showScoreRows()
 
     // The caption and the description name the battery whose scores the worksheet takes.
     DescripFld->setPlainText(
-        wais3 ? QString::fromUtf8(WorksheetDescription)
+        wais3 ? QString::fromStdString(WorksheetDescription())
               : QString::fromStdString(BatteryWorksheetDescription(m_battery->name)));
     setWindowTitle(QString::fromStdString(wais3 ? std::string(ProgramTitle)
                                                 : BatteryProgramTitle(*m_battery)));

@@ -63,9 +63,16 @@ async function chooseWais3(page) {
 
 test('a battery file gives its fields, its report as the native tool writes it, and is kept', async () => {
     const page = await open('en-US');
+    const description = () => page.inputValue('#DescripFld');
+    const wais3Description = await description();
     await openBatteryFile(page, fiveFile);
     assert.deepEqual(await shownFields(page), FiveCaptions.map(caption => [caption, '']));
     assert.equal(await page.title(), 'Brelvox.EXE: Analysis of Five-Index test battery Index Scores');
+    // The method is the WAIS-III's, applied to the battery; no other program is pointed to.
+    const batteryDescription = await description();
+    assert.match(batteryDescription, /^The method .* of WAIS-III Index scores is; here it is applied to the Index scores of Five-Index test battery,/);
+    assert.match(batteryDescription, /an individual's Five-Index test battery Index scores/);
+    assert.doesNotMatch(batteryDescription, /Companion programs/);
     assert.equal(await focusedId(page), 'txtInput1');
 
     // The range is the Index's own: Mental Speed stops at 150.
@@ -107,6 +114,7 @@ test('a battery file gives its fields, its report as the native tool writes it, 
     await page.waitForSelector('body[data-ready]');
     assert.deepEqual(await shownFields(page), FiveCaptions.map((caption, k) => [caption, FiveScores[k]]));
     assert.equal(await focusedId(page), 'txtInput5');
+    assert.equal(await description(), batteryDescription);
 
     // Clear Data removes the battery's scores, not the battery.
     await pressOn(page, 'btnclearData');
@@ -121,6 +129,7 @@ test('a battery file gives its fields, its report as the native tool writes it, 
     assert.deepEqual(await shownFields(page), Wais3Captions.map((caption, k) => [caption, ['110', '95', '100', '80'][k]]));
     assert.deepEqual(Object.keys(await storage(page)), ['brelvox.lastScores']);
     assert.equal(await page.title(), 'Brelvox.EXE: Analysis of WAIS-III Index Scores');
+    assert.equal(await description(), wais3Description);
     assert.deepEqual(page.problems, []);
     await page.context().close();
 });

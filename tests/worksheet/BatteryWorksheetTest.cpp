@@ -14,6 +14,7 @@
 #include "report/ExtendedReport.h"
 #include "support/FileBytes.h"
 #include "support/HostileNames.h"
+#include "wording/WorksheetDescription.h"
 #include "worksheet/ProgramSettings.h"
 #include "worksheet/RadioGroup.h"
 
@@ -498,13 +499,20 @@ TEST_F(BatteryWorksheetTest, EightLongLabelsStayApartAndTheDescriptionNamesTheBa
         below = bottom;
     }
     EXPECT_LT(below, worksheet->RadioGroup1->y()) << "above the criterion's heading";
+    // The method is the WAIS-III's, applied to the battery; no other program is pointed to.
     const QString description = worksheet->DescripFld->toPlainText();
-    EXPECT_FALSE(description.contains("WAIS-III"));
+    EXPECT_TRUE(description.startsWith(
+        "The method this program applies was set out in a published paper on judging how "
+        "unusual a profile of WAIS-III Index scores is; here it is applied to the Index scores "
+        "of Long-named battery,"));
     EXPECT_TRUE(description.contains("interpretation of an individual's Long-named battery Index "
                                      "scores"));
+    EXPECT_EQ(description.count("WAIS-III"), 1);
+    EXPECT_FALSE(description.contains("Companion programs"));
 
     worksheet->mnuWais3Click();
-    EXPECT_TRUE(worksheet->DescripFld->toPlainText().contains("individual's WAIS-III Index"));
+    EXPECT_EQ(worksheet->DescripFld->toPlainText(),
+              QString::fromStdString(WorksheetDescription()));
 }
 
 // The Battery menu marks the battery in use: the built-in WAIS-III, or the battery by name.

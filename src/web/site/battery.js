@@ -172,7 +172,8 @@ export class BatteryWorksheet {
         };
     }
 
-    // The rows of the battery's Indices, captioned as on the desktop, the rest hidden.
+    // The rows of the battery's Indices, captioned as on the desktop, the rest hidden; the
+    // title and the description name the battery.
     showRows() {
         const captions = this.battery ? this.battery.captions : this.texts.ScoreCaptions;
         this.labels.forEach((label, k) => {
@@ -182,6 +183,9 @@ export class BatteryWorksheet {
         });
         element('worksheetTitle').textContent = this.title();
         document.title = this.title();
+        element('DescripFld').value = this.battery
+            ? this.wais3.fill(this.texts.BatteryWorksheetDescriptionPattern, this.battery.name)
+            : this.texts.WorksheetDescription;
     }
 
     // Computes the base rates of the battery in use in the page's worker, behind the
