@@ -239,6 +239,15 @@ def describe(accessible):
     return "nameless %s at %s" % (accessible.getRoleName(), "/".join(path))
 
 
+def place_in_tree(accessible):
+    """Where the accessible lies: the child indexes from its application on."""
+    path = []
+    while accessible is not None and accessible.getRoleName() != "application":
+        path.insert(0, accessible.getIndexInParent())
+        accessible = accessible.parent
+    return path
+
+
 def application():
     desktop = pyatspi.Registry.getDesktop(0)
     for index in range(desktop.childCount):
@@ -266,12 +275,17 @@ class ScreenReader:
 
     def __init__(self):
         self.events = []
+        # Each control the program said took the focus, in order.
+        self.focused = []
         pyatspi.Registry.registerEventListener(self.hear, *self.KINDS)
 
     def hear(self, event):
         try:
             source = event.source
             self.events.append((event.type, source.getRoleName(), source.name, event.detail1))
+            if (event.type == "object:state-changed:focused" and event.detail1 == 1
+                    and source.getRoleName() in CONTROL_ROLES):
+                self.focused.append(source)
         except GLib.Error:
             pass
 
@@ -291,6 +305,14 @@ class ScreenReader:
             time.sleep(0.05)
         fail("%s: the focus should be on %s %r, it is on %s" % (what, role, name, self.focus()))
         return False
+
+    def wait_for_focus_leaving(self, control, what):
+        """The control the program says has the focus once it is no longer `control`. Told
+        in order, the focus's events leave none older than the last one to come."""
+        def moved():
+            return self.focused and place_in_tree(self.focused[-1]) != place_in_tree(control)
+        wait_for(what, moved)
+        return self.focused[-1]
 
 
 def check_controls(window, what):
@@ -530,20 +552,16 @@ def check_window_on_screen(title):
     window = window_with_keyboard(title)
     if window is None:
         give_up("scaled screen: the window %r did not open" % title)
-    deadline = time.monotonic() + 30
-    while True:
-        # The window manager frames and places a new window a moment after it is shown.
-        geometry = subprocess.run(["xwininfo", "-frame", "-id", window], capture_output=True,
-                                  text=True, timeout=20).stdout
-        place = {}
-        for line in geometry.splitlines():
-            name, _, value = line.strip().partition(":")
-            place[name] = value.strip()
-        x, y = int(place["Absolute upper-left X"]), int(place["Absolute upper-left Y"])
-        width, height = int(place["Width"]), int(place["Height"])
-        if on_screen(x, y, width, height) or time.monotonic() > deadline:
-            break
-        time.sleep(0.1)
+    # No window manager runs here: the window stands where the program put it before it
+    # mapped it, so once it is shown and has the keyboard its place is final.
+    geometry = subprocess.run(["xwininfo", "-frame", "-id", window], capture_output=True,
+                              text=True, timeout=20).stdout
+    place = {}
+    for line in geometry.splitlines():
+        name, _, value = line.strip().partition(":")
+        place[name] = value.strip()
+    x, y = int(place["Absolute upper-left X"]), int(place["Absolute upper-left Y"])
+    width, height = int(place["Width"]), int(place["Height"])
     if not on_screen(x, y, width, height):
         fail("scaled screen: %r lies at %d,%d, %dx%d with its frame, not whole on the %dx%d "
              "screen" % (title, x, y, width, height, SCREEN[0], SCREEN[1]))
@@ -551,30 +569,24 @@ def check_window_on_screen(title):
 
 def check_controls_on_screen(app, reader, title, role, tabs, what):
     """Each control Tab reaches in the window lies whole on the screen once it has the
-    focus: the window's client scrolls to it."""
+    focus: the window's client has scrolled to it before the program tells the focus."""
     window = wait_for("the %s on the scaled screen" % what,
                       lambda: showing_window(app, role, title))
+    control = None
     for step in range(tabs):
-        if step > 0:
+        if step == 0:
+            control = wait_for("a control with the focus in the %s" % what,
+                               lambda: focused_control(window))
+        else:
             key("Tab")
-        control = wait_for("a control with the focus in the %s" % what,
-                           lambda: focused_control(window))
-        name = describe(control)
-        # A control the client has just scrolled to is drawn there a moment later.
-        deadline = time.monotonic() + 10
-        while True:
-            pump()
-            # Told in the program's own pixels, each SCALE of the screen's.
-            extents = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            place = [SCALE * value for value in
-                     (extents.x, extents.y, extents.width, extents.height)]
-            if on_screen(*place):
-                break
-            if time.monotonic() > deadline:
-                fail("scaled screen: %s: %s lies at %d,%d, %dx%d, off the %dx%d screen"
-                     % ((what, name) + tuple(place) + SCREEN))
-                break
-            time.sleep(0.05)
+            control = reader.wait_for_focus_leaving(control, "the focus told after Tab in the %s"
+                                                    % what)
+        # Told in the program's own pixels, each SCALE of the screen's.
+        extents = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        place = [SCALE * value for value in (extents.x, extents.y, extents.width, extents.height)]
+        if not on_screen(*place):
+            fail("scaled screen: %s: %s lies at %d,%d, %dx%d, off the %dx%d screen"
+                 % ((what, describe(control)) + tuple(place) + SCREEN))
 
 
 def check_scaled_windows(program):

@@ -282,6 +282,9 @@ test('the report takes the browser language\'s decimal mark with a battery too',
 test('Cancel in the progress dialog leaves the worksheet as it was', async () => {
     const page = await open('en-US');
     await openBatteryFile(page, fiveFile);
+    // Every worker is held at the loading of its module, never answered, so that the
+    // dialog opens however quickly the base rates would come.
+    await page.context().route('**/brelvox-battery.wasm', () => {});
     await typeScores(page, FiveScores);
     await pressOn(page, 'cmdCompute');
     await page.waitForSelector('#frmNormsProgress[open]');

@@ -25,16 +25,36 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QSpinBox>
-#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::string FiveIndices = BRELVOX_BATTERY_DIR "/five_indices.brelvox.toml";
+
+// Hands every menu to `onShow` as it is shown, while it lives.
+class MenuShowWatcher : public QObject {
+public:
+    explicit MenuShowWatcher(std::function<void(QMenu&)> onShow) : m_onShow(std::move(onShow))
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (auto* menu = qobject_cast<QMenu*>(watched); menu && event->type() == QEvent::Show)
+            m_onShow(*menu);
+        return false;
+    }
+
+private:
+    std::function<void(QMenu&)> m_onShow;
+};
 const std::string Wais3Reliable = BRELVOX_BATTERY_DIR "/wais3_reliable.brelvox.toml";
 
 // The report the viewer holds after one Compute of `scores` with the battery, with the
@@ -546,20 +566,16 @@ TEST_F(BatteryWorksheetTest, FieldMenusEndInTheBatteryMenu)
     };
     for (const auto& [field, receiver] : fields) {
         SCOPED_TRACE(field->objectName().toStdString());
-        // What the menu held, read while it is open: it is gone once closed.
+        // What the menu held, read as it is shown (it is gone once closed), then closed
+        // from its own event loop.
         QStringList items;
         bool endsInBatteryMenu = false;
-        QTimer look;
-        look.setInterval(10);
-        QObject::connect(&look, &QTimer::timeout, [&] {
-            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                for (const QAction* item : menu->actions())
-                    items << item->text();
-                endsInBatteryMenu = menu->actions().back()->menu() == worksheet->mnuBattery;
-                menu->close();
-            }
+        MenuShowWatcher watcher([&](QMenu& menu) {
+            for (const QAction* item : menu.actions())
+                items << item->text();
+            endsInBatteryMenu = menu.actions().back()->menu() == worksheet->mnuBattery;
+            QMetaObject::invokeMethod(&menu, &QMenu::close, Qt::QueuedConnection);
         });
-        look.start();
         field->setFocus();
         RunInEventLoop(
             [&] {
