@@ -1,12 +1,10 @@
 #include "LineEditAccessibleInterface.h"
 
-#include "TextStretches.h"
-
 #include <QFontMetrics>
 #include <QLineEdit>
 
 LineEditAccessibleInterface::LineEditAccessibleInterface(QLineEdit* field)
-    : QAccessibleWidget(field, QAccessible::EditableText)
+    : TextFieldAccessibleInterface(field)
 {
     addControllingSignal(QStringLiteral("textChanged(const QString&)"));
     addControllingSignal(QStringLiteral("returnPressed()"));
@@ -20,11 +18,6 @@ QLineEdit* LineEditAccessibleInterface::field() const
 QString LineEditAccessibleInterface::shownText() const
 {
     return field()->echoMode() == QLineEdit::Normal ? field()->text() : field()->displayText();
-}
-
-int LineEditAccessibleInterface::offsetAsked(int offset) const
-{
-    return OffsetAsked(offset, cursorPosition(), characterCount());
 }
 
 QString LineEditAccessibleInterface::text(QAccessible::Text kind) const
@@ -57,22 +50,6 @@ QAccessible::State LineEditAccessibleInterface::state() const
     return state;
 }
 
-void* LineEditAccessibleInterface::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface*>(this);
-    if (type == QAccessible::EditableTextInterface)
-        return static_cast<QAccessibleEditableTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-}
-
-QString LineEditAccessibleInterface::attributes(int, int* startOffset, int* endOffset) const
-{
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return {};
-}
-
 void LineEditAccessibleInterface::selection(int selectionIndex, int* startOffset, int* endOffset) const
 {
     *startOffset = *endOffset = 0;
@@ -85,11 +62,6 @@ void LineEditAccessibleInterface::selection(int selectionIndex, int* startOffset
 int LineEditAccessibleInterface::selectionCount() const
 {
     return field()->hasSelectedText() ? 1 : 0;
-}
-
-void LineEditAccessibleInterface::addSelection(int startOffset, int endOffset)
-{
-    setSelection(0, startOffset, endOffset);
 }
 
 void LineEditAccessibleInterface::removeSelection(int selectionIndex)
@@ -112,37 +84,6 @@ int LineEditAccessibleInterface::cursorPosition() const
 void LineEditAccessibleInterface::setCursorPosition(int position)
 {
     field()->setCursorPosition(position);
-}
-
-QString LineEditAccessibleInterface::text(int startOffset, int endOffset) const
-{
-    if (startOffset > endOffset)
-        return {};
-    return shownText().mid(startOffset, endOffset - startOffset);
-}
-
-QString LineEditAccessibleInterface::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                             int* startOffset, int* endOffset) const
-{
-    const QString shown = shownText();
-    return StretchAnswer(shown, StretchBefore(shown, offsetAsked(offset), boundary), startOffset,
-                         endOffset);
-}
-
-QString LineEditAccessibleInterface::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                            int* startOffset, int* endOffset) const
-{
-    const QString shown = shownText();
-    return StretchAnswer(shown, StretchAfter(shown, offsetAsked(offset), boundary), startOffset,
-                         endOffset);
-}
-
-QString LineEditAccessibleInterface::textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                         int* startOffset, int* endOffset) const
-{
-    const QString shown = shownText();
-    return StretchAnswer(shown, StretchAt(shown, offsetAsked(offset), boundary), startOffset,
-                         endOffset);
 }
 
 int LineEditAccessibleInterface::characterCount() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "TextFieldAccessibleInterface.h"
 
 class QLineEdit;
 
@@ -11,33 +11,22 @@ class QLineEdit;
 // empty run at each character, which makes a screen reader cut the line short ("100" read
 // as "10"). Here every text request is answered from TextStretches, and the attributes
 // form one run over the whole text.
-class LineEditAccessibleInterface : public QAccessibleWidget,
-                           public QAccessibleTextInterface,
-                           public QAccessibleEditableTextInterface {
+class LineEditAccessibleInterface : public TextFieldAccessibleInterface {
 public:
     explicit LineEditAccessibleInterface(QLineEdit* field);
 
+    using TextFieldAccessibleInterface::text;
     QString text(QAccessible::Text kind) const override;
     void setText(QAccessible::Text kind, const QString& text) override;
     QAccessible::State state() const override;
-    void* interface_cast(QAccessible::InterfaceType type) override;
 
-    QString attributes(int offset, int* startOffset, int* endOffset) const override;
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
     int selectionCount() const override;
-    void addSelection(int startOffset, int endOffset) override;
     void removeSelection(int selectionIndex) override;
     void setSelection(int selectionIndex, int startOffset, int endOffset) override;
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
 
-    QString text(int startOffset, int endOffset) const override;
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                             int* endOffset) const override;
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                            int* endOffset) const override;
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                         int* endOffset) const override;
     int characterCount() const override;
 
     QRect characterRect(int offset) const override;
@@ -51,6 +40,5 @@ public:
 private:
     QLineEdit* field() const;
     // The text as the field shows it: a password field's masked, so that it is not told.
-    QString shownText() const;
-    int offsetAsked(int offset) const;
+    QString shownText() const override;
 };

@@ -9,7 +9,7 @@
 #include <QTextLayout>
 
 MemoAccessibleInterface::MemoAccessibleInterface(QPlainTextEdit* memo)
-    : QAccessibleWidget(memo, QAccessible::EditableText)
+    : TextFieldAccessibleInterface(memo)
 {
     addControllingSignal(QStringLiteral("textChanged()"));
 }
@@ -44,11 +44,6 @@ LineStarts MemoAccessibleInterface::wrappedLineStarts(QAccessible::TextBoundaryT
     return starts;
 }
 
-int MemoAccessibleInterface::offsetAsked(int offset) const
-{
-    return OffsetAsked(offset, cursorPosition(), characterCount());
-}
-
 QString MemoAccessibleInterface::text(QAccessible::Text kind) const
 {
     if (kind == QAccessible::Value)
@@ -74,23 +69,6 @@ QAccessible::State MemoAccessibleInterface::state() const
     return state;
 }
 
-void* MemoAccessibleInterface::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface*>(this);
-    if (type == QAccessible::EditableTextInterface)
-        return static_cast<QAccessibleEditableTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-}
-
-// One run over the whole text: the field has one font and colour.
-QString MemoAccessibleInterface::attributes(int, int* startOffset, int* endOffset) const
-{
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return {};
-}
-
 void MemoAccessibleInterface::selection(int selectionIndex, int* startOffset, int* endOffset) const
 {
     *startOffset = *endOffset = 0;
@@ -104,11 +82,6 @@ void MemoAccessibleInterface::selection(int selectionIndex, int* startOffset, in
 int MemoAccessibleInterface::selectionCount() const
 {
     return memo()->textCursor().hasSelection() ? 1 : 0;
-}
-
-void MemoAccessibleInterface::addSelection(int startOffset, int endOffset)
-{
-    setSelection(0, startOffset, endOffset);
 }
 
 void MemoAccessibleInterface::removeSelection(int selectionIndex)
@@ -140,40 +113,6 @@ void MemoAccessibleInterface::setCursorPosition(int position)
     QTextCursor cursor(memo()->document());
     cursor.setPosition(position);
     memo()->setTextCursor(cursor);
-}
-
-QString MemoAccessibleInterface::text(int startOffset, int endOffset) const
-{
-    if (startOffset > endOffset)
-        return {};
-    return shownText().mid(startOffset, endOffset - startOffset);
-}
-
-QString MemoAccessibleInterface::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                         int* startOffset, int* endOffset) const
-{
-    const QString shown = shownText();
-    return StretchAnswer(
-        shown, StretchBefore(shown, offsetAsked(offset), boundary, wrappedLineStarts(boundary)),
-        startOffset, endOffset);
-}
-
-QString MemoAccessibleInterface::textAfterOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                        int* startOffset, int* endOffset) const
-{
-    const QString shown = shownText();
-    return StretchAnswer(
-        shown, StretchAfter(shown, offsetAsked(offset), boundary, wrappedLineStarts(boundary)),
-        startOffset, endOffset);
-}
-
-QString MemoAccessibleInterface::textAtOffset(int offset, QAccessible::TextBoundaryType boundary,
-                                     int* startOffset, int* endOffset) const
-{
-    const QString shown = shownText();
-    return StretchAnswer(
-        shown, StretchAt(shown, offsetAsked(offset), boundary, wrappedLineStarts(boundary)),
-        startOffset, endOffset);
 }
 
 int MemoAccessibleInterface::characterCount() const

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "TextStretches.h"
-
-#include <QAccessibleWidget>
+#include "TextFieldAccessibleInterface.h"
 
 class QPlainTextEdit;
 
@@ -12,33 +10,22 @@ class QPlainTextEdit;
 // screen reader reading on line by line repeats one line. Every text request is answered
 // from TextStretches, as for the line edits (LineEditAccessibleInterface), with the lines as the
 // field displays them: a wrapped line's pieces are lines of their own.
-class MemoAccessibleInterface : public QAccessibleWidget,
-                       public QAccessibleTextInterface,
-                       public QAccessibleEditableTextInterface {
+class MemoAccessibleInterface : public TextFieldAccessibleInterface {
 public:
     explicit MemoAccessibleInterface(QPlainTextEdit* memo);
 
+    using TextFieldAccessibleInterface::text;
     QString text(QAccessible::Text kind) const override;
     void setText(QAccessible::Text kind, const QString& text) override;
     QAccessible::State state() const override;
-    void* interface_cast(QAccessible::InterfaceType type) override;
 
-    QString attributes(int offset, int* startOffset, int* endOffset) const override;
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
     int selectionCount() const override;
-    void addSelection(int startOffset, int endOffset) override;
     void removeSelection(int selectionIndex) override;
     void setSelection(int selectionIndex, int startOffset, int endOffset) override;
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
 
-    QString text(int startOffset, int endOffset) const override;
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                             int* endOffset) const override;
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                            int* endOffset) const override;
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                         int* endOffset) const override;
     int characterCount() const override;
 
     QRect characterRect(int offset) const override;
@@ -51,7 +38,6 @@ public:
 
 private:
     QPlainTextEdit* memo() const;
-    QString shownText() const;
-    LineStarts wrappedLineStarts(QAccessible::TextBoundaryType boundary) const;
-    int offsetAsked(int offset) const;
+    QString shownText() const override;
+    LineStarts wrappedLineStarts(QAccessible::TextBoundaryType boundary) const override;
 };
