@@ -1,6 +1,7 @@
 // The clinician's path in Debian's firefox-esr, in both decimal marks, on the site served
 // and on the page in one file opened from disk: the scores typed, Compute from the
-// keyboard, the report and the saved file as the native tool writes them.
+// keyboard, the report and the saved file as the native tool writes them, and a line
+// typed into the report.
 //
 //   BRELVOX_NATIVE_TOOL=build/src/cli/brelvox-report BRELVOX_WEB_DIR=build-web \
 //       node --test tests/web/firefox.test.mjs
@@ -55,6 +56,13 @@ for (const [language, locale] of [['en-US', 'C.UTF-8'], ['de-DE', 'de_DE.UTF-8']
                 await page.keyboard.press('Enter');
                 assert.deepEqual(await saved, nativeOutput(nativeTool, ['--output', '-', ...scores], locale), url);
                 firefox.forget('results.txt');
+                // The report takes typing, as a plain text field.
+                await page.focus('#memoResults');
+                await page.keyboard.down('Control');
+                await page.keyboard.press('End');
+                await page.keyboard.up('Control');
+                await page.keyboard.type('Seen again in May.');
+                assert.ok((await viewerText(page)).trimEnd().endsWith('Seen again in May.'), url);
                 assert.deepEqual(problems, [], url);
                 await page.close();
             }
