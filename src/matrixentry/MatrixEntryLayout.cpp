@@ -2,8 +2,9 @@
 #include "MatrixEntryDialog.h"
 
 #include "accessibility/AnnouncedLineEdit.h"
-#include "style/Fonts.h"
 #include "platform/ScrollingClient.h"
+#include "style/Fonts.h"
+#include "style/FromWording.h"
 #include "wording/DialogWording.h"
 #include "wording/MatrixEntryWording.h"
 
@@ -20,11 +21,6 @@ namespace {
 
 constexpr int ScoreWidth = 56;
 constexpr int CellWidth = 56;
-
-QString Text(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QLineEdit* NewField(QWidget* parent, const std::string& accessibleName, int width = 0)
 {
@@ -62,21 +58,21 @@ void MatrixEntryDialog::createControls()
     auto* about = new QFormLayout;
     txtBatteryName = NewField(client, BatteryNameName);
     txtBatteryName->setMinimumWidth(360);
-    about->addRow(Text(BatteryNameLabel), txtBatteryName);
+    about->addRow(FromWording(BatteryNameLabel), txtBatteryName);
     txtSource = NewField(client, SourceName);
-    about->addRow(Text(SourceLabel), txtSource);
+    about->addRow(FromWording(SourceLabel), txtSource);
     spnIndexCount = new QSpinBox(client);
     spnIndexCount->setRange(MinBatteryIndices, MaxBatteryIndices);
-    spnIndexCount->setAccessibleName(Text(IndexCountName));
+    spnIndexCount->setAccessibleName(FromWording(IndexCountName));
     spnIndexCount->setFixedWidth(ScoreWidth);
-    about->addRow(Text(IndexCountLabel), spnIndexCount);
+    about->addRow(FromWording(IndexCountLabel), spnIndexCount);
     layout->addLayout(about);
 
-    auto* indices = new QGroupBox(Text(IndicesGroupCaption), client);
+    auto* indices = new QGroupBox(FromWording(IndicesGroupCaption), client);
     auto* indexGrid = new QGridLayout(indices);
     for (int column = 0; column < IndexPartCount; ++column)
         indexGrid->addWidget(
-            NewHeading(Text(IndexPartHeading(static_cast<IndexPart>(column))), indices), 0,
+            NewHeading(FromWording(IndexPartHeading(static_cast<IndexPart>(column))), indices), 0,
             column + 1);
     for (int i = 0; i < MaxBatteryIndices; ++i) {
         IndexRow& row = indexRows[static_cast<std::size_t>(i)];
@@ -94,7 +90,7 @@ void MatrixEntryDialog::createControls()
     }
     layout->addWidget(indices);
 
-    auto* matrix = new QGroupBox(Text(CorrelationsGroupCaption), client);
+    auto* matrix = new QGroupBox(FromWording(CorrelationsGroupCaption), client);
     auto* cellGrid = new QGridLayout(matrix);
     // The cells keep to the left, beside their rows' captions.
     cellGrid->setColumnStretch(MaxBatteryIndices, 1);
@@ -115,10 +111,10 @@ void MatrixEntryDialog::createControls()
     layout->addWidget(matrix);
 
     auto* buttons = new QHBoxLayout;
-    cmdSaveAs = new QPushButton(Text(SaveAsCaption), client);
-    cmdOk = new QPushButton(Text(OkCaption), client);
+    cmdSaveAs = new QPushButton(FromWording(SaveAsCaption), client);
+    cmdOk = new QPushButton(FromWording(OkCaption), client);
     cmdOk->setDefault(true);
-    cmdCancel = new QPushButton(Text(CancelCaption), client);
+    cmdCancel = new QPushButton(FromWording(CancelCaption), client);
     buttons->addWidget(cmdSaveAs);
     buttons->addStretch();
     buttons->addWidget(cmdOk);

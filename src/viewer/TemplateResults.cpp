@@ -3,23 +3,24 @@
 #include "MemoReportText.h"
 
 #include "accessibility/SaveConfirmation.h"
-#include "files/TextFile.h"
-#include "report/ExtendedReport.h"
-#include "style/BevelPanel.h"
-#include "style/CommandButton.h"
 #include "dialogs/ErrorDisplay.h"
-#include "style/Fonts.h"
-#include "style/KeyboardMenuBar.h"
-#include "style/MemoField.h"
 #include "dialogs/MessageBox.h"
-#include "printing/PdfFile.h"
-#include "printing/Printer.h"
 #include "dialogs/SaveFileDialog.h"
+#include "files/TextFile.h"
 #include "platform/ScrollingClient.h"
 #include "platform/WindowPlacement.h"
+#include "printing/PdfFile.h"
+#include "printing/Printer.h"
 #include "report/BatteryReport.h"
 #include "report/DecimalMark.h"
+#include "report/ExtendedReport.h"
 #include "report/ProgramTitle.h"
+#include "style/BevelPanel.h"
+#include "style/CommandButton.h"
+#include "style/Fonts.h"
+#include "style/FromWording.h"
+#include "style/KeyboardMenuBar.h"
+#include "style/MemoField.h"
 #include "wording/ViewerWording.h"
 #include "wording/WorksheetWording.h"
 
@@ -38,11 +39,6 @@ namespace {
 
 // Whole-pixel character widths keep the report's widest line, the separator rule, on one
 // line of the memo.
-QString Text(const char* text)
-{
-    return QString::fromUtf8(text);
-}
-
 QFont MemoFont()
 {
     QFont font = CourierNewFont();
@@ -85,7 +81,7 @@ QPlainTextEdit* MakeMemo(QWidget* parent)
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setTabChangesFocus(true);
-    memo->setAccessibleName(Text(ReportName));
+    memo->setAccessibleName(FromWording(ReportName));
     QPalette palette = memo->palette();
     palette.setColor(QPalette::Text, Qt::black);
     // A menu command acts on the selection after the memo has lost the focus, so the user
@@ -105,20 +101,20 @@ void PrintGuarded(const QString& text)
 
 TfrmTemplateResults::TfrmTemplateResults()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_saveFileName(Text(SavedReportFileName)), m_pdfFileName(Text(SavedPdfFileName))
+      m_saveFileName(FromWording(SavedReportFileName)), m_pdfFileName(FromWording(SavedPdfFileName))
 {
     setObjectName(QStringLiteral("frmTemplateResults"));
-    setWindowTitle(Text(ViewerStartCaption));
+    setWindowTitle(FromWording(ViewerStartCaption));
     m_reportTitle = QString::fromUtf8(ProgramTitle);
     setFont(SansFont(QStringLiteral("MS Sans Serif"), 11));
 
     MainMenu1 = new KeyboardMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    File1 = MainMenu1->addMenu(Text(PrinterMenuCaption));
-    mnuPrint = File1->addAction(Text(PrintAllItem));
-    mnuPrintSelection = File1->addAction(Text(PrintSelectionItem));
-    mnuSavePdf = File1->addAction(Text(SaveAllPdfItem));
-    mnuSaveSelectionPdf = File1->addAction(Text(SaveSelectionPdfItem));
+    File1 = MainMenu1->addMenu(FromWording(PrinterMenuCaption));
+    mnuPrint = File1->addAction(FromWording(PrintAllItem));
+    mnuPrintSelection = File1->addAction(FromWording(PrintSelectionItem));
+    mnuSavePdf = File1->addAction(FromWording(SaveAllPdfItem));
+    mnuSaveSelectionPdf = File1->addAction(FromWording(SaveSelectionPdfItem));
 
     // Controls sit at fixed places in the area below the menu bar.
     auto* scrollingClient = new ScrollingClient(this);
@@ -126,10 +122,10 @@ TfrmTemplateResults::TfrmTemplateResults()
     QFrame* panel1 = MakePanel(client, "Panel1", QRect(12, 2, 765, 468), QFrame::Raised);
     memoResults = MakeMemo(panel1);
     MakePanel(client, "Panel2", QRect(12, 482, 765, 49), QFrame::Sunken);
-    cmdSaveOutput = MakeButton(client, "cmdSaveOutput", Text(SaveOutputCaption), 28);
-    cmdClearResults = MakeButton(client, "cmdClearResults", Text(ClearResultsCaption), 220);
-    cmdReturn = MakeButton(client, "cmdReturn", Text(ReturnCaption), 411);
-    cmdExit = MakeButton(client, "cmdExit", Text(ExitCaption), 603);
+    cmdSaveOutput = MakeButton(client, "cmdSaveOutput", FromWording(SaveOutputCaption), 28);
+    cmdClearResults = MakeButton(client, "cmdClearResults", FromWording(ClearResultsCaption), 220);
+    cmdReturn = MakeButton(client, "cmdReturn", FromWording(ReturnCaption), 411);
+    cmdExit = MakeButton(client, "cmdExit", FromWording(ExitCaption), 603);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -183,7 +179,8 @@ QByteArray TfrmTemplateResults::savedBytes() const
 
 void TfrmTemplateResults::cmdSaveOutputClick()
 {
-    const std::optional<std::string> path = chooseSavePath(m_saveFileName, Text(SavedReportFilter));
+    const std::optional<std::string> path =
+        chooseSavePath(m_saveFileName, FromWording(SavedReportFilter));
     if (!path)
         return;
     const QByteArray bytes = savedBytes();
@@ -209,7 +206,7 @@ void TfrmTemplateResults::cmdReturnClick()
 
 void TfrmTemplateResults::cmdExitClick()
 {
-    if (MessageBox::Confirm(Text(ExitQuestion)))
+    if (MessageBox::Confirm(FromWording(ExitQuestion)))
         QCoreApplication::exit(0);
 }
 
@@ -239,7 +236,7 @@ std::optional<QString> TfrmTemplateResults::selectedText()
 {
     const QTextCursor selection = memoResults->textCursor();
     if (!selection.hasSelection()) {
-        MessageBox::Warning(Text(NoSelectionMessage));
+        MessageBox::Warning(FromWording(NoSelectionMessage));
         return std::nullopt;
     }
     return selection.selection().toPlainText();
@@ -249,7 +246,8 @@ std::optional<QString> TfrmTemplateResults::selectedText()
 // after it included, titled as the report shown last.
 void TfrmTemplateResults::saveAsPdf(const QString& text)
 {
-    const std::optional<std::string> path = chooseSavePath(m_pdfFileName, Text(SavedPdfFilter));
+    const std::optional<std::string> path =
+        chooseSavePath(m_pdfFileName, FromWording(SavedPdfFilter));
     if (!path)
         return;
     ErrorDisplay::Guard(

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -147,9 +148,9 @@ private:
     void createBatteryMenu();
     // The menu marks the battery in use.
     void markBatteryInUse();
-    // The field's own menu, its edit commands, with the battery menu below them.
-    void offerBatteryMenuIn(QLineEdit* field);
-    void offerBatteryMenuIn(QPlainTextEdit* memo);
+    // The field's own menu, its edit commands as `ownMenu` makes them for a place in the
+    // field, with the battery menu below them.
+    void offerBatteryMenuIn(QWidget* field, const std::function<QMenu*(const QPoint&)>& ownMenu);
     // The file of the last Compute's scores: the WAIS-III's state file, or the battery's
     // own beside it; and the battery in use, kept beside it too.
     std::optional<std::string> scoresFilePath() const;

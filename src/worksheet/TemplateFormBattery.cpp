@@ -114,8 +114,11 @@ void TfrmTemplate::createBatteryMenu()
             [this] { showBatteryMenu(DescripFld->mapToGlobal(QPoint(0, 0))); });
     setAccessibleDescription(QString::fromUtf8(BatteryMenuHint));
     for (QLineEdit* field : entryFields())
-        offerBatteryMenuIn(field);
-    offerBatteryMenuIn(memoComments);
+        offerBatteryMenuIn(field,
+                           [field](const QPoint&) { return field->createStandardContextMenu(); });
+    offerBatteryMenuIn(memoComments, [this](const QPoint& at) {
+        return memoComments->createStandardContextMenu(at);
+    });
     markBatteryInUse();
 }
 
@@ -133,26 +136,17 @@ void TfrmTemplate::markBatteryInUse()
     mnuWais3->setChecked(wais3);
 }
 
-void TfrmTemplate::offerBatteryMenuIn(QLineEdit* field)
+void TfrmTemplate::offerBatteryMenuIn(QWidget* field,
+                                      const std::function<QMenu*(const QPoint&)>& ownMenu)
 {
     field->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(field, &QWidget::customContextMenuRequested, this, [this, field](const QPoint& at) {
-        std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
-        menu->addSeparator();
-        menu->addMenu(mnuBattery);
-        menu->exec(field->mapToGlobal(at));
-    });
-}
-
-void TfrmTemplate::offerBatteryMenuIn(QPlainTextEdit* memo)
-{
-    memo->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(memo, &QWidget::customContextMenuRequested, this, [this, memo](const QPoint& at) {
-        std::unique_ptr<QMenu> menu(memo->createStandardContextMenu(at));
-        menu->addSeparator();
-        menu->addMenu(mnuBattery);
-        menu->exec(memo->mapToGlobal(at));
-    });
+    connect(field, &QWidget::customContextMenuRequested, this,
+            [this, field, ownMenu](const QPoint& at) {
+                std::unique_ptr<QMenu> menu(ownMenu(at));
+                menu->addSeparator();
+                menu->addMenu(mnuBattery);
+                menu->exec(field->mapToGlobal(at));
+            });
 }
 
 void TfrmTemplate::showBatteryMenu(const QPoint& globalPlace)

@@ -2,19 +2,20 @@
 #include "RadioGroup.h"
 #include "TemplateForm.h"
 
+#include "accessibility/AnnouncedLineEdit.h"
 #include "analysis/AbnormalityCriterion.h"
 #include "analysis/DeviationBasis.h"
 #include "entry/BatteryScoreEntry.h"
 #include "entry/ScoreEntry.h"
-#include "accessibility/AnnouncedLineEdit.h"
-#include "style/BevelPanel.h"
-#include "style/CommandButton.h"
-#include "style/Fonts.h"
-#include "style/MemoField.h"
 #include "platform/ScrollingClient.h"
 #include "platform/WindowPlacement.h"
 #include "report/BatteryReport.h"
 #include "report/ProgramTitle.h"
+#include "style/BevelPanel.h"
+#include "style/CommandButton.h"
+#include "style/Fonts.h"
+#include "style/FromWording.h"
+#include "style/MemoField.h"
 #include "wording/BatteryWording.h"
 #include "wording/WorksheetDescription.h"
 #include "wording/WorksheetWording.h"
@@ -48,11 +49,6 @@ QRect Wais3LabelPlace(int row)
 {
     const int width = row < 4 ? Wais3LabelWidths[static_cast<std::size_t>(row)] : BatteryLabelWidth;
     return QRect(ScoreLabelLeft, ScoreLabelTop + ScoreRowPitch * row, width, 16);
-}
-
-QString Text(const char* text)
-{
-    return QString::fromUtf8(text);
 }
 
 QFont WindowFont()
@@ -97,10 +93,10 @@ void TfrmTemplate::createControls()
     QPalette descriptionColours = DescripFld->palette();
     descriptionColours.setColor(QPalette::Base, descriptionColours.color(QPalette::Button));
     DescripFld->setPalette(descriptionColours);
-    DescripFld->setAccessibleName(Text(DescriptionName));
+    DescripFld->setAccessibleName(FromWording(DescriptionName));
 
     Panel3 = new BevelPanel(client, QFrame::Raised, QRect(12, 106, 768, 33));
-    lblComments = new QLabel(Text(NotesCaption), Panel3);
+    lblComments = new QLabel(FromWording(NotesCaption), Panel3);
     lblComments->setFont(BoldWindowFont());
     lblComments->move(6, 8);
     lblComments->adjustSize();
@@ -119,9 +115,10 @@ void TfrmTemplate::createControls()
     createScoreRows();
 
     pan1 = new BevelPanel(client, QFrame::Sunken, QRect(12, 500, 768, 49));
-    cmdCompute = NewCommandButton(Text(ComputeCaption), client, QRect(28, 506, 165, 37));
-    btnclearData = NewCommandButton(Text(ClearDataCaption), client, QRect(220, 506, 161, 37));
-    ExitBtn = NewCommandButton(Text(ExitCaption), client, QRect(603, 506, 161, 37));
+    cmdCompute = NewCommandButton(FromWording(ComputeCaption), client, QRect(28, 506, 165, 37));
+    btnclearData =
+        NewCommandButton(FromWording(ClearDataCaption), client, QRect(220, 506, 161, 37));
+    ExitBtn = NewCommandButton(FromWording(ExitCaption), client, QRect(603, 506, 161, 37));
 
     setKeyboardOrder();
     nameControls();
@@ -155,8 +152,8 @@ void TfrmTemplate::createScoreRows()
 {
     QStringList basisItems;
     for (const char* item : BasisItemTexts)
-        basisItems.push_back(Text(item));
-    RadioGroup3 = new RadioGroup(Text(BasisGroupCaption), basisItems, Panel1);
+        basisItems.push_back(FromWording(item));
+    RadioGroup3 = new RadioGroup(FromWording(BasisGroupCaption), basisItems, Panel1);
     RadioGroup3->setGeometry(16, 8, 329, 97);
     RadioGroup3->setItemIndex(ItemIndex(DefaultBasis));
 
@@ -180,8 +177,8 @@ void TfrmTemplate::createScoreRows()
 
     QStringList criterionItems;
     for (const CriterionDefinition& criterion : CriterionTable)
-        criterionItems.push_back(Text(criterion.itemText));
-    RadioGroup1 = new RadioGroup(Text(CriterionGroupCaption), criterionItems, Panel1);
+        criterionItems.push_back(FromWording(criterion.itemText));
+    RadioGroup1 = new RadioGroup(FromWording(CriterionGroupCaption), criterionItems, Panel1);
     RadioGroup1->setGeometry(16, 160, 737, 177);
     RadioGroup1->setItemIndex(AbnormalityCriterion().itemIndex());
 }
