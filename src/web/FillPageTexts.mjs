@@ -5,7 +5,8 @@
 // SITE_DIR holds the built core (core.js and its module). In the template, {{Name}} stands
 // for the text Name of the core's brelvoxTexts, {{Name.N}} for item N of a list of texts,
 // {{Name:menu}} for a menu item's text with its access key underlined, {{Name:key}} for that
-// key, and {{radios GROUP Items Default}} for a radio group's items, Default's checked. A
+// key, {{radios GROUP Items Default}} for a radio group's items, Default's checked, and
+// {{allTexts}} for all of brelvoxTexts as JSON, for a script element that holds data. A
 // name the core does not know stops the build.
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
@@ -58,6 +59,9 @@ const page = readFileSync(templatePath, 'utf8').replace(/\{\{([^}]+)\}\}/g, (_, 
     const [directive, ...words] = place.trim().split(/\s+/);
     if (directive === 'radios')
         return radios(...words);
+    // No "<" is left to end the element or to open a comment in it.
+    if (directive === 'allTexts')
+        return JSON.stringify(texts).replace(/</g, '\\u003c');
     const [name, form] = directive.split(':');
     const value = lookUp(name);
     if (form === 'menu')

@@ -118,3 +118,9 @@ test('no file of the page types a text of the core', () => {
     });
     assert.deepEqual(found, []);
 });
+
+test('the page holds the core texts it starts with as the core gives them', () => {
+    const page = readFileSync(path.join(builtSite, 'index.html'), 'utf8');
+    const [, held] = page.match(/<script type="application\/json" id="pageTexts">([^<]*)<\/script>/);
+    assert.deepEqual(JSON.parse(held), core.texts);
+});

@@ -20,7 +20,7 @@ const viewer = element('frmTemplateResults');
 const memoComments = element('memoComments');
 const memoResults = new ResultsText(element('memoResults'));
 
-const core = await loadCore();
+const core = await loadCore({}, JSON.parse(element('pageTexts').textContent));
 const texts = core.texts;
 const chart = new ProfileChart(element('profileChart'), element('cmdSaveChart'), texts.SavedChartFileName);
 const batteries = new BatteryWorksheet(fields, {

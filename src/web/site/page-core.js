@@ -3,8 +3,11 @@
 // WAIS-III until a battery is used). Texts go through the module's heap, since a results
 // text soon outgrows its stack.
 export class PageCore {
-    constructor(module) {
+    // `texts`, where given, are the module's brelvoxTexts as written into the page when it
+    // was built, which spares the module writing them out as the page gets ready.
+    constructor(module, texts = null) {
         this.module = module;
+        this.allTexts = texts;
     }
 
     // Every text and limit the page shows or applies (see brelvoxTexts).
