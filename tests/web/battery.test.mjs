@@ -186,7 +186,12 @@ test('a WAIS-III with reliabilities gives the native tool\'s limits and is kept'
     const scores = ['110', '95', '100', '80'];
     const withLimits = nativeOutput(nativeTool, ['--extended', '--battery', wais3Reliable, ...scores], 'C.UTF-8').toString();
     assert.match(withLimits, /Confidence limits of each Index score/);
-    const kept = () => page.waitForFunction(() => localStorage.getItem('brelvox.battery') !== null);
+    // Checked at each frame inside the page: waitForFunction's own checks evaluate a string,
+    // which the page's content security policy refuses once its first check has failed.
+    const kept = () => page.evaluate(() => new Promise(resolve => {
+        const check = () => (localStorage.getItem('brelvox.battery') !== null ? resolve() : requestAnimationFrame(check));
+        check();
+    }));
     const computed = async () => {
         await pressOn(page, 'cmdCompute');
         await page.waitForSelector('#frmTemplateResults:not([hidden])');
