@@ -7,6 +7,7 @@
 #include "dialogs/MessageBox.h"
 #include "dialogs/SaveFileDialog.h"
 #include "files/TextFile.h"
+#include "platform/ActivationRepaint.h"
 #include "platform/ScrollingClient.h"
 #include "platform/WindowPlacement.h"
 #include "printing/PdfFile.h"
@@ -153,6 +154,7 @@ TfrmTemplateResults::TfrmTemplateResults()
     m_reportText = std::make_unique<MemoReportText>(*memoResults);
     cmdReturn->setFocus();
     PlaceCentred(*this);
+    RepaintWhenActivated(*this);
 }
 
 TfrmTemplateResults::~TfrmTemplateResults() = default;
