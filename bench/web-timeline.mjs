@@ -1,8 +1,8 @@
 #!/usr/bin/env node
 // Where the web page's time until ready goes, in headless Chromium: for each load, when the
-// HTML has arrived and been parsed, when the core's .wasm and the page's modules have
-// arrived, when the core is compiled and instantiated, and when the page is ready. Prints
-// the medians of the loads, in milliseconds from navigation.
+// HTML has arrived and been parsed, when the core's .wasm, the page's scripts and styles and
+// its faces have arrived, when the core is compiled and instantiated, and when the page is
+// ready. Prints the medians of the loads, in milliseconds from navigation.
 // Not part of the test command; bench/web.mjs gives the figures the goals are judged by.
 //
 //   bench/web-timeline.mjs [WEB_BUILD_DIR] [LOADS]    defaults: build-web 11
@@ -44,6 +44,7 @@ for (let load = 0; load < loads; ++load) {
             'HTML parsed': navigation.domInteractive,
             'core .wasm arrived': arrived(/brelvox-core\.wasm$/),
             'last script or style arrived': arrived(/\.(m?js|css)$/),
+            'faces arrived': arrived(/\.woff2$/),
             'core compiled': globalThis.brelvoxTimeline.compiled ?? NaN,
             'core instantiated': globalThis.brelvoxTimeline.instantiated ?? NaN,
             ready: performance.getEntriesByName('brelvox-ready')[0].startTime,
