@@ -2,6 +2,7 @@
 // for never comes.
 #include "support/ModalWait.h"
 
+#include <QAbstractButton>
 #include <QEventLoop>
 #include <QMessageBox>
 
@@ -14,6 +15,23 @@ void WaitForEver()
 {
     QEventLoop endless;
     endless.exec();
+}
+
+TEST(ModalWait, BoxIsAnsweredFromItsOwnLoopWhileItIsTheActiveModalWindow)
+{
+    QMessageBox::StandardButton answer = QMessageBox::NoButton;
+    WithModal<QMessageBox>(
+        [&] {
+            QMessageBox box(QMessageBox::Question, "Confirm", "Exit from program?",
+                            QMessageBox::Yes | QMessageBox::No);
+            answer = static_cast<QMessageBox::StandardButton>(box.exec());
+        },
+        [](QMessageBox& box) {
+            EXPECT_EQ(QApplication::activeModalWidget(), &box);
+            box.button(QMessageBox::No)->click();
+        },
+        "exit question");
+    EXPECT_EQ(answer, QMessageBox::No) << "the answer reached the code that asked";
 }
 
 TEST(ModalWait, BoxThatNeverComesFailsTheTestWithinSeconds)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "support/WidgetEventWatcher.h"
+
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -52,36 +54,26 @@ inline int RunInEventLoop(const std::function<void()>& action, const std::string
 }
 
 // Runs `open`, which is to bring up a modal `Modal` (a real message box or file dialog),
-// and hands that to `act` once it is on screen. The wait cannot hang: when no such box
-// comes within `seconds`, or the box is still up that long after `act`, the test fails
-// with a message saying so and every modal window is closed, so that `open` returns; when
-// `open` waits for something else that never comes, the event loops are ended.
+// and hands that to `act` as soon as the box's own event loop runs. The wait cannot hang:
+// when no such box comes within `seconds`, or the box is still up that long after `act`,
+// the test fails with a message saying so and every modal window is closed, so that `open`
+// returns; when `open` waits for something else that never comes, the event loops are
+// ended.
 template <class Modal>
 void WithModal(const std::function<void()>& open, const std::function<void(Modal&)>& act,
                const std::string& what, int seconds = 5)
 {
+    bool shown = false;
     bool acted = false;
     bool gaveUp = false;
-    QElapsedTimer clock;
-    clock.start();
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!acted) {
-            if (auto* box = qobject_cast<Modal*>(modal)) {
-                acted = true;
-                clock.restart();
-                act(*box);
-                return;
-            }
-        }
-        // Once answered and gone, the box is done with; what `open` does next is its own.
-        if (clock.elapsed() < seconds * 1000 || gaveUp || (acted && modal == nullptr))
-            return;
+    QPointer<QWidget> answered;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
         ADD_FAILURE() << (acted ? what + " was still open " : "no " + what + " came within ")
                       << seconds << " s";
         gaveUp = true;
+        QWidget* modal = QApplication::activeModalWidget();
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             dialog->reject();
         else if (modal != nullptr)
@@ -89,9 +81,32 @@ void WithModal(const std::function<void()>& open, const std::function<void(Modal
         else
             QCoreApplication::exit(1);
     });
-    poll.start();
+    const WidgetEventWatcher<Modal> showing(QEvent::Show, [&](Modal& box) {
+        if (shown || !box.isWindow() || !box.isModal())
+            return;
+        shown = true;
+        // Posted to the box, it runs from the box's own event loop, once exec() has started
+        // it; and not at all when the box is deleted first.
+        QMetaObject::invokeMethod(
+            &box,
+            [&, box = &box] {
+                if (gaveUp)
+                    return;
+                acted = true;
+                answered = box;
+                watchdog.start(seconds * 1000);
+                act(*box);
+            },
+            Qt::QueuedConnection);
+    });
+    // Once answered and gone, the box is done with; what `open` does next is its own.
+    const WidgetEventWatcher<QWidget> hiding(QEvent::Hide, [&](QWidget& widget) {
+        if (&widget == answered)
+            watchdog.stop();
+    });
+    watchdog.start(seconds * 1000);
     RunInEventLoop(open, "the code that was to show the " + what, 4 * seconds);
-    poll.stop();
+    watchdog.stop();
     if (!acted && !gaveUp)
         ADD_FAILURE() << "no " << what << " was shown";
 }

@@ -14,6 +14,7 @@
 #include "report/ExtendedReport.h"
 #include "support/FileBytes.h"
 #include "support/HostileNames.h"
+#include "support/WidgetEventWatcher.h"
 #include "wording/WorksheetDescription.h"
 #include "worksheet/ProgramSettings.h"
 #include "worksheet/RadioGroup.h"
@@ -37,24 +38,6 @@ namespace {
 
 const std::string FiveIndices = BRELVOX_BATTERY_DIR "/five_indices.brelvox.toml";
 
-// Hands every menu to `onShow` as it is shown, while it lives.
-class MenuShowWatcher : public QObject {
-public:
-    explicit MenuShowWatcher(std::function<void(QMenu&)> onShow) : m_onShow(std::move(onShow))
-    {
-        qApp->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (auto* menu = qobject_cast<QMenu*>(watched); menu && event->type() == QEvent::Show)
-            m_onShow(*menu);
-        return false;
-    }
-
-private:
-    std::function<void(QMenu&)> m_onShow;
-};
 const std::string Wais3Reliable = BRELVOX_BATTERY_DIR "/wais3_reliable.brelvox.toml";
 
 // The report the viewer holds after one Compute of `scores` with the battery, with the
@@ -570,7 +553,7 @@ TEST_F(BatteryWorksheetTest, FieldMenusEndInTheBatteryMenu)
         // from its own event loop.
         QStringList items;
         bool endsInBatteryMenu = false;
-        MenuShowWatcher watcher([&](QMenu& menu) {
+        const WidgetEventWatcher<QMenu> watcher(QEvent::Show, [&](QMenu& menu) {
             for (const QAction* item : menu.actions())
                 items << item->text();
             endsInBatteryMenu = menu.actions().back()->menu() == worksheet->mnuBattery;
