@@ -9,6 +9,8 @@
 #include <chrono>
 #include <fcntl.h>
 #include <fstream>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <thread>
@@ -81,6 +83,11 @@ TEST(BatchReread, AFileChangedBetweenTheTwoReadingsEndsTheRunAndReplacesNoFile)
         const int reader = ::open(table.c_str(), O_RDONLY | O_NONBLOCK);
         ASSERT_GE(reader, 0);
 
+        // Each write the tool makes to the pipe wakes the wait below, which looks then.
+        const int writes = ::inotify_init1(IN_CLOEXEC);
+        ASSERT_GE(writes, 0);
+        ASSERT_GE(::inotify_add_watch(writes, table.c_str(), IN_MODIFY), 0);
+
         ProcessOutcome run;
         std::thread tool([&] {
             run = RunReportTool({"--batch", cases, "--csv", table, "--reports", reports});
@@ -89,9 +96,17 @@ TEST(BatchReread, AFileChangedBetweenTheTwoReadingsEndsTheRunAndReplacesNoFile)
         constexpr int NearlyFull = 60000;
         int waiting = 0;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (::ioctl(reader, FIONREAD, &waiting) == 0 && waiting < NearlyFull &&
-               std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        while (::ioctl(reader, FIONREAD, &waiting) == 0 && waiting < NearlyFull) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  deadline - std::chrono::steady_clock::now())
+                                  .count();
+            pollfd written{writes, POLLIN, 0};
+            char events[4096];
+            if (left <= 0 || ::poll(&written, 1, static_cast<int>(left)) <= 0 ||
+                ::read(writes, events, sizeof events) <= 0)
+                break;
+        }
+        ::close(writes);
         EXPECT_GE(waiting, NearlyFull) << "the tool did not fill the pipe";
         Change(cases, row.bytes, row.append, row.keepTime);
         ::fcntl(reader, F_SETFL, 0);
