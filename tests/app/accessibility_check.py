@@ -24,7 +24,6 @@ import os
 import subprocess
 import sys
 import threading
-import time
 
 import gi
 
@@ -106,18 +105,46 @@ def pump():
         context.iteration(False)
 
 
+# The kinds of event with which the program tells that its tree changed: a wait for a
+# window or a text wakes on them. None needs handling, only hearing.
+TREE_CHANGES = ["window:", "object:children-changed", "object:state-changed:showing",
+                "object:text-changed"]
+
+
+def wait_until(done, seconds):
+    """What `done` returns once it is true, or None after `seconds`. Sleeps in the AT-SPI
+    library's main loop between the program's events, and asks `done` after each one."""
+    context = GLib.MainContext.default()
+    expired = []
+
+    def expire():
+        expired.append(True)
+        return False
+
+    watchdog = GLib.timeout_add(int(seconds * 1000), expire)
+    try:
+        while True:
+            pump()
+            found = done()
+            if found or expired:
+                return found or None
+            context.iteration(True)
+    finally:
+        if not expired:
+            GLib.source_remove(watchdog)
+
+
 def wait_for(what, probe, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        pump()
+    def found():
         try:
-            found = probe()
+            return probe()
         except GLib.Error:
-            found = None
-        if found:
-            return found
-        time.sleep(0.05)
-    give_up("%s within %d s" % (what, seconds))
+            return None
+
+    found = wait_until(found, seconds)
+    if not found:
+        give_up("%s within %d s" % (what, seconds))
+    return found
 
 
 def answered(call):
@@ -278,6 +305,7 @@ class ScreenReader:
         # Each control the program said took the focus, in order.
         self.focused = []
         pyatspi.Registry.registerEventListener(self.hear, *self.KINDS)
+        pyatspi.Registry.registerEventListener(self.wake, *TREE_CHANGES)
 
     def hear(self, event):
         try:
@@ -289,6 +317,9 @@ class ScreenReader:
         except GLib.Error:
             pass
 
+    def wake(self, event):
+        """Only to end a wait: the tree is read again once the program told of a change."""
+
     def focus(self):
         for kind, role, name, detail in reversed(self.events):
             if kind == "object:state-changed:focused" and detail == 1 and role in CONTROL_ROLES:
@@ -297,12 +328,8 @@ class ScreenReader:
 
     def wait_for_focus(self, role, name, what):
         # Long enough for a machine busy with other builds: a focus that has come stays.
-        deadline = time.monotonic() + 30
-        while time.monotonic() < deadline:
-            pump()
-            if self.focus() == (role, name):
-                return True
-            time.sleep(0.05)
+        if wait_until(lambda: self.focus() == (role, name), 30):
+            return True
         fail("%s: the focus should be on %s %r, it is on %s" % (what, role, name, self.focus()))
         return False
 
@@ -360,10 +387,8 @@ def check_worksheet(window, reader):
     before = len(reader.events)
     key("shift+Tab")
     reader.wait_for_focus("text", "Working Memory Index score:", "Shift+Tab")
-    deadline = time.monotonic() + 1
-    while time.monotonic() < deadline:
-        pump()
-        time.sleep(0.05)
+    # A second to hear what else the program tells of the field.
+    wait_until(lambda: False, 1)
     told = [(kind, detail) for kind, _, name, detail in reader.events[before:]
             if name == "Working Memory Index score:"]
     focused = ("object:state-changed:focused", 1)
@@ -470,10 +495,7 @@ def check_save_dialog(app, reader):
         if reader.focus() == ("push button", "Save Output"):
             break
         key("Escape")
-        deadline = time.monotonic() + 2
-        while time.monotonic() < deadline and reader.focus() != ("push button", "Save Output"):
-            pump()
-            time.sleep(0.05)
+        wait_until(lambda: reader.focus() == ("push button", "Save Output"), 2)
     reader.wait_for_focus("push button", "Save Output", "Escape from the Save dialog")
 
 
@@ -519,14 +541,13 @@ def window_with_keyboard(title):
     ids = found.stdout.split()
     if not ids:
         return None
-    deadline = time.monotonic() + 30
-    while time.monotonic() < deadline:
-        focus = subprocess.run(["xdotool", "getwindowfocus", "-f"], capture_output=True,
-                               text=True, timeout=20).stdout.strip()
-        if focus == ids[0]:
-            return ids[0]
-        time.sleep(0.05)
-    return None
+
+    def has_keyboard():
+        return subprocess.run(["xdotool", "getwindowfocus", "-f"], capture_output=True,
+                              text=True, timeout=20).stdout.strip() == ids[0]
+
+    # The program tells that its window became active once the X server gave it the keyboard.
+    return ids[0] if wait_until(has_keyboard, 30) else None
 
 
 SCREEN = (1280, 1024)
