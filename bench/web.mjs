@@ -35,23 +35,30 @@ document.body.dataset.ready = 'true';`);
 
 const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-async function loadTimes(browser, folder) {
-    const server = await startStaticServer(folder);
-    const times = [];
-    const bytes = [];
+async function loadTime(browser, server) {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    const servedBefore = server.bytesServed();
+    await page.goto(`${server.origin}/`);
+    await page.waitForSelector('body[data-ready]');
+    await page.evaluate(() => document.fonts.ready);
+    const ready = await page.evaluate(() => performance.getEntriesByName('brelvox-ready')[0].startTime);
+    await context.close();
+    return { ready, bytes: server.bytesServed() - servedBefore };
+}
+
+// The two pages are loaded in turns, so that a change in the machine's load between the
+// runs weighs on both alike.
+async function loadTimes(browser, folders) {
+    const servers = await Promise.all(folders.map(startStaticServer));
+    const loads = folders.map(() => []);
     for (let run = 0; run < runs; ++run) {
-        const context = await browser.newContext();
-        const page = await context.newPage();
-        const servedBefore = server.bytesServed();
-        await page.goto(`${server.origin}/`);
-        await page.waitForSelector('body[data-ready]');
-        await page.evaluate(() => document.fonts.ready);
-        times.push(await page.evaluate(() => performance.getEntriesByName('brelvox-ready')[0].startTime));
-        bytes.push(server.bytesServed() - servedBefore);
-        await context.close();
+        for (const [k, server] of servers.entries())
+            loads[k].push(await loadTime(browser, server));
     }
-    await server.close();
-    return { ready: median(times), bytes: median(bytes) };
+    await Promise.all(servers.map(server => server.close()));
+    return loads.map(times => ({ ready: median(times.map(time => time.ready)),
+                                 bytes: median(times.map(time => time.bytes)) }));
 }
 
 // The viewer holds this many reports before the Computes whose median is taken.
@@ -98,8 +105,7 @@ async function computeToPaint(browser, extended = false) {
 }
 
 const browser = await chromium.launch(ChromiumOptions);
-const page = await loadTimes(browser, site);
-const plainPage = await loadTimes(browser, plain);
+const [page, plainPage] = await loadTimes(browser, [site, plain]);
 const paint = await computeToPaint(browser);
 const extendedPaint = await computeToPaint(browser, true);
 await browser.close();
