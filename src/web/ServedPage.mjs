@@ -1,10 +1,12 @@
 // Writes the page as the site serves it, from its HTML with the core's texts. A browser
 // asks a server for a few files at a time, so the page's modules are bundled into one
-// (`page.js`); and the script that starts compiling the core's WebAssembly is written into
-// the page's head, allowed there by its hash in the content security policy, so that the
-// .wasm is asked for as the head is read, not once that script's own file has arrived. The
-// page's faces are asked for beside its scripts, rather than once the first layout finds
-// them, so that the worksheet is laid out once, in its own faces.
+// (`page.js`); and the page's two ordinary scripts are written into it, allowed by their
+// hashes in the content security policy: the one that starts compiling the core's
+// WebAssembly in the head, so that the .wasm is asked for as the head is read, not once
+// that script's own file has arrived, and the one that tells a folder opened from disk at
+// the end of the body, so that the page's modules, which run after it, wait for no file
+// of its own. The page's faces are asked for beside its scripts, rather than once the
+// first layout finds them, so that the worksheet is laid out once, in its own faces.
 //
 //   node ServedPage.mjs ESBUILD SOURCE_DIR SITE_DIR PAGE_HTML
 //
@@ -17,12 +19,13 @@ import { bundlePageModules } from './PageModules.mjs';
 
 const [esbuild, sourceDir, siteDir, pagePath] = process.argv.slice(2);
 // The battery module's script is fetched beside the page's when first needed.
-const [pageScript, coreStartScript] = bundlePageModules(esbuild, sourceDir, siteDir, [
+const [pageScript, coreStartScript, fromDiskScript] = bundlePageModules(esbuild, sourceDir, siteDir, [
     ['app.js', ['--format=esm', '--minify', '--external:./brelvox-battery.mjs']],
     ['core-start.js', ['--minify']],
+    ['from-disk.js', ['--minify']],
 ]);
 writeFileSync(path.join(siteDir, 'page.js'), pageScript);
-const coreStart = coreStartScript.trim();
+const [coreStart, fromDisk] = [coreStartScript.trim(), fromDiskScript.trim()];
 
 let html = readFileSync(pagePath, 'utf8');
 const replaceOnce = (pattern, replacement) => {
@@ -30,10 +33,11 @@ const replaceOnce = (pattern, replacement) => {
         throw new Error(`the page's HTML has no ${pattern}`);
     html = html.replace(pattern, replacement);
 };
-const hash = createHash('sha256').update(coreStart, 'utf8').digest('base64');
+const hash = text => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
 replaceOnce(/(<meta http-equiv="Content-Security-Policy"\s+content="[^"]*script-src 'self')/,
-            start => `${start} 'sha256-${hash}'`);
+            start => `${start} ${hash(coreStart)} ${hash(fromDisk)}`);
 replaceOnce(/<script src="core-start.js" async><\/script>/, () => `<script>${coreStart}</script>`);
+replaceOnce(/<script src="from-disk.js"><\/script>/, () => `<script>${fromDisk}</script>`);
 const faces = [...readFileSync(path.join(siteDir, 'style.css'), 'utf8').matchAll(/url\("(fonts\/[^"]+\.woff2)"\)/g)]
     .map(([, face]) => `<link rel="preload" href="${face}" as="font" type="font/woff2" crossorigin>\n`);
 replaceOnce(/<script type="module" src="app.js"><\/script>\n/,

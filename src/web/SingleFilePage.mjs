@@ -41,7 +41,7 @@ let [script] = bundlePageModules(esbuild, sourceDir, siteDir, [['app.js', ['--fo
 script = script.replace(/<\/script/gi, '<\\/script');
 
 const dataUrl = (type, bytes) => `data:${type};base64,${bytes.toString('base64')}`;
-const style = ['style.css', 'battery.css'].map(name => siteFile(name).toString('utf8')).join('\n')
+const style = siteFile('style.css').toString('utf8')
     .replace(/url\("fonts\/([^"]+\.woff2)"\)/g, (_, face) => `url("${dataUrl('font/woff2', siteFile(`fonts/${face}`))}")`);
 
 const hash = text => `'sha256-${createHash('sha256').update(text, 'utf8').digest('base64')}'`;
@@ -58,7 +58,7 @@ const replaceOnce = (pattern, replacement) => {
 replaceOnce(/(<meta http-equiv="Content-Security-Policy"\s+content=")[^"]*"/, (_, start) => `${start}${policy}"`);
 replaceOnce(/<link rel="icon" href="icon.svg"/, `<link rel="icon" href="${dataUrl('image/svg+xml', siteFile('icon.svg'))}"`);
 html = html.replace(/<link rel="(?:modulepreload|preload|stylesheet)"[^>]*>\n/g, '');
-replaceOnce(/<script src="from-disk.js" defer><\/script>\n/, '');
+replaceOnce(/<script src="from-disk.js"><\/script>\n/, '');
 replaceOnce(/<script src="core-start.js" async><\/script>\n/, '');
 replaceOnce(/<script type="module" src="app.js"><\/script>/,
             () => `<style>${style}</style>\n<script type="module">${script}</script>`);

@@ -9,7 +9,7 @@ import { download } from './download.js';
 import { keepFocusWithin } from './modal-focus.js';
 import { ResultsText } from './results-text.js';
 import { guardScoreField } from './score-filter.js';
-import { changeStorage, storedText } from './storage.js';
+import { changeStorage, openStorage, storedText } from './storage.js';
 
 const StorageKey = 'brelvox.lastScores';
 
@@ -20,7 +20,12 @@ const viewer = element('frmTemplateResults');
 const memoComments = element('memoComments');
 const memoResults = new ResultsText(element('memoResults'));
 
-const core = await loadCore({}, JSON.parse(element('pageTexts').textContent));
+// The core compiles away from the main thread: the worksheet's first layout and the opening
+// of the browser's storage, which need no core, are done while it does, not after it.
+const coreLoading = loadCore({}, JSON.parse(element('pageTexts').textContent));
+openStorage();
+worksheet.getBoundingClientRect();
+const core = await coreLoading;
 const texts = core.texts;
 const chart = new ProfileChart(element('profileChart'), element('cmdSaveChart'), texts.SavedChartFileName);
 const batteries = new BatteryWorksheet(fields, {

@@ -19,3 +19,12 @@ export function storedText(key) {
         return null;
     }
 }
+
+// Opens the storage, which the browser reads in whole at its first use, ahead of that use.
+export function openStorage() {
+    try {
+        return localStorage.length;
+    } catch {
+        return 0;
+    }
+}
