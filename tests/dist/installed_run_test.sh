@@ -85,11 +85,7 @@ show_viewer "the restored scores did not compute"
 xdotool key Return
 wait_for_focus "$worksheet"
 xdotool key Tab Tab Tab Tab Tab Return
-for _ in $(seq 100); do
-    [ -e "$state_folder/wais3_index.txt" ] || break
-    sleep 0.1
-done
-[ ! -e "$state_folder/wais3_index.txt" ] || fail "Clear Data left the state file"
+wait_for_file gone "$state_folder/wais3_index.txt" 10 || fail "Clear Data left the state file"
 kill "$brelvox_pid"
 wait "$brelvox_pid" 2>/dev/null || true
 brelvox_pid=

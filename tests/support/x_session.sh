@@ -39,6 +39,14 @@ find_window() { # name pattern
     return 1
 }
 
+support_folder=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+# Waits until FILE holds something (filled) or is gone, as the program leaves it; fails
+# after SECONDS. Wakes at each change in the file's folder, not on a clock.
+wait_for_file() { # filled|gone file seconds
+    /usr/bin/python3 "$support_folder/wait_for_file.py" "$@"
+}
+
 # Keys typed before the program has taken the keyboard would be lost.
 wait_for_focus() { # window
     for _ in $(seq 600); do
@@ -87,9 +95,5 @@ save_in_dialog() { # path
     xdotool key ctrl+a
     xdotool type --delay 10 "$1"
     xdotool key Return
-    for _ in $(seq 600); do
-        [ -s "$1" ] && return 0
-        sleep 0.1
-    done
-    fail "nothing was saved to $1"
+    wait_for_file filled "$1" 60 || fail "nothing was saved to $1"
 }
