@@ -1,7 +1,7 @@
 #include "CaseAnalysis.h"
 
 #include "Abnormality.h"
-#include "NormalDistribution.h"
+#include "RememberedNormalCdf.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +20,7 @@ double TwoTailedPercent(double difference, double spread)
     if (difference == 0.0)
         return 100.0;
     const double size = std::min(StandardizedSize(difference, spread), FarthestIntegratedSpreads);
-    return (1.0 - NormalCdf(size)) * 200.0;
+    return (1.0 - RememberedNormalCdf(size)) * 200.0;
 }
 
 } // namespace
@@ -43,7 +43,7 @@ AnalysisResult AnalyseCase(const Battery& battery, const BatteryNorms& norms,
     for (const double score : input.scores) {
         const double z = (score - battery.mean) / battery.sd;
         result.zScores.push_back(z);
-        result.percentLower.push_back(z == 0.0 ? 50.0 : NormalCdf(z) * 100.0);
+        result.percentLower.push_back(z == 0.0 ? 50.0 : RememberedNormalCdf(z) * 100.0);
         scoreSum += score;
         zSum += z;
     }
