@@ -1,5 +1,7 @@
 #include "CsvWriting.h"
 
+#include "RememberedNumberText.h"
+
 #include "battery/ShortestText.h"
 #include "entry/DecimalNumber.h"
 
@@ -60,7 +62,7 @@ void AppendCsvNumber(std::string& csv, double value)
     // A finite number's text needs neither quotes nor an apostrophe: written as it is, without
     // a string of its own.
     if (std::isfinite(value)) {
-        AppendShortestText(csv, value);
+        AppendRememberedNumberText(csv, value);
         return;
     }
     AppendCsvField(csv, ShortestText(value));
