@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t BlockSize = 64 * 1024;
+constexpr std::size_t ReservedFields = 64;
 
 std::string TooLongMessage()
 {
@@ -125,8 +126,12 @@ struct CsvReader::State {
     {
         auto& s = *static_cast<State*>(state);
         s.pending.line = s.recordLine;
+        const std::size_t fieldCount = s.pending.fields.size();
         s.ready.push_back(std::move(s.pending));
         s.pending = CsvRecord{};
+        // Records of a table have the same fields: room for as many, up to a few dozen, spares
+        // the vector's growing field by field.
+        s.pending.fields.reserve(std::min(fieldCount, ReservedFields));
         s.betweenRecords = true;
         s.recordBytes = 0;
     }
