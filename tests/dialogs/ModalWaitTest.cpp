@@ -1,12 +1,15 @@
 // The waits of the desktop tests end within seconds, with a message, when what they wait
 // for never comes.
 #include "support/ModalWait.h"
+#include "support/RunUntil.h"
 
 #include <QAbstractButton>
 #include <QEventLoop>
 #include <QMessageBox>
 
 #include <gtest/gtest-spi.h>
+
+#include <thread>
 
 namespace {
 
@@ -61,6 +64,17 @@ TEST(ModalWait, HandlerThatNeverReturnsFailsTheTestWithinSeconds)
                             "the handler was still running after 1 s");
     EXPECT_EQ(RunInEventLoop([] {}, "a handler that returns"), 1) << "the loops run again";
     EXPECT_EQ(RunInEventLoop([] { QCoreApplication::exit(0); }, "a handler that ends"), 0);
+}
+
+TEST(ModalWait, StateWaitedForEndsTheWaitWhenAThreadBringsItOrWithinSeconds)
+{
+    bool computed = false;
+    std::thread computation([&] {
+        QMetaObject::invokeMethod(qApp, [&] { computed = true; }, Qt::QueuedConnection);
+    });
+    EXPECT_TRUE(RunUntil([&] { return computed; }, 10));
+    computation.join();
+    EXPECT_FALSE(RunUntil([] { return false; }, 1));
 }
 
 } // namespace

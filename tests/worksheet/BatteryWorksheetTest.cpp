@@ -14,6 +14,7 @@
 #include "report/ExtendedReport.h"
 #include "support/FileBytes.h"
 #include "support/HostileNames.h"
+#include "support/RunUntil.h"
 #include "support/WidgetEventWatcher.h"
 #include "wording/WorksheetDescription.h"
 #include "worksheet/ProgramSettings.h"
@@ -98,7 +99,7 @@ protected:
     void computeAndWait()
     {
         worksheet->cmdComputeClick();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return viewer->isVisible() || !log.empty(); }, 60000));
+        ASSERT_TRUE(RunUntil([&] { return viewer->isVisible() || !log.empty(); }, 60));
     }
 
     const Battery five = ReadBatteryFile(FiveIndices);
@@ -382,7 +383,7 @@ TEST_F(BatteryWorksheetTest, CancelledBaseRatesShowNoReport)
     ASSERT_NE(progress, nullptr);
     progress->cancel();
     // A computation that has ended resets its dialog.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return progress->value() == -1; }, 10000));
+    ASSERT_TRUE(RunUntil([&] { return progress->value() == -1; }, 10));
 
     EXPECT_FALSE(viewer->isVisible());
     EXPECT_TRUE(worksheet->isVisible());
@@ -401,7 +402,7 @@ TEST_F(BatteryWorksheetTest, MatrixEntryFromTheMenuPutsItsBatteryInUse)
 {
     open();
     QTest::keyClick(worksheet->focusWidget(), Qt::Key_F10);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return worksheet->mnuBattery->isVisible(); }, 20000));
+    ASSERT_TRUE(RunUntil([&] { return worksheet->mnuBattery->isVisible(); }, 20));
     EXPECT_EQ(worksheet->mnuBattery->activeAction(), worksheet->mnuOpenBattery);
     QTest::keyClick(worksheet->mnuBattery, Qt::Key_Escape);
     EXPECT_FALSE(worksheet->mnuBattery->isVisible());
@@ -474,7 +475,7 @@ TEST_F(BatteryWorksheetTest, LabelsShowABatterysTextsAsWritten)
         EXPECT_EQ(worksheet->windowTitle(), QString::fromStdString(BatteryProgramTitle(battery)));
         if (progress != nullptr) {
             progress->cancel();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return progress->value() == -1; }, 10000));
+            ASSERT_TRUE(RunUntil([&] { return progress->value() == -1; }, 10));
         }
     }
 }
