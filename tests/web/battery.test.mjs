@@ -186,11 +186,21 @@ test('a WAIS-III with reliabilities gives the native tool\'s limits and is kept'
     const scores = ['110', '95', '100', '80'];
     const withLimits = nativeOutput(nativeTool, ['--extended', '--battery', wais3Reliable, ...scores], 'C.UTF-8').toString();
     assert.match(withLimits, /Confidence limits of each Index score/);
-    // Checked at each frame inside the page: waitForFunction's own checks evaluate a string,
-    // which the page's content security policy refuses once its first check has failed.
+    // Held inside the page until it stores the battery: in place of waitForFunction, whose
+    // checks evaluate a string, which the page's content security policy refuses.
     const kept = () => page.evaluate(() => new Promise(resolve => {
-        const check = () => (localStorage.getItem('brelvox.battery') !== null ? resolve() : requestAnimationFrame(check));
-        check();
+        if (localStorage.getItem('brelvox.battery') !== null) {
+            resolve();
+            return;
+        }
+        const setItem = Storage.prototype.setItem;
+        Storage.prototype.setItem = function (key, value) {
+            setItem.call(this, key, value);
+            if (key === 'brelvox.battery') {
+                Storage.prototype.setItem = setItem;
+                resolve();
+            }
+        };
     }));
     const computed = async () => {
         await pressOn(page, 'cmdCompute');
