@@ -20,8 +20,9 @@ const viewer = element('frmTemplateResults');
 const memoComments = element('memoComments');
 const memoResults = new ResultsText(element('memoResults'));
 
-// The core compiles away from the main thread: the worksheet's first layout and the opening
-// of the browser's storage, which need no core, are done while it does, not after it.
+// The worksheet's first layout and the opening of the browser's storage (where the head's
+// script has not opened it already) need no core: they are done before it is instantiated,
+// while it may still be compiling, not after it.
 const coreLoading = loadCore({}, JSON.parse(element('pageTexts').textContent));
 openStorage();
 worksheet.getBoundingClientRect();

@@ -4,3 +4,13 @@
 // compilation fail (a host that serves the .wasm under another type, a page opened from
 // disk), the module loads its .wasm itself.
 globalThis.brelvoxCoreCompilation = WebAssembly.compileStreaming(fetch('brelvox-core.wasm')).catch(() => null);
+// The browser reads the page's storage in whole at its first use, which holds the main
+// thread for a few milliseconds: done here, once the head's requests have left, while the
+// page waits for its files, rather than in the page's start.
+setTimeout(() => {
+    try {
+        return localStorage.length;
+    } catch {
+        return 0;
+    }
+}, 0);
