@@ -2,11 +2,12 @@
 // asks a server for a few files at a time, so the page's modules are bundled into one
 // (`page.js`); and the page's two ordinary scripts are written into it, allowed by their
 // hashes in the content security policy: the one that starts compiling the core's
-// WebAssembly in the head, so that the .wasm is asked for as the head is read, not once
-// that script's own file has arrived, and the one that tells a folder opened from disk at
-// the end of the body, so that the page's modules, which run after it, wait for no file
-// of its own. The page's faces are asked for beside its scripts, rather than once the
-// first layout finds them, so that the worksheet is laid out once, in its own faces.
+// WebAssembly and opens the browser's storage in the head, so that the .wasm is asked for
+// as the head is read, not once that script's own file has arrived, and the one that
+// tells a folder opened from disk at the end of the body, so that the page's modules, which
+// run after it, wait for no file of its own. The page's faces are asked for beside its
+// scripts, rather than once the first layout finds them, so that the worksheet is laid out
+// once, in its own faces.
 //
 //   node ServedPage.mjs ESBUILD SOURCE_DIR SITE_DIR PAGE_HTML
 //
