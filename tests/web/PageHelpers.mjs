@@ -1,5 +1,6 @@
 // Driving the page in the browser as a user does: a fresh profile in a language, the
 // message boxes answered, buttons pressed from the keyboard.
+import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
@@ -68,6 +69,16 @@ export async function answerMessage(page) {
     await page.keyboard.press('Enter');
     await page.waitForSelector('#messageBox:not([open])', { state: 'attached' });
     return message;
+}
+
+// Opens the Battery menu with F10 and, once the page shows it open with its first item
+// focused, chooses an item with `key`: its underlined letter, or Enter for that first item.
+// Each step waits for the state the one before it leaves, so that no key reaches a page that
+// has not yet taken the one before.
+export async function chooseFromBatteryMenu(page, key) {
+    await page.keyboard.press('F10');
+    assert.equal(await focusedId(page), 'mnuOpenBattery');
+    await page.keyboard.press(key);
 }
 
 export async function pressOn(page, id) {

@@ -14,8 +14,8 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { test } from 'node:test';
-import { accessibilityViolations, answerMessage, browserSession, focusedId, nativeOutput, pressOn,
-         typeScores, viewerText } from './PageHelpers.mjs';
+import { accessibilityViolations, answerMessage, browserSession, chooseFromBatteryMenu, focusedId, nativeOutput,
+         pressOn, typeScores, viewerText } from './PageHelpers.mjs';
 
 const nativeTool = process.env.BRELVOX_NATIVE_TOOL;
 const site = path.resolve(process.env.BRELVOX_WEB_DIR, 'site');
@@ -46,20 +46,15 @@ const shownFields = page => page.evaluate(() => [1, 2, 3, 4, 5, 6, 7, 8]
     .map(k => [document.getElementById(`Label${k}`).textContent, document.getElementById(`txtInput${k}`).value]));
 const storage = page => page.evaluate(() => Object.fromEntries(Object.entries(localStorage)));
 
-// Opens the Battery menu with F10, chooses Open Battery File... with Enter and waits until
-// the `shown` selector holds; `file` is a path or { name, buffer }.
+// Chooses Open Battery File... from the Battery menu with Enter and waits until the `shown`
+// selector holds; `file` is a path or { name, buffer }.
 async function openBatteryFile(page, file, shown = '#txtInput5:not([hidden])') {
-    await page.keyboard.press('F10');
-    assert.equal(await focusedId(page), 'mnuOpenBattery');
-    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.keyboard.press('Enter')]);
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), chooseFromBatteryMenu(page, 'Enter')]);
     await chooser.setFiles(typeof file === 'string' ? file : { ...file, mimeType: 'application/toml' });
     await page.waitForSelector(shown, { state: 'attached' });
 }
 
-async function chooseWais3(page) {
-    await page.keyboard.press('F10');
-    await page.keyboard.press('w');
-}
+const chooseWais3 = page => chooseFromBatteryMenu(page, 'w');
 
 test('a battery file gives its fields, its report as the native tool writes it, and is kept', async () => {
     const page = await open('en-US');
@@ -136,10 +131,7 @@ test('a battery file gives its fields, its report as the native tool writes it, 
 
 test('the reliability and profile analyses follow each report as the native tool writes them, and are kept', async () => {
     const page = await open('en-US');
-    const toggle = async () => {
-        await page.keyboard.press('F10');
-        await page.keyboard.press('r');
-    };
+    const toggle = () => chooseFromBatteryMenu(page, 'r');
     assert.equal(await page.getAttribute('#mnuReliabilityAnalyses', 'aria-checked'), 'false');
     await toggle();
     assert.equal(await page.getAttribute('#mnuReliabilityAnalyses', 'aria-checked'), 'true');
@@ -210,11 +202,10 @@ test('a WAIS-III with reliabilities gives the native tool\'s limits and is kept'
         await pressOn(page, 'cmdReturn');
         return text;
     };
-    await page.keyboard.press('F10');
-    await page.keyboard.press('r');
-    await page.keyboard.press('F10');
-    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.keyboard.press('Enter')]);
-    await chooser.setFiles(wais3Reliable);
+    await chooseFromBatteryMenu(page, 'r');
+    assert.equal(await page.getAttribute('#mnuReliabilityAnalyses', 'aria-checked'), 'true');
+    // The WAIS-III's four fields stay as they are.
+    await openBatteryFile(page, wais3Reliable, '#txtInput5[hidden]');
     await kept();
     assert.equal(await page.title(), 'Brelvox.EXE: Analysis of WAIS-III Index Scores');
     await typeScores(page, scores);
@@ -231,8 +222,7 @@ test('a WAIS-III with reliabilities gives the native tool\'s limits and is kept'
     assert.equal((await storage(page))['brelvox.battery'], undefined);
     assert.equal(await computed(), nativeOutput(nativeTool, ['--extended', ...scores], 'C.UTF-8').toString());
 
-    await page.keyboard.press('F10');
-    await page.keyboard.press('m');
+    await chooseFromBatteryMenu(page, 'm');
     await page.waitForSelector('#frmMatrixEntry[open]');
     for (let i = 1; i <= 4; ++i)
         await page.fill(`#txtIndexReliability${i}`, '0.9');
@@ -429,8 +419,7 @@ test('Matrix Entry opens with the battery in use, checks it as the desktop does,
 
     const page = await open('en-US');
     await openBatteryFile(page, fiveFile);
-    await page.keyboard.press('F10');
-    await page.keyboard.press('m');
+    await chooseFromBatteryMenu(page, 'm');
     await page.waitForSelector('#frmMatrixEntry[open]');
     assert.equal(await focusedId(page), 'txtBatteryName');
     // Tab past Cancel stays in the modal dialog, and Shift+Tab comes back to it.
@@ -488,8 +477,7 @@ test('after a Matrix Entry warning the cursor is in the field at fault', async (
         { rule: 'a source too long: the source', field: 'txtSource', typed: 's'.repeat(201) },
     ];
     for (const { rule, field, typed } of rows) {
-        await page.keyboard.press('F10');
-        await page.keyboard.press('m');
+        await chooseFromBatteryMenu(page, 'm');
         await page.waitForSelector('#frmMatrixEntry[open]');
         await page.fill(`#${field}`, typed);
         await page.focus('#spnIndexCount');

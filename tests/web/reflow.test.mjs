@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { test } from 'node:test';
-import { browserSession, pressOn } from './PageHelpers.mjs';
+import { browserSession, chooseFromBatteryMenu, pressOn } from './PageHelpers.mjs';
 
 const site = path.resolve(process.env.BRELVOX_WEB_DIR, 'site');
 const session = browserSession(site);
@@ -33,8 +33,7 @@ const views = [
         await page.keyboard.press('F10');
     }],
     ['Matrix Entry', async page => {
-        await page.keyboard.press('F10');
-        await page.keyboard.press('m');
+        await chooseFromBatteryMenu(page, 'm');
         await page.waitForSelector('#frmMatrixEntry[open]');
     }],
     ['the exit question', async page => pressOn(page, 'ExitBtn')],

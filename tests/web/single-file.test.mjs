@@ -9,7 +9,7 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { test } from 'node:test';
-import { browserSession, focusedId, nativeOutput, pressOn, typeScores, viewerText } from './PageHelpers.mjs';
+import { browserSession, chooseFromBatteryMenu, focusedId, nativeOutput, pressOn, typeScores, viewerText } from './PageHelpers.mjs';
 
 const nativeTool = process.env.BRELVOX_NATIVE_TOOL;
 const webDir = path.resolve(process.env.BRELVOX_WEB_DIR);
@@ -67,8 +67,7 @@ test('the page in one file computes a battery\'s base rates from disk', async ()
 test('the page in one file adds the reliability and profile analyses from disk, with a decimal comma', async () => {
     const page = await openFromDisk(singleFile, 'de-DE');
     await page.waitForSelector('body[data-ready]');
-    await page.keyboard.press('F10');
-    await page.keyboard.press('r');
+    await chooseFromBatteryMenu(page, 'r');
     assert.equal(await page.getAttribute('#mnuReliabilityAnalyses', 'aria-checked'), 'true');
     const scores = ['138.04', '147.6', '50.63', '134.11'];
     await typeScores(page, scores);
